@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/store/store_value.h"
+
+namespace yokus {
+
+class StoreDatabase;
+
+// The persistent key-value store: 32-bit ints, 32-bit floats and texts under text keys.
+// Reads and writes touch memory only, so they are cheap enough for every physics step;
+// Commit() writes the values changed since the last commit to the database file in one
+// transaction. A crash loses at most the writes made after the last successful Commit().
+class Store {
+ public:
+  // Opens or creates the database file (and its folder). Never fails: problems become
+  // `notice` text (empty when all is well) and the store then works in memory.
+  static std::unique_ptr<Store> Open(const std::filesystem::path& file, std::string* notice);
+  static std::unique_ptr<Store> InMemory();
+
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+  ~Store();  // commits; a failure here is lost, so call Commit() first when it matters
+
+  // A read returns its default when the key is absent or holds another kind.
+  int GetInt(std::string_view key, int defaultValue) const;
+  float GetFloat(std::string_view key, float defaultValue) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue) const;
+
+  // A write replaces the value, and its kind, at once.
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+
+  bool HasKey(std::string_view key) const;
+
+  // Writes every changed value in one transaction. On failure the values stay pending
+  // for the next call and LastError() says why; the file keeps its last committed state.
+  // A store working in memory only has nothing to write and always succeeds.
+  bool Commit();
+  const std::string& LastError() const;  // empty after a successful Commit()
+  bool IsPersistent() const;             // false when running in memory only
+
+ private:
+  struct Entry {
+    StoreValue value;
+    bool dirty = false;
+  };
+  // Lets the map be searched with a std::string_view without building a std::string.
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept {
+      return std::hash<std::string_view>{}(key);
+    }
+  };
+  using Entries = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
+  explicit Store(std::unique_ptr<StoreDatabase> database);
+  const StoreValue* Find(std::string_view key) const;
+  // The entry for key, created when absent; `created` tells which.
+  Entries::value_type& Slot(std::string_view key, bool* created);
+  void MarkDirty(Entries::value_type& slot);
+
+  Entries entries_;
+  std::vector<Entries::value_type*> dirty_;  // map nodes never move, so these stay valid
+  std::vector<StoreRowView> pending_;        // reused by Commit() to avoid allocating
+  std::unique_ptr<StoreDatabase> database_;  // null when running in memory only
+  std::string lastError_;
+};
+
+}  // namespace yokus

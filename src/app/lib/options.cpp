@@ -1,0 +1,108 @@
+#include "app/lib/options.h"
+
+#include <charconv>
+
+namespace yokus {
+namespace {
+
+bool ParseInt(const std::string& text, long long lo, long long hi, long long& out) {
+  long long v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  long long a, b;
+  if (!ParseInt(text.substr(0, x), 160, 16384, a) || !ParseInt(text.substr(x + 1), 120, 16384, b)) return false;
+  w = static_cast<int>(a);
+  h = static_cast<int>(b);
+  return true;
+}
+
+}  // namespace
+
+std::string HelpText() {
+  return
+      "Usage: yokus [options]\n"
+      "       yokus level check TEXT|@FILE | level points TEXT|@FILE | level catalogue\n"
+      "\n"
+      "Options:\n"
+      "  --help               show this text\n"
+      "  --data-dir DIR       folder of the saved game (also YOKUS_DATA_DIR;\n"
+      "                       default $XDG_DATA_HOME/yokus or ~/.local/share/yokus)\n"
+      "  --headless           run without a window or sound, at a fixed frame time\n"
+      "  --frames N           stop after N frames\n"
+      "  --scene NAME         start in scene NAME (ilkmenu, DunyaSec, Yukleniyor, Level0,\n"
+      "                       LevelOlusturucu)\n"
+      "  --world W --level L  open level L of world W directly\n"
+      "  --screenshot FILE    render offscreen and write a PNG after the last frame\n"
+      "  --size WxH           window size (default 1280x720)\n"
+      "  --fullscreen         fill the screen\n"
+      "  --seed N             seed of the random generator (default 1)\n"
+      "  --verbose            write the game's diagnostic log lines\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  auto fail = [&](std::string message) {
+    r.error = std::move(message);
+    return r;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    long long n = 0;
+    if (i == 0 && (a == "level")) {
+      o.command.assign(args.begin(), args.end());
+      return r;
+    }
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
+    } else if (a == "--data-dir") {
+      if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
+      o.dataDir = v;
+    } else if (a == "--frames") {
+      if (!value(v) || !ParseInt(v, 0, 100000000, n)) return fail("--frames needs a whole number of frames, got \"" + v + "\"");
+      o.frames = static_cast<int>(n);
+    } else if (a == "--scene") {
+      if (!value(v) || v.empty()) return fail("--scene needs a scene name");
+      o.scene = v;
+    } else if (a == "--world") {
+      if (!value(v) || !ParseInt(v, -1000, 1000, n)) return fail("--world needs a world number, got \"" + v + "\"");
+      o.world = static_cast<int>(n);
+    } else if (a == "--level") {
+      if (!value(v) || !ParseInt(v, -1000, 1000, n)) return fail("--level needs a level number, got \"" + v + "\"");
+      o.level = static_cast<int>(n);
+    } else if (a == "--screenshot") {
+      if (!value(v) || v.empty()) return fail("--screenshot needs a PNG file name");
+      o.screenshot = v;
+    } else if (a == "--size") {
+      if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WIDTHxHEIGHT, for example 1280x720, got \"" + v + "\"");
+    } else if (a == "--seed") {
+      if (!value(v) || !ParseInt(v, 0, 0x7fffffffffffffffLL, n)) return fail("--seed needs a whole number, got \"" + v + "\"");
+      o.seed = static_cast<unsigned long long>(n);
+    } else {
+      return fail("unknown option \"" + a + "\" (see yokus --help)");
+    }
+  }
+  if (o.world.has_value() != o.level.has_value()) return fail("--world and --level go together");
+  return r;
+}
+
+}  // namespace yokus

@@ -1,0 +1,32 @@
+#pragma once
+// The command line of the game executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace yokus {
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  bool fullscreen = false;
+  bool verbose = false;
+  int width = 1280, height = 720;
+  std::optional<int> frames;         // stop after this many frames
+  std::optional<std::string> scene;  // start in this scene instead of the main menu
+  std::optional<int> world, level;   // open a level directly
+  std::optional<std::string> screenshot;
+  std::optional<std::string> dataDir;
+  unsigned long long seed = 1;
+  std::vector<std::string> command;  // a designer command such as "level check TEXT"
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the line was understood
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string HelpText();
+
+}  // namespace yokus

@@ -1,0 +1,279 @@
+#include "level/level_description.h"
+
+#include <cmath>
+
+#include "level/level_number.h"
+#include "level/segment_points.h"
+
+namespace yokus {
+namespace {
+
+// Field 4 may hold this word instead of a fixed end height; the value then stays 0.
+constexpr std::string_view kOpenEndHeight = "bitisyuksekliksabitdegil";
+constexpr std::size_t kMaxFields = 9;
+
+std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+LevelError MakeError(int block, int segment, int field, const std::string& what) {
+  LevelError error{block, segment, field, {}};
+  if (block > 0) error.message = "block " + std::to_string(block);
+  if (segment > 0) error.message += ", segment " + std::to_string(segment);
+  if (field > 0) error.message += ", field " + std::to_string(field);
+  error.message += ": " + what;
+  return error;
+}
+
+// A start or finish triple: only x and y are read; z is written as 0 and never used.
+std::optional<Vec2> ReadTriple(const std::vector<std::string_view>& parts, int block,
+                               const std::string& where, std::optional<LevelError>& error) {
+  Vec2 point;
+  for (int i = 0; i < 2; ++i) {
+    const FloatParse parsed = ParseLevelFloat(parts[i]);
+    if (parsed.problem) {
+      error = LevelError{block, 0, 0,
+                         where + ", part " + std::to_string(i + 1) + ": " + Quote(parts[i]) +
+                             " " + DescribeFloatProblem(*parsed.problem)};
+      return std::nullopt;
+    }
+    (i == 0 ? point.x : point.y) = parsed.value;
+  }
+  return point;
+}
+
+struct SegmentRead {
+  RoadSegment segment;
+  bool kindTookEffect = false;  // a prop was placed or arc points made when field 3 was read
+  std::optional<LevelError> error;
+};
+
+class SegmentReader {
+ public:
+  SegmentReader(int block, int segment, int pointBudget)
+      : block_(block), segmentNo_(segment), budget_(pointBudget) {}
+
+  SegmentRead Read(std::string_view text) {
+    const std::vector<std::string_view> fields = SplitText(text, "|");
+    for (std::size_t i = 0; i < fields.size() && i < kMaxFields; ++i) {
+      if (fields[i].empty()) break;
+      result_.segment.fields.emplace_back(fields[i]);
+      if (!ReadField(i, fields[i])) return result_;
+    }
+    CheckPathLimits();
+    return result_;
+  }
+
+ private:
+  RoadSegment& seg() { return result_.segment; }
+
+  bool Fail(std::size_t index, const std::string& what) {
+    result_.error = MakeError(block_, segmentNo_, static_cast<int>(index) + 1, what);
+    return false;
+  }
+
+  bool ReadField(std::size_t index, std::string_view text) {
+    if (index == 2) return ReadStepOrArcSpec(text);
+    if (index == 3) return ReadKind(text);
+    if (index == 4 && text == kOpenEndHeight) return true;
+    const FloatParse parsed = ParseLevelFloat(text);
+    if (parsed.problem) return Fail(index, Quote(text) + " " + DescribeFloatProblem(*parsed.problem));
+    float* const slots[kMaxFields] = {&seg().x0, &seg().x1, nullptr, nullptr, &seg().p,
+                                      &seg().s,  &seg().f2, &seg().a2, &seg().ph};
+    *slots[index] = parsed.value;
+    return true;
+  }
+
+  // A field 2 that is no number keeps the default step: it is an arc specification or, for
+  // the props, a word left there by the editor.
+  bool ReadStepOrArcSpec(std::string_view text) {
+    seg().arcSpecText = std::string(text);
+    const FloatParse parsed = ParseLevelFloat(text);
+    if (parsed.problem == NumberProblem::OutOfRange) {
+      return Fail(2, Quote(text) + " " + DescribeFloatProblem(*parsed.problem));
+    }
+    if (!parsed.problem) seg().step = parsed.value;
+    return true;
+  }
+
+  // The kind takes effect as soon as it is read, with fields 0-2 only.
+  bool ReadKind(std::string_view text) {
+    seg().kindText = std::string(text);
+    seg().kind = ClassifySegmentKind(text);
+    if (IsArcKind(seg().kind) && !ReadArcSpec()) return false;
+    result_.kindTookEffect = !IsPathKind(seg().kind);
+    return true;
+  }
+
+  bool ReadArcSpec() {
+    const std::string spec = Quote(seg().arcSpecText);
+    const std::vector<std::string_view> parts = SplitText(seg().arcSpecText, "*");
+    if (parts.size() < 3) {
+      return Fail(2, "arc specification " + spec + " needs three parts separated by \"*\"");
+    }
+    const FloatParse r2 = ParseLevelFloat(parts[0]);
+    if (r2.problem) {
+      return Fail(2, "arc specification " + spec + ", part 1: " + Quote(parts[0]) + " " +
+                         DescribeFloatProblem(*r2.problem));
+    }
+    int offsets[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+      const IntParse parsed = ParseLevelInt(parts[i + 1]);
+      if (parsed.problem) {
+        return Fail(2, "arc specification " + spec + ", part " + std::to_string(i + 2) + ": " +
+                           Quote(parts[i + 1]) + " " + DescribeIntProblem(*parsed.problem));
+      }
+      if (parsed.value < -kMaxArcOffset || parsed.value > kMaxArcOffset) {
+        return Fail(2, "arc specification " + spec + ", part " + std::to_string(i + 2) +
+                           ": offsets must lie between " + std::to_string(-kMaxArcOffset) +
+                           " and " + std::to_string(kMaxArcOffset));
+      }
+      offsets[i] = parsed.value;
+    }
+    seg().arc = ArcSpec{r2.value, offsets[0], offsets[1]};
+    const std::int64_t tried = CountArcOffsets(offsets[0], offsets[1]);
+    if (tried > budget_) return Fail(2, "arc specification " + spec + TooManyPoints());
+    seg().pointCount = static_cast<int>(tried);
+    return true;
+  }
+
+  std::string TooManyPoints() const {
+    return " would give the block more than " + std::to_string(kMaxPointsPerBlock) + " points";
+  }
+
+  // Checked before any point is made, so that the x loop always ends and every height
+  // stays a number.
+  void CheckPathLimits() {
+    RoadSegment& s = seg();
+    if (!IsPathKind(s.kind) || !(s.x0 < s.x1)) return;
+    if (!(s.step > 0)) {
+      Fail(2, "step " + Quote(s.fields[2]) + " must be greater than 0 when field 1 < field 2");
+      return;
+    }
+    const bool divides = s.kind == SegmentKind::Yukaricukur ||
+                         s.kind == SegmentKind::Yukariartanyukseklik ||
+                         s.kind == SegmentKind::Asagicukur;
+    if (divides && s.s == 0) {
+      const std::string found = s.fields.size() > 5 ? "divisor " + Quote(s.fields[5]) : "no divisor";
+      Fail(5, Quote(s.kindText) + " needs a divisor other than 0, found " + found);
+      return;
+    }
+    s.pointCount = CountPathPoints(s.x0, s.x1, s.step, budget_);
+    if (s.pointCount > budget_) {
+      result_.error = MakeError(block_, segmentNo_, 0,
+                                "step " + FormatShortest(s.step) + " from " + FormatShortest(s.x0) +
+                                    " to " + FormatShortest(s.x1) + TooManyPoints());
+      return;
+    }
+    if (s.kind == SegmentKind::Bes && s.pointCount > 4) {
+      result_.error = MakeError(block_, segmentNo_, 0,
+                                "a \"5\" segment may have at most 4 points (10 - t*t must not be "
+                                "negative), this one has " + std::to_string(s.pointCount));
+    }
+  }
+
+  int block_;
+  int segmentNo_;
+  int budget_;
+  SegmentRead result_;
+};
+
+}  // namespace
+
+std::vector<std::string_view> SplitText(std::string_view text, std::string_view separator) {
+  std::vector<std::string_view> pieces;
+  std::size_t begin = 0;
+  for (std::size_t at = text.find(separator); at != std::string_view::npos;
+       at = text.find(separator, begin)) {
+    pieces.push_back(text.substr(begin, at - begin));
+    begin = at + separator.size();
+  }
+  pieces.push_back(text.substr(begin));
+  return pieces;
+}
+
+std::string AralikGetir(std::string_view yol, std::string_view deger) {
+  const std::vector<std::string_view> pieces = SplitText(yol, deger);
+  return pieces.size() >= 2 ? std::string(pieces[1]) : std::string();
+}
+
+SegmentKind ClassifySegmentKind(std::string_view kind) {
+  struct Entry {
+    std::string_view text;
+    SegmentKind kind;
+  };
+  static constexpr Entry kKinds[] = {
+      {"yukaricukur", SegmentKind::Yukaricukur},
+      {"yukariartanyukseklik", SegmentKind::Yukariartanyukseklik},
+      {"asagicukur", SegmentKind::Asagicukur},
+      {"sabityukseklik", SegmentKind::Sabityukseklik},
+      {"5", SegmentKind::Bes},
+      {"sinx", SegmentKind::Sinx},
+      {"sincarpiycarpiegim", SegmentKind::Sincarpiycarpiegim},
+      {"sinformul2", SegmentKind::Sinformul2},
+      {"cemberustten", SegmentKind::Cemberustten},
+      {"cemberalttan", SegmentKind::Cemberalttan},
+      {"sabityataykutu", SegmentKind::Kutu},
+      {"kutuolustur", SegmentKind::Kutu},
+      {"arabaolustur", SegmentKind::Araba},
+  };
+  for (const Entry& entry : kKinds) {
+    if (entry.text == kind) return entry.kind;
+  }
+  return SegmentKind::Flat;
+}
+
+bool IsArcKind(SegmentKind kind) {
+  return kind == SegmentKind::Cemberustten || kind == SegmentKind::Cemberalttan;
+}
+
+bool IsPropKind(SegmentKind kind) { return kind == SegmentKind::Kutu || kind == SegmentKind::Araba; }
+
+bool IsPathKind(SegmentKind kind) { return !IsArcKind(kind) && !IsPropKind(kind); }
+
+std::uint8_t PropType(const RoadSegment& segment) {
+  // Wraps like an integer cast to a byte: 256 -> 0, -1 -> 255.
+  double wrapped = std::fmod(std::trunc(static_cast<double>(segment.step)), 256.0);
+  if (wrapped < 0) wrapped += 256.0;
+  return static_cast<std::uint8_t>(wrapped);
+}
+
+LevelReadResult ReadLevelDescription(std::string_view gelen) {
+  LevelReadResult result;
+  LevelDescription& description = result.description;
+  const std::vector<std::string_view> blockTexts = SplitText(gelen, "#");
+  for (std::size_t b = 0; b < blockTexts.size() && !blockTexts[b].empty(); ++b) {
+    const int blockNo = static_cast<int>(b) + 1;
+    RoadBlock& block = description.blocks.emplace_back();
+
+    const std::string startText = AralikGetir(blockTexts[b], "Baslangic");
+    const std::vector<std::string_view> startParts = SplitText(startText, ",");
+    if (startParts.size() >= 2) {
+      const std::string where = "block " + std::to_string(blockNo) + ", start triple";
+      block.start = ReadTriple(startParts, blockNo, where, result.error);
+      if (result.error) return result;
+    }
+
+    const std::string segmentsText = AralikGetir(blockTexts[b], "Yol");
+    int budget = kMaxPointsPerBlock;
+    const std::vector<std::string_view> segmentTexts = SplitText(segmentsText, ",");
+    for (std::size_t s = 0; s < segmentTexts.size() && !segmentTexts[s].empty(); ++s) {
+      SegmentRead read = SegmentReader(blockNo, static_cast<int>(s) + 1, budget).Read(segmentTexts[s]);
+      if (read.error) {
+        if (read.kindTookEffect) {
+          read.segment.complete = false;
+          block.segments.push_back(std::move(read.segment));
+        }
+        result.error = std::move(read.error);
+        return result;
+      }
+      budget -= read.segment.pointCount;
+      block.segments.push_back(std::move(read.segment));
+    }
+  }
+
+  const std::string finishText = AralikGetir(gelen, "Bitis");
+  const std::vector<std::string_view> finishParts = SplitText(finishText, ",");
+  if (finishParts.size() >= 2) description.finish = ReadTriple(finishParts, 0, "finish triple", result.error);
+  return result;
+}
+
+}  // namespace yokus

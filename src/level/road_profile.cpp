@@ -1,0 +1,97 @@
+#include "level/road_profile.h"
+
+#include <cmath>
+
+#include "level/level_number.h"
+#include "level/segment_points.h"
+
+namespace yokus {
+namespace {
+
+constexpr float kThinHeight = 0.2f;
+constexpr float kThinX = 3.0f;
+
+PlacedProp MakeProp(const RoadSegment& segment, int segmentNo) {
+  PlacedProp prop;
+  prop.kind = segment.kind == SegmentKind::Araba ? PropKind::Araba : PropKind::Kutu;
+  prop.kututipi = PropType(segment);
+  prop.kutukonumu = {segment.x0, segment.x1, 0};
+  prop.segment = segmentNo;
+  return prop;
+}
+
+// Reads one block's records into `built`; returns the error that stops the build, if any.
+std::optional<LevelError> BuildBlock(const RoadBlock& block, int blockNo, RoadProfileState& state,
+                                     LevelBuild& build, BuiltBlock& built) {
+  built.number = state.saygenelparca;
+  built.start = block.start;
+  built.segmentCount = static_cast<int>(block.segments.size());
+  if (block.start) {
+    if (state.saygenelparca == 0) build.startMarker = block.start;
+    state.yolyuksekligi = block.start->y;
+  }
+  for (std::size_t i = 0; i < block.segments.size(); ++i) {
+    const RoadSegment& segment = block.segments[i];
+    const int segmentNo = static_cast<int>(i) + 1;
+    if (IsPropKind(segment.kind)) {
+      built.props.push_back(MakeProp(segment, segmentNo));
+    } else if (IsArcKind(segment.kind)) {
+      AppendArcPoints(segment, built.raw);
+    } else if (segment.complete) {
+      if (const std::optional<float> badX = AppendPathPoints(segment, state.yolyuksekligi, built.raw)) {
+        return LevelError{blockNo, segmentNo, 0,
+                          "block " + std::to_string(blockNo) + ", segment " +
+                              std::to_string(segmentNo) + ": the height of \"" +
+                              segment.kindText + "\" is no longer a finite number at x = " +
+                              FormatShortest(*badX)};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string BlockObjectName(int saygenelparca) { return "AnaParca" + std::to_string(saygenelparca); }
+
+std::vector<Vec3> ThinRoadPoints(const std::vector<Vec3>& raw) {
+  std::vector<Vec3> kept;
+  float lastY = -1000.0f;
+  float lastX = 0.0f;
+  for (const Vec3& p : raw) {
+    if (std::fabs(lastY - p.y) > kThinHeight || std::fabs(lastX - p.x) > kThinX) {
+      kept.push_back({p.x, p.y, 0});
+      lastY = p.y;
+      lastX = p.x;
+    }
+  }
+  return kept;
+}
+
+LevelBuild GenerateRoadProfile(std::string_view gelen, RoadProfileState& state) {
+  return GenerateRoadProfile(ReadLevelDescription(gelen), state);
+}
+
+LevelBuild GenerateRoadProfile(const LevelReadResult& read, RoadProfileState& state) {
+  LevelBuild build;
+  const std::vector<RoadBlock>& blocks = read.description.blocks;
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    const int blockNo = static_cast<int>(i) + 1;
+    BuiltBlock built;
+    std::optional<LevelError> error = BuildBlock(blocks[i], blockNo, state, build, built);
+    if (!error && read.error && read.error->block == blockNo) error = read.error;
+    if (error) {
+      build.unfinished = std::move(built);
+      build.error = std::move(error);
+      return build;
+    }
+    built.kept = ThinRoadPoints(built.raw);
+    build.blocks.push_back(std::move(built));
+    ++state.saygenelparca;
+  }
+  build.error = read.error;
+  if (!build.error) build.finishMarker = read.description.finish;
+  return build;
+}
+
+}  // namespace yokus

@@ -1,0 +1,333 @@
+#include "platform/core/engine.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
+#include "platform/physics/physics_world.h"
+
+namespace yokus {
+
+Engine::Engine(Config config)
+    : config_(config), random_(config.seed), physics_(std::make_unique<PhysicsWorld>(*this)),
+      resources_(std::make_unique<Resources>()) {
+  time_.fixedDeltaTime = config.fixedStep;
+}
+
+Engine::~Engine() {
+  for (auto& r : routines_) r.handle.destroy();
+  routines_.clear();
+  // Components may touch physics while going away; let physics go last.
+  objects_.clear();
+  components_.clear();
+  physics_.reset();
+}
+
+void Engine::set_resources(std::unique_ptr<Resources> resources) { resources_ = std::move(resources); }
+
+SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
+  objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+  SceneObject* o = objects_.back().get();
+  if (parent) o->SetParent(parent, false);
+  return o;
+}
+
+void Engine::Destroy(SceneObject* object) {
+  if (!object || object->destroyed_) return;
+  for (auto* child : object->children_) Destroy(child);
+  object->destroyed_ = true;
+  for (auto& c : object->components_) {
+    StopRoutines(*c);
+  }
+  destroyPending_ = true;
+  if (!inFrame_) FlushDestroyed();
+}
+
+SceneObject* Engine::Find(std::string_view name) const {
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->name_ == name && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+SceneObject* Engine::FindIncludingInactive(std::string_view name) const {
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->name_ == name) return o.get();
+  return nullptr;
+}
+
+SceneObject* Engine::FindWithTag(std::string_view tag) const {
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+std::vector<SceneObject*> Engine::FindAllWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> out;
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+  return out;
+}
+
+std::vector<SceneObject*> Engine::FindAllNamed(std::string_view name, bool includeInactive) const {
+  std::vector<SceneObject*> out;
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->name_ == name && (includeInactive || o->activeInHierarchy()))
+      out.push_back(o.get());
+  return out;
+}
+
+void Engine::RegisterTemplate(std::string path, TemplateBuilder builder) {
+  templates_[std::move(path)] = std::move(builder);
+}
+
+bool Engine::HasTemplate(std::string_view path) const { return templates_.find(path) != templates_.end(); }
+
+SceneObject* Engine::Instantiate(std::string_view path, Vec3 position, float rotation) {
+  auto it = templates_.find(path);
+  if (it == templates_.end()) {
+    Log("Missing template: " + std::string(path));
+    return nullptr;
+  }
+  SceneObject* root = it->second(*this);
+  if (!root) return nullptr;
+  root->set_position(position);
+  root->set_rotation(rotation);
+  root->set_name(root->name() + "(Clone)");
+  physics_->SyncObjectTree(*root);
+  return root;
+}
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+
+bool Engine::HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+
+std::vector<std::string> Engine::SceneNames() const {
+  std::vector<std::string> names;
+  for (auto& [n, _] : scenes_) names.push_back(n);
+  return names;
+}
+
+void Engine::LoadScene(std::string_view name) {
+  if (!HasScene(name)) {
+    Log("Unknown scene: " + std::string(name));
+    return;
+  }
+  pendingScene_ = std::string(name);
+  loadPending_ = true;
+  if (!inFrame_) {
+    loadPending_ = false;
+    DoLoadScene(pendingScene_);
+  }
+}
+
+void Engine::DontDestroyOnLoad(SceneObject* object) {
+  while (object && object->parent_) object = object->parent_;
+  if (object && std::find(keepAlive_.begin(), keepAlive_.end(), object) == keepAlive_.end())
+    keepAlive_.push_back(object);
+}
+
+void Engine::DoLoadScene(const std::string& name) {
+  for (auto& hook : endOfFrameHooks_) hook();
+  auto kept = [&](SceneObject* o) {
+    for (SceneObject* p = o; p; p = p->parent_)
+      if (std::find(keepAlive_.begin(), keepAlive_.end(), p) != keepAlive_.end()) return true;
+    return false;
+  };
+  for (auto& o : objects_)
+    if (!kept(o.get())) Destroy(o.get());
+  bool wasInFrame = inFrame_;
+  inFrame_ = true;
+  FlushDestroyed();
+  inFrame_ = wasInFrame;
+  activeScene_ = name;
+  time_.time = 0;
+  accumulator_ = 0;
+  scenes_.at(name)(*this);
+  RunStarts();
+}
+
+void Engine::ComponentAdded(Component& c) { components_.push_back(&c); }
+
+template <class F>
+void Engine::ForEachLiveComponent(F&& f) {
+  // New components created during the pass are visited too, once started.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->dead_ || !c->started_ || !c->isActiveAndEnabled()) continue;
+    f(*c);
+  }
+}
+
+void Engine::RunStarts() {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->started_ || c->dead_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->Start();
+  }
+}
+
+void Engine::StartRoutine(Component& owner, Routine routine) {
+  Routine::Handle h = routine.Release();
+  if (!h) return;
+  if (owner.dead_ || !owner.owner_ || owner.owner_->destroyed() || !owner.owner_->activeInHierarchy()) {
+    h.destroy();
+    return;
+  }
+  routines_.push_back({&owner, h});
+  // Run up to the first wait now; the entry may move while it runs, so look it up again.
+  size_t index = routines_.size() - 1;
+  h.resume();
+  if (index < routines_.size() && routines_[index].handle == h && h.done()) {
+    h.destroy();
+    routines_[index].handle = {};
+  }
+}
+
+void Engine::StopRoutines(const Component& owner) {
+  for (auto& r : routines_)
+    if (r.owner == &owner && r.handle) {
+      r.handle.destroy();
+      r.handle = {};
+    }
+}
+
+void Engine::ResumeEntry(RoutineEntry& entry) {
+  Routine::Handle h = entry.handle;
+  h.promise().wait = WaitKind::None;
+  h.resume();
+  // `entry` may dangle now if the routine started others; find it by handle.
+  for (auto& r : routines_)
+    if (r.handle == h) {
+      if (h.done()) {
+        h.destroy();
+        r.handle = {};
+      }
+      return;
+    }
+}
+
+void Engine::Resume(WaitKind kind) {
+  size_t count = routines_.size();
+  for (size_t i = 0; i < count && i < routines_.size(); ++i) {
+    RoutineEntry& r = routines_[i];
+    if (!r.handle) continue;
+    auto& p = r.handle.promise();
+    bool ready = false;
+    switch (p.wait) {
+      case WaitKind::ScaledSeconds:
+        if (kind == WaitKind::ScaledSeconds) {
+          p.remaining -= time_.deltaTime;
+          ready = p.remaining <= 0;
+        }
+        break;
+      case WaitKind::UnscaledSeconds:
+        if (kind == WaitKind::ScaledSeconds) {
+          p.remaining -= time_.unscaledDeltaTime;
+          ready = p.remaining <= 0;
+        }
+        break;
+      case WaitKind::NextFrame:
+      case WaitKind::None:
+        ready = kind == WaitKind::ScaledSeconds;
+        break;
+      case WaitKind::EndOfFrame:
+        ready = kind == WaitKind::EndOfFrame;
+        break;
+    }
+    if (ready) ResumeEntry(routines_[i]);
+  }
+  std::erase_if(routines_, [](const RoutineEntry& r) { return !r.handle; });
+}
+
+void Engine::FixedStep() {
+  time_.inFixedStep = true;
+  float savedDelta = time_.deltaTime;
+  time_.deltaTime = time_.fixedDeltaTime;
+  ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+  physics_->Step(time_.fixedDeltaTime);
+  physics_->DeliverContacts();
+  time_.deltaTime = savedDelta;
+  time_.inFixedStep = false;
+}
+
+void Engine::Frame(float realSeconds) {
+  inFrame_ = true;
+  realSeconds = std::max(0.0f, realSeconds);
+  time_.unscaledDeltaTime = realSeconds;
+  time_.unscaledTime += realSeconds;
+  time_.deltaTime = realSeconds * time_.timeScale;
+  time_.time += time_.deltaTime;
+  smoothDelta_ = time_.frameCount == 0 ? time_.deltaTime : smoothDelta_ * 0.8f + time_.deltaTime * 0.2f;
+  time_.smoothDeltaTime = smoothDelta_;
+  ++time_.frameCount;
+
+  RunStarts();
+  if (time_.timeScale > 0) {
+    accumulator_ += time_.deltaTime;
+    int steps = 0;
+    while (accumulator_ + 1e-6f >= time_.fixedDeltaTime && steps < config_.maxStepsPerFrame) {
+      accumulator_ -= time_.fixedDeltaTime;
+      FixedStep();
+      ++steps;
+      RunStarts();
+    }
+    if (steps == config_.maxStepsPerFrame) accumulator_ = std::min(accumulator_, time_.fixedDeltaTime);
+  }
+  ForEachLiveComponent([](Component& c) { c.Update(); });
+  Resume(WaitKind::ScaledSeconds);
+  RunStarts();
+  ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+  if (renderHook_) renderHook_();
+  Resume(WaitKind::EndOfFrame);
+  FlushDestroyed();
+  if (loadPending_) {
+    loadPending_ = false;
+    DoLoadScene(pendingScene_);
+  } else {
+    for (auto& hook : endOfFrameHooks_) hook();
+  }
+  inFrame_ = false;
+}
+
+void Engine::RunFrames(int frames, float frameSeconds) {
+  for (int i = 0; i < frames && !quitRequested_; ++i) Frame(frameSeconds);
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (components_[i]->isActiveAndEnabled()) components_[i]->OnApplicationPause(paused);
+  if (paused)
+    for (auto& hook : endOfFrameHooks_) hook();
+}
+
+void Engine::SetApplicationFocus(bool focused) {
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (components_[i]->isActiveAndEnabled()) components_[i]->OnApplicationFocus(focused);
+}
+
+void Engine::FlushDestroyed() {
+  for (auto& o : objects_)
+    if (!o->destroyed_)
+      std::erase_if(o->components_, [&](const std::unique_ptr<Component>& c) {
+        if (!c->dead_) return false;
+        std::erase(components_, c.get());
+        return true;
+      });
+  if (!destroyPending_) return;
+  destroyPending_ = false;
+  // OnDestroy first, then detach from physics, then free.
+  for (auto& o : objects_)
+    if (o->destroyed_)
+      for (auto& c : o->components_)
+        if (!c->dead_) o->DestroyComponent(c.get());
+  physics_->ForgetDestroyed();
+  for (auto& o : objects_)
+    if (o->destroyed_ && o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o.get());
+  std::erase_if(components_, [](Component* c) { return c->dead_ || c->owner_->destroyed_; });
+  std::erase_if(routines_, [](const RoutineEntry& r) { return !r.handle; });
+  std::erase_if(keepAlive_, [](SceneObject* o) { return o->destroyed_; });
+  std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });
+}
+
+}  // namespace yokus

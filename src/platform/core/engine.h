@@ -1,0 +1,152 @@
+#pragma once
+// The engine: owns the scene's objects, runs the frame, loads scenes by name.
+//
+// A frame: as many fixed steps as the scaled time asks for (each: every component's
+// FixedUpdate, the physics step, then that step's contact and trigger callbacks), then
+// Update, then routines waiting on time or the next frame, then LateUpdate, then
+// rendering, then routines waiting for the end of the frame, then deferred destruction,
+// a requested scene load and the end-of-frame hooks (the store commits there).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/random.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+
+namespace yokus {
+
+class PhysicsWorld;
+class Store;
+class Resources;
+
+using SceneBuilder = std::function<void(Engine&)>;
+using TemplateBuilder = std::function<SceneObject*(Engine&)>;
+
+class Engine {
+ public:
+  struct Config {
+    bool headless = true;
+    float fixedStep = 1.0f / 60.0f;
+    int maxStepsPerFrame = 4;  // a slow frame must not snowball into ever more steps
+    uint64_t seed = 1;
+  };
+  explicit Engine(Config config);
+  Engine() : Engine(Config{}) {}
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  const Config& config() const { return config_; }
+  Time& time() { return time_; }
+  Random& random() { return random_; }
+  PhysicsWorld& physics() { return *physics_; }
+
+  // Services owned by the application; may be null in tests.
+  Store* store() const { return store_; }
+  void set_store(Store* store) { store_ = store; }
+  Resources& resources() { return *resources_; }
+  void set_resources(std::unique_ptr<Resources> resources);
+
+  // Objects.
+  SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+  // Deferred to the end of the frame, with the children; routines stop at once and no
+  // callback reaches the object afterwards.
+  void Destroy(SceneObject* object);
+  SceneObject* Find(std::string_view name) const;          // active objects only
+  SceneObject* FindIncludingInactive(std::string_view name) const;
+  SceneObject* FindWithTag(std::string_view tag) const;    // active objects only
+  std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+  std::vector<SceneObject*> FindAllNamed(std::string_view name, bool includeInactive = false) const;
+  const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+  template <class T>
+  T* FindComponent() const {
+    for (auto& o : objects_)
+      if (!o->destroyed() && o->activeInHierarchy())
+        if (auto* c = o->GetComponent<T>()) return c;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindComponents(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (auto& o : objects_)
+      if (!o->destroyed() && (includeInactive || o->activeInHierarchy()))
+        for (auto* c : o->GetComponents<T>()) out.push_back(c);
+    return out;
+  }
+
+  // Templates: named object trees made by a function, copied at a position.
+  void RegisterTemplate(std::string path, TemplateBuilder builder);
+  bool HasTemplate(std::string_view path) const;
+  SceneObject* Instantiate(std::string_view path, Vec3 position, float rotation = 0);
+
+  // Scenes.
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  std::vector<std::string> SceneNames() const;
+  // Loads at the end of the current frame (or at once when no frame is running).
+  void LoadScene(std::string_view name);
+  void ReloadActiveScene() { LoadScene(activeScene_); }
+  const std::string& activeSceneName() const { return activeScene_; }
+  void DontDestroyOnLoad(SceneObject* object);
+
+  // Running.
+  void Frame(float realSeconds);
+  void RunFrames(int frames, float frameSeconds);
+  void AddEndOfFrameHook(std::function<void()> hook) { endOfFrameHooks_.push_back(std::move(hook)); }
+  void SetRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
+  void SetApplicationPaused(bool paused);
+  void SetApplicationFocus(bool focused);
+  bool quitRequested() const { return quitRequested_; }
+  void Quit() { quitRequested_ = true; }
+
+  // Used by components.
+  void StartRoutine(Component& owner, Routine routine);
+  void StopRoutines(const Component& owner);
+  void ComponentAdded(Component& c);
+
+ private:
+  struct RoutineEntry {
+    Component* owner;
+    Routine::Handle handle;
+  };
+  void DoLoadScene(const std::string& name);
+  void RunStarts();
+  template <class F>
+  void ForEachLiveComponent(F&& f);
+  void Resume(WaitKind kind);
+  void ResumeEntry(RoutineEntry& entry);
+  void FlushDestroyed();
+  void DestroyNow(SceneObject* object);
+  void FixedStep();
+
+  Config config_;
+  Time time_;
+  Random random_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<Resources> resources_;
+  Store* store_ = nullptr;
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<Component*> components_;  // creation order
+  std::vector<RoutineEntry> routines_;
+  std::map<std::string, TemplateBuilder, std::less<>> templates_;
+  std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::vector<SceneObject*> keepAlive_;
+  std::string activeScene_;
+  std::string pendingScene_;
+  bool loadPending_ = false;
+  bool inFrame_ = false;
+  bool destroyPending_ = false;
+  bool quitRequested_ = false;
+  float accumulator_ = 0;
+  float smoothDelta_ = 0;
+  std::function<void()> renderHook_;
+  std::vector<std::function<void()>> endOfFrameHooks_;
+};
+
+}  // namespace yokus

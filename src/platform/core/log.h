@@ -1,0 +1,18 @@
+#pragma once
+// The platform log: diagnostic lines the game writes; headless tests can capture them.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace yokus {
+
+using LogSink = std::function<void(std::string_view line)>;
+
+void Log(std::string_view line);
+// Replaces where log lines go (stderr by default); returns the previous sink.
+LogSink SetLogSink(LogSink sink);
+// Game diagnostics are many per step; they are kept only when verbose logging is on.
+void LogDiagnostic(std::string_view line);
+void SetVerboseLog(bool on);
+
+}  // namespace yokus

@@ -28,8 +28,9 @@ void BM_GetInt(benchmark::State& state) {
 }
 BENCHMARK(BM_GetInt);
 
-// One frame's commit after 100 keys changed.
-void BM_Commit100DirtyKeys(benchmark::State& state) {
+// One frame's commit after state.range(0) keys changed.
+void BM_CommitDirtyKeys(benchmark::State& state) {
+  const int dirtyKeys = static_cast<int>(state.range(0));
   std::string pattern = (std::filesystem::temp_directory_path() / "yokus-bench-XXXXXX").string();
   const std::filesystem::path folder = mkdtemp(pattern.data());
   {
@@ -37,7 +38,7 @@ void BM_Commit100DirtyKeys(benchmark::State& state) {
     auto store = yokus::Store::Open(folder / "store.db", &notice);
     if (!store->IsPersistent()) state.SkipWithError(notice.c_str());
     std::vector<std::string> keys;
-    for (int i = 0; i < 100; ++i) keys.push_back("key" + std::to_string(i));
+    for (int i = 0; i < dirtyKeys; ++i) keys.push_back("key" + std::to_string(i));
     int value = 0;
     for (auto _ : state) {
       state.PauseTiming();
@@ -46,11 +47,11 @@ void BM_Commit100DirtyKeys(benchmark::State& state) {
       state.ResumeTiming();
       if (!store->Commit()) state.SkipWithError(store->LastError().c_str());
     }
-    state.SetItemsProcessed(state.iterations() * 100);
+    state.SetItemsProcessed(state.iterations() * dirtyKeys);
   }
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_Commit100DirtyKeys);
+BENCHMARK(BM_CommitDirtyKeys)->Arg(1)->Arg(100);
 
 }  // namespace
 

@@ -55,8 +55,8 @@ OpenedStoreFile OpenStoreFile(const std::filesystem::path& file) {
   std::error_code code;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), code);
   if (code) {
-    return InMemoryOnly(file, where + "cannot create its folder (" + code.message() + "); " +
-                                  kMemoryOnly);
+    return InMemoryOnly(
+        file, where + "cannot create its folder (" + code.message() + "); " + kMemoryOnly);
   }
 
   StoreDatabase::Attempt attempt = StoreDatabase::OpenForWriting(file);
@@ -67,8 +67,7 @@ OpenedStoreFile OpenStoreFile(const std::filesystem::path& file) {
     if (movedTo.empty()) {
       OpenedStoreFile opened;
       opened.notice = where + "not a usable store (" + attempt.reason +
-                      ") and cannot be moved aside (" + error + "); starting empty, " +
-                      kMemoryOnly;
+                      ") and cannot be moved aside (" + error + "); starting empty, " + kMemoryOnly;
       return opened;
     }
     notice = where + "not a usable store (" + attempt.reason + "); moved it to " +

@@ -142,8 +142,8 @@ bool DecodeValue(sqlite3_stmt* statement, StoreValue* value) {
 
 bool ReadRows(sqlite3* connection, StoreDatabase::Attempt* attempt, Failure* failure) {
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(connection, "SELECT key, kind, value FROM store_values", -1,
-                         &statement, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(connection, "SELECT key, kind, value FROM store_values", -1, &statement,
+                         nullptr) != SQLITE_OK) {
     *failure = FailureOf(connection);
     return false;
   }
@@ -182,7 +182,8 @@ bool CreateSchema(sqlite3* connection, Failure* failure) {
       Exec(connection, marks.c_str(), failure) && Exec(connection, "COMMIT", failure)) {
     return true;
   }
-  if (sqlite3_get_autocommit(connection) == 0) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (sqlite3_get_autocommit(connection) == 0)
+    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
   return false;
 }
 
@@ -280,8 +281,8 @@ bool StoreDatabase::Prepare(std::string* error) {
       {&rollback_, "ROLLBACK"},
   };
   for (const auto& [statement, sql] : statements) {
-    if (sqlite3_prepare_v3(connection_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement,
-                           nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v3(connection_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) !=
+        SQLITE_OK) {
       *error = sqlite3_errmsg(connection_);
       return false;
     }

@@ -118,15 +118,17 @@ TEST(StoreValues, ExtremeValuesSurviveTheFileExactly) {
                           std::numeric_limits<float>::max(),
                           -std::numeric_limits<float>::infinity(),
                           std::bit_cast<float>(std::uint32_t{0x7fc01234})};
-  const std::string texts[] = {"", "Kafanı KOru", std::string("a\0b", 3),
-                               std::string(100000, 'y')};
+  const std::string texts[] = {"", "Kafanı KOru", std::string("a\0b", 3), std::string(100000, 'y')};
   testing::TempFolder folder;
   std::string notice;
   auto store = Store::Open(folder / "store.db", &notice);
   for (int i = 0; i < 4; ++i) store->SetInt("int" + std::to_string(i), ints[i]);
   for (int i = 0; i < 6; ++i) store->SetFloat("float" + std::to_string(i), floats[i]);
   for (int i = 0; i < 4; ++i) store->SetString("text" + std::to_string(i), texts[i]);
-  store->SetInt(std::string("Dünya\0" "2", 8), 42);
+  store->SetInt(std::string("Dünya\0"
+                            "2",
+                            8),
+                42);
   store.reset();
 
   store = Store::Open(folder / "store.db", &notice);
@@ -138,7 +140,11 @@ TEST(StoreValues, ExtremeValuesSurviveTheFileExactly) {
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(store->GetString("text" + std::to_string(i), "default"), texts[i]) << i;
   }
-  EXPECT_EQ(store->GetInt(std::string("Dünya\0" "2", 8), 0), 42);
+  EXPECT_EQ(store->GetInt(std::string("Dünya\0"
+                                      "2",
+                                      8),
+                          0),
+            42);
   EXPECT_FALSE(store->HasKey("Dünya"));
 }
 

@@ -43,6 +43,7 @@ Renderer::Impl::~Impl() {
     SDL_GL_DeleteContext(context);
   }
   if (window) SDL_DestroyWindow(window);
+  text.CloseFonts();
   if (ownsTtf) TTF_Quit();
   if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -13,6 +13,8 @@ class TextRasterizer {
  public:
   void SetFont(std::filesystem::path file);
   const std::filesystem::path& font() const { return file_; }
+  // Fonts must be closed before SDL_ttf shuts down.
+  void CloseFonts() { fonts_.clear(); }
   // Null for empty text (nothing to draw); null and *error when the font or the text fails.
   // Lines break at "\n" only.
   SurfacePtr Render(const std::string& utf8, int pixelSize, std::string* error);

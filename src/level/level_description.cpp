@@ -65,6 +65,13 @@ class SegmentReader {
  private:
   RoadSegment& seg() { return result_.segment; }
 
+  // A value as the designer wrote it, or its default when the field is missing or a word.
+  std::string ValueText(std::size_t index, float value) {
+    const std::vector<std::string>& fields = seg().fields;
+    if (index < fields.size() && !ParseLevelFloat(fields[index]).problem) return fields[index];
+    return FormatShortest(value);
+  }
+
   bool Fail(std::size_t index, const std::string& what) {
     result_.error = MakeError(block_, segmentNo_, static_cast<int>(index) + 1, what);
     return false;
@@ -145,7 +152,7 @@ class SegmentReader {
     RoadSegment& s = seg();
     if (!IsPathKind(s.kind) || !(s.x0 < s.x1)) return;
     if (!(s.step > 0)) {
-      Fail(2, "step " + Quote(s.fields[2]) + " must be greater than 0 when field 1 < field 2");
+      Fail(2, "step " + Quote(ValueText(2, s.step)) + " must be greater than 0 when field 1 < field 2");
       return;
     }
     const bool divides = s.kind == SegmentKind::Yukaricukur ||
@@ -159,8 +166,8 @@ class SegmentReader {
     s.pointCount = CountPathPoints(s.x0, s.x1, s.step, budget_);
     if (s.pointCount > budget_) {
       result_.error = MakeError(block_, segmentNo_, 0,
-                                "step " + FormatShortest(s.step) + " from " + FormatShortest(s.x0) +
-                                    " to " + FormatShortest(s.x1) + TooManyPoints());
+                                "step " + ValueText(2, s.step) + " from " + ValueText(0, s.x0) +
+                                    " to " + ValueText(1, s.x1) + TooManyPoints());
       return;
     }
     if (s.kind == SegmentKind::Bes && s.pointCount > 4) {

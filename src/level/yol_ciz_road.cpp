@@ -1,0 +1,181 @@
+// The play controller's road building: the level description turned into block objects
+// with their three ground pieces.
+#include <charconv>
+
+#include "level/level_description.h"
+#include "level/road_profile.h"
+#include "level/surface_mesh.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/rendering.h"
+#include "platform/core/ui.h"
+#include "platform/physics/colliders.h"
+#include "platform/store/store.h"
+#include "play/store_keys.h"
+#include "play/yol_ciz.h"
+
+namespace yokus {
+
+namespace {
+
+SceneObject* FindLastNamed(Engine& engine, const std::string& name) {
+  auto all = engine.FindAllNamed(name, true);
+  return all.empty() ? nullptr : all.back();
+}
+
+std::string ShortestText(float v) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+void SetAnyText(SceneObject* o, const std::string& text) {
+  if (auto* t = o->GetComponent<UiText>()) t->text = text;
+  if (auto* t = o->GetComponent<TextMesh>()) t->text = text;
+}
+
+}  // namespace
+
+std::string YolCiz::AralikGetir(const std::string& yol, const std::string& deger) {
+  return yokus::AralikGetir(yol, deger);
+}
+
+Store& YolCiz::store() const { return *engine().store(); }
+
+bool YolCiz::LevelOlustur(const std::string& gelen, bool tersmi, float aci, float altuzunluk,
+                          float fizikcizgifarki, const std::string& yolnesneadi) {
+  LogDiagnostic("Gelen===" + gelen);
+  RoadProfileState state{yolyuksekligi, saygenelparca};
+  LevelBuild build = GenerateRoadProfile(gelen, state);
+  SceneObject* road = engine().Find("_Yol");
+
+  auto placeProps = [&](const BuiltBlock& block) {
+    for (const PlacedProp& p : block.props) {
+      if (p.kind == PropKind::Kutu) KutuOlustur(p.kututipi, p.kutukonumu, -1);
+      else ArabaOlustur(p.kututipi, p.kutukonumu);
+    }
+  };
+  if (build.startMarker)
+    if (SceneObject* start = engine().Find("StartCollider")) start->set_position({build.startMarker->x, build.startMarker->y, 0});
+  for (const BuiltBlock& block : build.blocks) {
+    placeProps(block);
+    saygenelparca = block.number;
+    SceneObject* blockObject = engine().CreateObject(BlockObjectName(block.number));
+    if (road) blockObject->SetParent(road, true);
+    ZeminCiz(block.kept, tersmi);
+    ZeminAltiCiz(block.kept, tersmi, altuzunluk);
+    ZeminFizikCiz(block.kept, tersmi, fizikcizgifarki, yolnesneadi);
+    blockObject->set_localRotation(blockObject->localRotation() + aci);
+    saygenelparca = block.number + 1;
+  }
+  if (build.unfinished) placeProps(*build.unfinished);
+  yolyuksekligi = state.yolyuksekligi;
+  saygenelparca = state.saygenelparca;
+  if (build.finishMarker)
+    if (SceneObject* finish = engine().Find("FinishCollider")) finish->set_position({build.finishMarker->x, build.finishMarker->y, 0});
+  if (build.error) {
+    lastLevelError = build.error->message;
+    Log("Level description could not be read: " + build.error->message);
+    return false;
+  }
+  lastLevelError.clear();
+  return true;
+}
+
+SceneObject* YolCiz::NewGroundPiece(const std::string& name, Vec3 position) {
+  SceneObject* piece = engine().CreateObject(name);
+  MeshObject = piece;
+  if (SceneObject* block = FindLastNamed(engine(), BlockObjectName(saygenelparca))) piece->SetParent(block, true);
+  piece->set_position(position);
+  meshFilter = piece->AddComponent<MeshFilter>();
+  mesh = std::make_shared<Mesh>();
+  meshFilter->mesh = mesh;
+  return piece;
+}
+
+static GroundUvSettings UvSettingsOf(const YolCiz& y) {
+  GroundUvSettings s;
+  if (y.zeminmetaryeli && y.zeminmetaryeli->mainTexture) {
+    s.surfaceTextureWidth = y.zeminmetaryeli->mainTexture->width;
+    s.surfaceTextureHeight = y.zeminmetaryeli->mainTexture->height;
+  }
+  if (y.zeminaltimetaryeli && y.zeminaltimetaryeli->mainTexture) {
+    s.underTextureWidth = y.zeminaltimetaryeli->mainTexture->width;
+    s.underTextureHeight = y.zeminaltimetaryeli->mainTexture->height;
+  }
+  s.zeminAltixTiling = y.ZeminAltixTiling;
+  s.zeminAltiyTiling = y.ZeminAltiyTiling;
+  s.zeminYuksekligi = y.ZeminYuksekligi;
+  return s;
+}
+
+static void FillMesh(Mesh& mesh, const GroundPieceMesh& piece) {
+  mesh.vertices = piece.vertices;
+  mesh.triangles = piece.triangles;
+  mesh.uv = piece.uv;
+  mesh.Changed();
+}
+
+void YolCiz::ZeminCiz(const std::vector<Vec3>& gelen, bool tersmi) {
+  if (!mesh) {
+    GroundPieceMesh piece = BuildSurfaceMesh(gelen, UvSettingsOf(*this));
+    SceneObject* o = NewGroundPiece(std::string(kSurfacePieceName), piece.position);
+    meshRenderer = o->AddComponent<MeshRenderer>();
+    meshRenderer->sortingOrder = 5;
+    FillMesh(*mesh, piece);
+    meshRenderer->sharedMaterial = tersmi ? zeminmetaryeliters : zeminmetaryeli;
+    if (meshRenderer->sharedMaterial) meshRenderer->sharedMaterial->renderQueue = 2;
+  }
+  mesh.reset();
+  meshFilter = nullptr;
+  meshRenderer = nullptr;
+  edgeCollider = nullptr;
+}
+
+void YolCiz::ZeminAltiCiz(const std::vector<Vec3>& gelen, bool tersmi, float altuzunluk) {
+  if (!mesh) {
+    GroundPieceMesh piece = BuildUnderGroundMesh(gelen, tersmi, altuzunluk, UvSettingsOf(*this));
+    SceneObject* o = NewGroundPiece(std::string(kUnderGroundPieceName), piece.position);
+    meshRenderer = o->AddComponent<MeshRenderer>();
+    meshRenderer->sortingOrder = 5;
+    FillMesh(*mesh, piece);
+    meshRenderer->sharedMaterial = zeminaltimetaryeli;
+    if (zeminaltimetaryeli) zeminaltimetaryeli->renderQueue = 1;
+    // In the editor the designer sees where the road ends; the next piece starts there.
+    if (engine().activeSceneName() == "LevelOlusturucu")
+      for (const Vec3& p : gelen) {
+        SceneObject* readOut = engine().Find("TextSonXY");
+        if (!readOut) break;
+        SetAnyText(readOut, "Sonxy=" + ShortestText(p.x) + "," + ShortestText(p.y));
+        store().SetInt(keys::SonX, static_cast<int>(p.x));
+        store().SetInt(keys::SonY, static_cast<int>(p.y));
+      }
+  }
+  mesh.reset();
+  meshFilter = nullptr;
+  meshRenderer = nullptr;
+  edgeCollider = nullptr;
+}
+
+void YolCiz::ZeminFizikCiz(const std::vector<Vec3>& gelen, bool tersmi, float fizikcizgifarki,
+                           const std::string& yolnesneadi) {
+  if (!mesh) {
+    GroundPieceMesh piece = BuildPhysicsMesh(gelen, tersmi, fizikcizgifarki, UvSettingsOf(*this));
+    SceneObject* o = NewGroundPiece(yolnesneadi, piece.position);
+    edgeCollider = o->AddComponent<EdgeCollider2D>();
+    edgeCollider->set_sharedMaterial(_ZeminFizikNesnesi);
+    FillMesh(*mesh, piece);
+    edgeCollider->set_points(Get2DColliderVerts(mesh->vertices));
+  }
+  mesh.reset();
+  meshFilter = nullptr;
+  meshRenderer = nullptr;
+  edgeCollider = nullptr;
+}
+
+YolCiz* FindYolCiz(Engine& engine) {
+  if (SceneObject* o = engine.FindIncludingInactive("_YolCiz")) return o->GetComponent<YolCiz>();
+  return nullptr;
+}
+
+}  // namespace yokus

@@ -284,6 +284,15 @@ Shape unite(std::vector<Shape> parts) {
     return out;
 }
 
+Shape smoothUnite(Shape a, Shape b, float k) {
+    return {[a = a.sdf, b = b.sdf, k](Vec2 p) {
+                const float da = a(p), db = b(p);
+                const float h = clamp01(0.5f + 0.5f * (db - da) / k);
+                return lerp(db, da, h) - k * h * (1.0f - h);
+            },
+            join(a.bounds, b.bounds)};
+}
+
 Shape intersect(Shape a, Shape b) {
     const Box bb{std::max(a.bounds.x0, b.bounds.x0), std::max(a.bounds.y0, b.bounds.y0),
                  std::min(a.bounds.x1, b.bounds.x1), std::min(a.bounds.y1, b.bounds.y1)};

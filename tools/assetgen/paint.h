@@ -80,6 +80,8 @@ Shape star(Vec2 centre, float outer, float inner, int points, float rotation);
 Shape curve(const std::vector<Vec2>& points, float radius);
 Shape unite(Shape a, Shape b);
 Shape unite(std::vector<Shape> parts);
+// Union with a rounded seam of about k pixels (organic shapes: pears, puffs).
+Shape smoothUnite(Shape a, Shape b, float k);
 Shape intersect(Shape a, Shape b);
 Shape subtract(Shape a, Shape minus);
 Shape grow(Shape s, float by);

@@ -236,6 +236,36 @@ Shape snowflakeShape(Vec2 centre, float radius, float turn) {
     return unite(arms);
 }
 
+void grain(Canvas& c, const Shape& area, float cell, float strength, uint32_t seed, float stretchX) {
+    Noise n(seed);
+    const int x0 = std::max(0, static_cast<int>(area.bounds.x0)), y0 = std::max(0, static_cast<int>(area.bounds.y0));
+    const int x1 = std::min(c.width(), static_cast<int>(area.bounds.x1) + 1);
+    const int y1 = std::min(c.height(), static_cast<int>(area.bounds.y1) + 1);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const Vec2 p{x + 0.5f, y + 0.5f};
+            const float inside = clamp01(0.5f - area.sdf(p));
+            if (inside <= 0) continue;
+            const float v = n.fbm(p.x / (cell * stretchX), p.y / cell, 3) - 0.5f;
+            Rgba& px = c.at(x, y);
+            const float a = px.a;
+            px = shade(px, v * strength * 2.0f * inside);
+            px.a = a;
+        }
+    }
+}
+
+void speckle(Canvas& c, const Shape& area, int count, Rgba colour, float minR, float maxR, uint32_t seed) {
+    Rng rng(seed);
+    for (int placed = 0, tries = 0; placed < count && tries < count * 20; ++tries) {
+        const Vec2 p{rng.uniform(area.bounds.x0, area.bounds.x1), rng.uniform(area.bounds.y0, area.bounds.y1)};
+        const float r = rng.uniform(minR, maxR);
+        if (area.sdf(p) > -r - 1) continue;
+        fill(c, circle(p, r), solid(withAlpha(colour, colour.a * rng.uniform(0.5f, 1.0f))));
+        ++placed;
+    }
+}
+
 void snowfall(Canvas& c, int count, uint32_t seed, float minR, float maxR, float alpha) {
     Rng rng(seed);
     for (int i = 0; i < count; ++i) {

@@ -46,6 +46,12 @@ void rock(Canvas& c, Vec2 centre, float size, Rgba colour, uint32_t seed, float 
 void wheel(Canvas& c, Vec2 centre, float radius, float turn, Rgba rimColor, float outline);
 Shape snowflakeShape(Vec2 centre, float radius, float turn);
 
+// Mottles the pixels already drawn inside the shape with noise (concrete pores,
+// wood grain when stretched along x).
+void grain(Canvas& c, const Shape& area, float cell, float strength, uint32_t seed, float stretchX = 1.0f);
+// Small dark dots inside the shape.
+void speckle(Canvas& c, const Shape& area, int count, Rgba colour, float minR, float maxR, uint32_t seed);
+
 void snowfall(Canvas& c, int count, uint32_t seed, float minR, float maxR, float alpha);
 void starfield(Canvas& c, int count, uint32_t seed, float maxY);
 void rain(Canvas& c, int count, uint32_t seed, float length, Rgba colour);

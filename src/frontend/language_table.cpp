@@ -1,0 +1,156 @@
+#include "frontend/language_table.h"
+
+#include <algorithm>
+#include <fstream>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "platform/core/log.h"
+
+namespace yokus {
+namespace {
+
+// 1-based line of a byte offset into the text.
+int LineAt(std::string_view xml, std::ptrdiff_t offset) {
+  offset = std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(xml.size()));
+  return 1 + static_cast<int>(std::count(xml.begin(), xml.begin() + offset, '\n'));
+}
+
+// 1-based column of a byte offset into the text.
+int ColumnAt(std::string_view xml, std::ptrdiff_t offset) {
+  offset = std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(xml.size()));
+  std::size_t lineStart = xml.rfind('\n', offset == 0 ? std::string_view::npos : offset - 1);
+  lineStart = lineStart == std::string_view::npos ? 0 : lineStart + 1;
+  return 1 + static_cast<int>(offset - static_cast<std::ptrdiff_t>(lineStart));
+}
+
+// "source:line: " for a node of the parsed text.
+std::string Where(std::string_view source, std::string_view xml, pugi::xml_node node) {
+  std::string where(source);
+  where += ':';
+  where += std::to_string(LineAt(xml, node.offset_debug()));
+  where += ": ";
+  return where;
+}
+
+// The concatenated character data of the element and everything inside it, without markup.
+void AppendTextContent(pugi::xml_node node, std::string& out) {
+  for (pugi::xml_node child : node.children()) {
+    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+      out += child.value();
+    else if (child.type() == pugi::node_element)
+      AppendTextContent(child, out);
+  }
+}
+
+bool Parse(pugi::xml_document& doc, std::string_view xml, std::string_view source, std::vector<std::string>& problems) {
+  pugi::xml_parse_result result = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_auto);
+  if (!result) {
+    problems.push_back(std::string(source) + ':' + std::to_string(LineAt(xml, result.offset)) + ':' +
+                       std::to_string(ColumnAt(xml, result.offset)) + ": not well-formed XML (" +
+                       result.description() + ")");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+LanguageSection ReadLanguageSection(std::string_view xml, std::string_view language, std::string_view source) {
+  LanguageSection section;
+  pugi::xml_document doc;
+  if (!Parse(doc, xml, source, section.problems)) return section;
+
+  pugi::xml_node root = doc.document_element();
+  pugi::xml_node found = root.child(std::string(language).c_str());
+  if (!found) {
+    section.problems.push_back(std::string(source) + ": " + std::string(kMissingLanguageMessage) + std::string(language));
+    return section;
+  }
+
+  // Where each key was first given, for the message about a second one.
+  std::unordered_map<std::string, int> firstLine;
+  for (pugi::xml_node entry : found.children()) {
+    if (entry.type() == pugi::node_pcdata || entry.type() == pugi::node_cdata) {
+      section.problems.push_back(Where(source, xml, entry) + "text outside an entry in section <" + std::string(language) +
+                                 ">; ignored");
+      continue;
+    }
+    if (entry.type() != pugi::node_element) continue;
+    const std::string where = Where(source, xml, entry);
+    pugi::xml_attribute name = entry.attribute("name");
+    if (!name) {
+      section.problems.push_back(where + "entry <" + entry.name() + "> in section <" + std::string(language) +
+                                 "> has no \"name\" attribute; skipped");
+      continue;
+    }
+    std::string key = name.value();
+    if (key.empty()) {
+      section.problems.push_back(where + "entry <" + entry.name() + "> in section <" + std::string(language) +
+                                 "> has an empty key; skipped");
+      continue;
+    }
+    const int line = LineAt(xml, entry.offset_debug());
+    auto [first, isNew] = firstLine.emplace(key, line);
+    if (!isNew) {
+      section.problems.push_back(where + "key \"" + key + "\" given twice in section <" + std::string(language) +
+                                 "> (first on line " + std::to_string(first->second) + "); the first text is kept");
+      continue;
+    }
+    std::string value;
+    AppendTextContent(entry, value);
+    section.strings.emplace(std::move(key), std::move(value));
+  }
+  return section;
+}
+
+LanguageSection ReadLanguageFile(const std::filesystem::path& file, std::string_view language) {
+  std::ifstream in(file, std::ios::binary);
+  std::error_code error;
+  if (!in || std::filesystem::is_directory(file, error)) {
+    LanguageSection section;
+    section.problems.push_back(file.string() + ": cannot read the language file");
+    return section;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();  // an empty file leaves the text empty, which the parser reports
+  return ReadLanguageSection(text.str(), language, file.string());
+}
+
+std::vector<std::string> LanguageSectionNames(std::string_view xml) {
+  std::vector<std::string> names;
+  pugi::xml_document doc;
+  std::vector<std::string> ignored;
+  if (!Parse(doc, xml, "", ignored)) return names;
+  for (pugi::xml_node section : doc.document_element().children())
+    if (section.type() == pugi::node_element) names.emplace_back(section.name());
+  return names;
+}
+
+Lang::Lang(std::string path, std::string language, bool web) {
+  if (web)
+    setLanguageWeb(std::move(path), std::move(language));
+  else
+    setLanguage(std::move(path), std::move(language));
+}
+
+void Lang::setLanguage(std::string path, std::string language) { Take(ReadLanguageFile(path, language)); }
+
+void Lang::setLanguageWeb(std::string xmlText, std::string language) {
+  Take(ReadLanguageSection(xmlText, language, "language text"));
+}
+
+void Lang::Take(LanguageSection section) {
+  for (const std::string& problem : section.problems) Log(problem);
+  Strings = std::move(section.strings);
+}
+
+const std::string& Lang::getString(std::string_view name) const {
+  static const std::string empty;
+  auto it = Strings.find(name);
+  if (it != Strings.end()) return it->second;
+  Log(std::string(kMissingStringMessage) + std::string(name));
+  return empty;
+}
+
+}  // namespace yokus

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "frontend/localize.h"
 #include "frontend/localized_text.h"
 #include "frontend/log_capture.h"
 #include "frontend/system_language.h"
@@ -151,6 +152,12 @@ TEST_F(DilAyarlaTest, FoundByItsObjectName) {
   EXPECT_EQ(FindDilAyarla(engine), nullptr);
   DilAyarla* dil = AddDil();
   EXPECT_EQ(FindDilAyarla(engine), dil);
+}
+
+TEST_F(DilAyarlaTest, LocalizeAsksTheScenesLanguageFront) {
+  EXPECT_EQ(Localize(engine, "ilkmenu_play"), "");  // no "_CokluDil" in the scene
+  AddDil();
+  EXPECT_EQ(Localize(engine, "ilkmenu_play"), "Play");
 }
 
 TEST_F(DilAyarlaTest, LocalizedTextsFollowTheLanguage) {

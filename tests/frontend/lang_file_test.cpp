@@ -75,9 +75,10 @@ TEST_F(ShippedLanguageFile, HoldsEveryKeyOfTheScreens) {
   }
 }
 
-// Keys written as literals in the game's code: g("key") and LocalizedText("key").
+// Keys written as literals in the game's code: g("key"), Localize(engine, "key") and
+// LocalizedText("key").
 TEST_F(ShippedLanguageFile, HoldsEveryKeyTheCodeAsksFor) {
-  const std::regex use(R"re((?:\bg|LocalizedText>?|SetKey)\(\s*"([^"]+)")re");
+  const std::regex use(R"re((?:\bg\(|\bLocalize\(\s*\w+\s*,|LocalizedText>?\(|SetKey\()\s*"([^"]+)")re");
   std::set<std::string> missing;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(YOKUS_SOURCE_DIR) / "src")) {
     const auto ext = entry.path().extension();

@@ -24,8 +24,8 @@ std::string ChosenLanguage(std::string_view stored, std::string_view current);
 class DilAyarla : public Component {
  public:
   // The text of `gelen` in the current language; the empty text (and one log line) when the
-  // table has no such key.
-  const std::string& g(std::string_view gelen) const { return LMan.getString(gelen); }
+  // table has no such key. A copy, because a language switch replaces the table.
+  std::string g(std::string_view gelen) const { return LMan.getString(gelen); }
   // Stores the choice and rebuilds the table; texts of LocalizedText follow at once, others
   // when their owner sets them again.
   void DilDegistir(std::string dil);

@@ -11,7 +11,7 @@ void LocalizedText::Show(const DilAyarla& dil) {
   auto* text = gameObject().GetComponent<UiText>();
   auto* mesh = gameObject().GetComponent<TextMesh>();
   if (!text && !mesh) return;
-  const std::string& value = dil.g(key);
+  const std::string value = dil.g(key);
   if (text) text->text = value;
   if (mesh) mesh->text = value;
 }

@@ -1,17 +1,29 @@
 #include "app/lib/app.h"
 
+#include <cstdio>
 #include <iostream>
 #include <vector>
 
 #include "app/lib/data_dir.h"
+#include "app/lib/drive_script.h"
+#include "app/lib/game_session.h"
 #include "app/lib/options.h"
-#include "platform/core/engine.h"
+#include "level/level_commands.h"
 #include "platform/core/log.h"
-#include "platform/core/resources.h"
+#include "scenes/scenes.h"
 
 namespace yokus {
 
-static const char* const kSceneNames[] = {"ilkmenu", "DunyaSec", "Yukleniyor", "Level0", "LevelOlusturucu"};
+static int RunDrive(GameSession& session, const DriveScript& script) {
+  for (const DriveStep& step : script.steps) {
+    session.HoldPedals(step.pedal);
+    session.RunSeconds(step.seconds);
+  }
+  session.HoldPedals(Pedal::None);
+  CarState car = session.Car();
+  std::printf("x=%.2f y=%.2f speed=%.2f state=%s\n", car.x, car.y, car.speed, car.state.c_str());
+  return 0;
+}
 
 int RunApp(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -25,21 +37,34 @@ int RunApp(int argc, char** argv) {
     std::cout << HelpText();
     return 0;
   }
+  if (!o.command.empty() && o.command[0] == "level")
+    return RunLevelCommand(std::vector<std::string>(o.command.begin() + 1, o.command.end()), std::cout, std::cerr);
   SetVerboseLog(o.verbose);
-  Engine::Config config;
+
+  DriveScript script;
+  if (o.drive) {
+    script = ParseDriveScript(*o.drive);
+    if (!script.error.empty()) {
+      std::cerr << "yokus: --drive: " << script.error << "\n";
+      return 2;
+    }
+  }
+  std::string sceneName = o.scene.value_or(kSceneMainMenu);
+  SessionConfig config;
   config.headless = o.headless;
   config.seed = o.seed;
-  Engine engine(config);
-  engine.set_resources(std::make_unique<Resources>(ResolveAssetDir()));
-  for (const char* name : kSceneNames) engine.RegisterScene(name, [](Engine&) {});
-  std::string first = o.scene.value_or("ilkmenu");
-  if (!engine.HasScene(first)) {
-    std::cerr << "yokus: unknown scene \"" << first << "\"\n";
+  config.storeFile = ResolveDataDir(o.dataDir) / "yokus.db";
+  config.assetDir = ResolveAssetDir();
+  GameSession session(config);
+  if (!session.storeNotice().empty()) std::cerr << "yokus: " << session.storeNotice() << "\n";
+  if (!session.engine().HasScene(sceneName)) {
+    std::cerr << "yokus: unknown scene \"" << sceneName << "\" (see yokus --help)\n";
     return 2;
   }
-  engine.LoadScene(first);
-  int frames = o.frames.value_or(o.headless ? 600 : 1 << 30);
-  engine.RunFrames(frames, engine.time().fixedDeltaTime);
+  if (o.world) session.OpenLevel(*o.world, *o.level);
+  else session.LoadScene(sceneName);
+  if (o.drive) return RunDrive(session, script);
+  session.RunFrames(o.frames.value_or(o.headless ? 600 : 1 << 30));
   return 0;
 }
 

@@ -39,6 +39,9 @@ std::string HelpText() {
       "  --scene NAME         start in scene NAME (ilkmenu, DunyaSec, Yukleniyor, Level0,\n"
       "                       LevelOlusturucu)\n"
       "  --world W --level L  open level L of world W directly\n"
+      "  --drive SCRIPT       press the pedals: comma-separated PEDAL SECONDS steps with PEDAL\n"
+      "                       gas, brake, both or none, e.g. \"gas 12, brake 2, none 6\"; then print\n"
+      "                       the car's x, y, speed and the level's state\n"
       "  --screenshot FILE    render offscreen and write a PNG after the last frame\n"
       "  --size WxH           window size (default 1280x720)\n"
       "  --fullscreen         fill the screen\n"
@@ -89,6 +92,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--level") {
       if (!value(v) || !ParseInt(v, -1000, 1000, n)) return fail("--level needs a level number, got \"" + v + "\"");
       o.level = static_cast<int>(n);
+    } else if (a == "--drive") {
+      if (!value(v)) return fail("--drive needs a pedal script, for example \"gas 12, brake 2, none 6\"");
+      o.drive = v;
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return fail("--screenshot needs a PNG file name");
       o.screenshot = v;
@@ -102,6 +108,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
   }
   if (o.world.has_value() != o.level.has_value()) return fail("--world and --level go together");
+  if (o.drive && !o.world) return fail("--drive needs a level: add --world W --level L");
   return r;
 }
 

@@ -17,6 +17,7 @@ struct Options {
   std::optional<int> world, level;   // open a level directly
   std::optional<std::string> screenshot;
   std::optional<std::string> dataDir;
+  std::optional<std::string> drive;  // pedal script, e.g. "gas 12, brake 2, none 6"
   unsigned long long seed = 1;
   std::vector<std::string> command;  // a designer command such as "level check TEXT"
 };

@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/physics/physics_world.h"
+#include "platform/store/store.h"
 
 namespace yokus {
 
@@ -21,6 +22,12 @@ Engine::~Engine() {
   objects_.clear();
   components_.clear();
   physics_.reset();
+}
+
+Store* Engine::store() {
+  if (store_) return store_;
+  if (!ownStore_) ownStore_ = Store::InMemory();
+  return ownStore_.get();
 }
 
 void Engine::set_resources(std::unique_ptr<Resources> resources) { resources_ = std::move(resources); }

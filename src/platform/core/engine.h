@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "platform/core/random.h"
@@ -32,7 +33,9 @@ class Engine {
  public:
   struct Config {
     bool headless = true;
-    float fixedStep = 1.0f / 60.0f;
+    // 100 Hz: the wheel motor (8012 degrees a second) stays below what Box2D lets a body
+    // turn in one step (a quarter turn), and wheels roll smoothly over chain roads.
+    float fixedStep = 0.01f;
     int maxStepsPerFrame = 4;  // a slow frame must not snowball into ever more steps
     uint64_t seed = 1;
   };
@@ -43,14 +46,25 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   const Config& config() const { return config_; }
+  // Window size in pixels (the reference 1280 × 720 when headless).
+  Vec2 screenSize() const { return screenSize_; }
+  void set_screenSize(Vec2 size) { screenSize_ = size; }
   Time& time() { return time_; }
   Random& random() { return random_; }
   PhysicsWorld& physics() { return *physics_; }
 
-  // Services owned by the application; may be null in tests.
-  Store* store() const { return store_; }
+  // The persistent store: the application's, or an empty one in memory when none was set.
+  Store* store();
   void set_store(Store* store) { store_ = store; }
   Resources& resources() { return *resources_; }
+  // Services of the platform layers above the core (audio, input, renderer), by type.
+  template <class T>
+  T* service() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+  template <class T>
+  void set_service(T* s) { services_[std::type_index(typeid(T))] = s; }
   void set_resources(std::unique_ptr<Resources> resources);
 
   // Objects.
@@ -126,11 +140,14 @@ class Engine {
   void FixedStep();
 
   Config config_;
+  Vec2 screenSize_{1280, 720};
   Time time_;
   Random random_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<Resources> resources_;
   Store* store_ = nullptr;
+  std::unique_ptr<Store> ownStore_;
+  std::map<std::type_index, void*> services_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;  // creation order
   std::vector<RoutineEntry> routines_;

@@ -73,6 +73,7 @@ static b2FixtureDef FixtureDef(const b2Shape* shape, const Collider& c) {
   def.restitution = c.sharedMaterial().bounciness;
   def.isSensor = c.isTrigger();
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  def.filter.groupIndex = static_cast<int16>(c.collisionGroup);
   return def;
 }
 

@@ -24,6 +24,8 @@ class Collider : public Component {
   Vec2 offset() const { return offset_; }
   void set_offset(Vec2 o);
   Rigidbody2D* attachedRigidbody() const { return attachedBody_; }
+  // Colliders sharing a negative group never touch each other (links of one chain).
+  int collisionGroup = 0;
   // Rebuild the shape on the next physics refresh (after its geometry changed).
   void MarkDirty();
 

@@ -1,0 +1,233 @@
+#include "platform/core/ui.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+
+namespace yokus {
+
+PixelBox UiRect::ScreenBox() const {
+  Vec2 screen = engine().screenSize();
+  PixelBox parentBox{0, 0, screen.x, screen.y};
+  for (SceneObject* p = gameObject().parent(); p; p = p->parent())
+    if (auto* r = p->GetComponent<UiRect>()) {
+      parentBox = r->ScreenBox();
+      break;
+    }
+  if (stretch) return parentBox;
+  float k = screen.y / kReferenceHeight;
+  float w = size.x * k, h = size.y * k;
+  // Anchor point in screen pixels (y down), then the pivot placed on it.
+  float ax = parentBox.x + anchor.x * parentBox.w + offset.x * k;
+  float ay = parentBox.y + (1 - anchor.y) * parentBox.h - offset.y * k;
+  PixelBox box{ax - pivot.x * w, ay - (1 - pivot.y) * h, w, h};
+  // An animated panel grows from the screen's centre; only the panel itself is scaled,
+  // its children follow through their parent's box.
+  if (auto* a = gameObject().GetComponent<Animator>(); a && a->isActiveAndEnabled() && a->scale() != 1) {
+    float s = a->scale(), cx = screen.x * 0.5f, cy = screen.y * 0.5f;
+    box = {cx + (box.x - cx) * s, cy + (box.y - cy) * s, box.w * s, box.h * s};
+  }
+  return box;
+}
+
+float UiRect::AnimatedScale() const {
+  for (SceneObject* o = &gameObject(); o; o = o->parent())
+    if (auto* a = o->GetComponent<Animator>(); a && a->isActiveAndEnabled()) return a->scale();
+  return 1;
+}
+
+float UiRect::AnimatedAlpha() const {
+  for (SceneObject* o = &gameObject(); o; o = o->parent())
+    if (auto* a = o->GetComponent<Animator>(); a && a->isActiveAndEnabled()) return a->alpha();
+  return 1;
+}
+
+void UiButton::PointerDown() {
+  if (!CanReceive()) return;
+  ++pressCount_;
+  if (pressCount_ == 1)
+    for (auto& l : std::vector<Listener>(onPress)) l();
+}
+
+void UiButton::PointerUp(bool stillOver) {
+  if (pressCount_ == 0) return;
+  --pressCount_;
+  if (pressCount_ > 0) return;
+  for (auto& l : std::vector<Listener>(onRelease)) l();
+  if (stillOver && CanReceive()) Click();
+}
+
+void UiButton::Click() {
+  if (!CanReceive()) return;
+  // Listeners may switch this panel off or load a scene; run a copy.
+  for (auto& l : std::vector<Listener>(onClick)) l();
+}
+
+void UiButton::OnDisable() {
+  if (pressCount_ > 0) {
+    pressCount_ = 0;
+    for (auto& l : std::vector<Listener>(onRelease)) l();
+  }
+}
+
+void UiInputField::Insert(const std::string& utf8) {
+  if (text.size() + utf8.size() > maxLength) return;
+  text += utf8;
+  if (onValueChanged) onValueChanged(text);
+}
+
+void UiInputField::Backspace() {
+  if (text.empty()) return;
+  size_t n = text.size() - 1;
+  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  text.erase(n);
+  if (onValueChanged) onValueChanged(text);
+}
+
+void UiInputField::SetText(std::string t) {
+  text = std::move(t);
+  if (text.size() > maxLength) text.resize(maxLength);
+}
+
+void Animator::Play(const std::string& state) {
+  state_ = state;
+  opening_ = state != "OyverKapat";
+  t_ = 0;
+}
+
+float Animator::scale() const {
+  float e = t_ * t_ * (3 - 2 * t_);
+  return opening_ ? 0.75f + 0.25f * e : 1 - 0.25f * e;
+}
+
+float Animator::alpha() const {
+  float e = t_ * t_ * (3 - 2 * t_);
+  return opening_ ? e : 1 - e;
+}
+
+void Animator::Update() { t_ = std::min(1.0f, t_ + engine().time().unscaledDeltaTime / kDuration); }
+
+namespace {
+void Collect(SceneObject* o, std::vector<SceneObject*>& out) {
+  if (!o->activeSelf() || o->destroyed()) return;
+  if (o->GetComponent<UiRect>()) out.push_back(o);
+  for (auto* c : o->children()) Collect(c, out);
+}
+}  // namespace
+
+std::vector<SceneObject*> UiPaintOrder(Engine& engine) {
+  std::vector<SceneObject*> out;
+  for (auto& o : engine.objects())
+    if (!o->parent()) Collect(o.get(), out);
+  return out;
+}
+
+UiButton* UiInput::ButtonAt(float x, float y) const {
+  auto order = UiPaintOrder(engine_);
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    auto* b = (*it)->GetComponent<UiButton>();
+    if (!b || !b->CanReceive()) continue;
+    auto* r = (*it)->GetComponent<UiRect>();
+    if (r->AnimatedAlpha() < 0.05f) continue;
+    if (r->ScreenBox().Contains(x, y)) return b;
+  }
+  return nullptr;
+}
+
+void UiInput::PointerDown(int pointerId, float x, float y) {
+  focused_ = nullptr;
+  for (auto* f : engine_.FindComponents<UiInputField>()) {
+    auto* r = f->gameObject().GetComponent<UiRect>();
+    f->focused = r && r->ScreenBox().Contains(x, y);
+    if (f->focused) focused_ = f;
+  }
+  if (UiButton* b = ButtonAt(x, y)) {
+    held_.push_back({pointerId, b});
+    b->PointerDown();
+  }
+}
+
+void UiInput::PointerUp(int pointerId, float x, float y) {
+  auto it = std::find_if(held_.begin(), held_.end(), [&](auto& h) { return h.first == pointerId; });
+  if (it == held_.end()) return;
+  UiButton* b = it->second;
+  held_.erase(it);
+  // The button may have gone with a scene change; only touch live ones.
+  for (auto* live : engine_.FindComponents<UiButton>(true))
+    if (live == b) {
+      b->PointerUp(ButtonAt(x, y) == b);
+      break;
+    }
+}
+
+void UiInput::TextInput(const std::string& utf8) {
+  for (auto* f : engine_.FindComponents<UiInputField>())
+    if (f->focused) f->Insert(utf8);
+}
+
+void UiInput::Backspace() {
+  for (auto* f : engine_.FindComponents<UiInputField>())
+    if (f->focused) f->Backspace();
+}
+
+UiButton* UiInput::selected() const {
+  for (auto* b : engine_.FindComponents<UiButton>())
+    if (b == selected_ && b->CanReceive()) return b;
+  return nullptr;
+}
+
+void UiInput::SelectNext(int direction) {
+  std::vector<UiButton*> shown;
+  for (auto* o : UiPaintOrder(engine_))
+    if (auto* b = o->GetComponent<UiButton>(); b && b->CanReceive()) shown.push_back(b);
+  if (shown.empty()) {
+    selected_ = nullptr;
+    return;
+  }
+  auto it = std::find(shown.begin(), shown.end(), selected());
+  long i = it == shown.end() ? (direction > 0 ? -1 : 0) : it - shown.begin();
+  long n = static_cast<long>(shown.size());
+  selected_ = shown[((i + direction) % n + n) % n];
+}
+
+void UiInput::SubmitSelected() {
+  if (UiButton* b = selected()) b->Click();
+}
+
+void UiInput::ClearAll() {
+  held_.clear();
+  selected_ = nullptr;
+  focused_ = nullptr;
+}
+
+static UiButton* ShownButton(Engine& engine, const std::string& name) {
+  for (auto* o : engine.FindAllNamed(name))
+    if (auto* b = o->GetComponent<UiButton>(); b && b->CanReceive()) return b;
+  return nullptr;
+}
+
+bool ClickButton(Engine& engine, const std::string& name) {
+  UiButton* b = ShownButton(engine, name);
+  if (!b) return false;
+  b->PointerDown();
+  b->PointerUp(true);
+  return true;
+}
+
+bool PressButton(Engine& engine, const std::string& name) {
+  UiButton* b = ShownButton(engine, name);
+  if (!b) return false;
+  b->PointerDown();
+  return true;
+}
+
+bool ReleaseButton(Engine& engine, const std::string& name) {
+  for (auto* o : engine.FindAllNamed(name, true))
+    if (auto* b = o->GetComponent<UiButton>(); b && b->pressed()) {
+      b->PointerUp(false);
+      return true;
+    }
+  return false;
+}
+
+}  // namespace yokus

@@ -1,0 +1,141 @@
+#pragma once
+// The play controller on "_YolCiz": starts a level, builds its road, runs the HUD step and
+// ends the level. One class; its member functions live with the subsystem they belong to
+// (start-up and HUD in play/, the road builders in level/).
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/resources.h"
+#include "platform/physics/collision.h"
+
+namespace yokus {
+
+class CarController;
+class DilAyarla;
+class EdgeCollider2D;
+class MeshFilter;
+class MeshRenderer;
+class SoundSource;
+class Store;
+struct Mesh;
+
+class YolCiz : public Component {
+ public:
+  // --- Scene references (set by the scene builder; any may be missing).
+  DilAyarla* dil = nullptr;
+  SceneObject* gazfiren = nullptr;
+  SceneObject* yolcizbuton = nullptr;
+  SceneObject* kargodoldur = nullptr;
+  SceneObject* levelbitti = nullptr;
+  SceneObject* levelfailed = nullptr;
+  SceneObject* LevelSonsuz = nullptr;
+  SceneObject* oyver = nullptr;
+  SceneObject* _MesafeIcon = nullptr;
+  SceneObject* _MalzemeIcon = nullptr;
+  SceneObject* _HedefIcon = nullptr;
+  SceneObject* _LevelIcon = nullptr;
+  SceneObject* _SkorIcon = nullptr;
+  SceneObject* _SkorIcon5 = nullptr;
+  SceneObject* _CanIcon = nullptr;
+  SceneObject* _MalzemeBorusu = nullptr;
+  SceneObject* _TekerOlustur = nullptr;
+  SceneObject* _TekerOlusturSabit = nullptr;
+  std::array<SceneObject*, 6> D{};  // decoration sets D0 … D5
+  SceneObject* BitisParticles = nullptr;
+  std::string _artibir = "Prefabs/artibir";  // template of the plus-one marker
+  SoundSource* source = nullptr;
+  std::string levelbitticlip, levelfailclip, artibirclip;
+
+  // --- Level play state.
+  CarController* cc = nullptr;
+  int can = 1;
+  int skor = 0;
+  int fxuhangidunya = -1;
+  int hangiarabahizguc = 1;
+  float arabakonumx = 0;
+  float _yoluzunlugu = 0;
+  int _gmalzemesayisi = 0;
+  int _malzemesayisisabit = 0;
+  int _hedef = 0;
+  bool oyundurdumu = false;
+  unsigned char GeriTusuSay = 0;
+
+  // --- Road builder state.
+  float adim = 2;
+  float yoluzunlugu = 300;
+  float yolyuksekligi = 50;
+  float sonkaraparcasix = 130;
+  float YamacYuksekligi = 310;
+  std::array<std::string, 15> _desen{};
+  std::array<int, 15> _mesafe{};
+  int saygenelparca = 0;
+  int _malzemetipi = 0;
+  int _malzemesayisi = 0;
+  float sonlevel6x = 0, sonlevel6y = 0;
+
+  // Ground materials and the scene values of the texture rule.
+  std::shared_ptr<Material> zeminmetaryeli;
+  std::shared_ptr<Material> zeminmetaryeliters;
+  std::shared_ptr<Material> zeminaltimetaryeli;
+  PhysicsMaterial2D _ZeminFizikNesnesi{0.9f, 0};
+  float ZeminYuksekligi = 0.3f;
+  float ZeminAltixTiling = 24;
+  float ZeminAltiyTiling = 5;
+  float xTiling = 1, yTiling = 1;
+
+  // Working references of the ground builders.
+  std::shared_ptr<Mesh> mesh;
+  SceneObject* MeshObject = nullptr;
+  MeshFilter* meshFilter = nullptr;
+  MeshRenderer* meshRenderer = nullptr;
+  EdgeCollider2D* edgeCollider = nullptr;
+  // The message of the last description that could not be read (empty when it could).
+  std::string lastLevelError;
+
+  // --- Start-up and scene changes.
+  void GeriDon();
+  void TekrarOyna();
+  void SonrakiLevel();
+
+  // --- Level catalogue and road building.
+  void LevelSec(int level, int dunya);
+  // False when the description could not be read; what was built before the error stays.
+  bool LevelOlustur(const std::string& gelen, bool tersmi, float aci, float altuzunluk,
+                    float fizikcizgifarki, const std::string& yolnesneadi);
+  static std::string AralikGetir(const std::string& yol, const std::string& deger);
+  void ZeminCiz(const std::vector<Vec3>& gelen, bool tersmi);
+  void ZeminAltiCiz(const std::vector<Vec3>& gelen, bool tersmi, float altuzunluk);
+  void ZeminFizikCiz(const std::vector<Vec3>& gelen, bool tersmi, float fizikcizgifarki,
+                     const std::string& yolnesneadi);
+  void KutuOlustur(int kututipi, Vec3 kutukonumu, int kutuname);
+  void ArabaOlustur(int kututipi, Vec3 kutukonumu);
+  void ArtiBirOlustur(Vec3 konum);
+  void CheckPointOlustur(const std::vector<Vec3>& gelen);
+
+  // --- HUD.
+  void CanveSkorGuncelle();
+
+  // --- Level end (completed with the finish and end-panel flow).
+  void levelbittigetir();
+  void levelfailedgetir();
+  enum class Outcome { Running, Won, Failed };
+  Outcome outcome = Outcome::Running;
+
+  Store& store() const;
+
+ protected:
+  void Start() override;
+
+ private:
+  SceneObject* NewGroundPiece(const std::string& name, Vec3 position);
+  void SetMaterials(const std::string& ground, const std::string& under);
+};
+
+// The play controller of the scene, or null.
+YolCiz* FindYolCiz(Engine& engine);
+
+}  // namespace yokus

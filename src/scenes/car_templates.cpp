@@ -1,0 +1,140 @@
+#include "scenes/car_templates.h"
+
+#include "platform/audio/sound_source.h"
+#include "platform/core/engine.h"
+#include "platform/core/rendering.h"
+#include "platform/physics/colliders.h"
+#include "platform/physics/joints.h"
+#include "platform/physics/rigidbody.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/ground_contact.h"
+
+namespace yokus {
+
+namespace {
+
+SpriteRenderer* Picture(Engine& e, SceneObject* o, const char* path, int order, Vec2 size = {}) {
+  auto* sr = o->AddComponent<SpriteRenderer>(e.resources().LoadSprite(path));
+  sr->sortingOrder = order;
+  sr->drawSize = size;
+  return sr;
+}
+
+SceneObject* Wheel(Engine& e, SceneObject* root, const char* name, Vec2 at, const CarTuning& t, const char* picture) {
+  SceneObject* w = e.CreateObject(name, root);
+  w->set_localPosition({at.x, at.y, 0});
+  Picture(e, w, picture, 13, {t.wheelRadius * 2, t.wheelRadius * 2});
+  auto* rb = w->AddComponent<Rigidbody2D>();
+  w->AddComponent<CircleCollider2D>(t.wheelRadius)->set_sharedMaterial({t.wheelFriction, 0});
+  rb->set_mass(t.wheelMass);
+  return w;
+}
+
+WheelJoint2D* Suspend(SceneObject* body, SceneObject* wheel, Vec2 anchor, const CarTuning& t) {
+  auto* j = body->AddComponent<WheelJoint2D>();
+  j->set_anchor(anchor);
+  j->set_connectedAnchor({0, 0});
+  j->suspensionFrequency = t.suspensionFrequency;
+  j->suspensionDamping = t.suspensionDamping;
+  j->suspensionAngle = 90;
+  j->set_connectedBody(wheel->GetComponent<Rigidbody2D>());
+  return j;
+}
+
+SceneObject* BuildCar(Engine& e, const CarTuning& t, bool cargo) {
+  SceneObject* root = e.CreateObject(cargo ? kCargoCarTemplate : kCarTemplate);
+  SceneObject* body = e.CreateObject("Body", root);
+  body->set_tag("Player");
+  Picture(e, body, "Car/body", 12, {4.2f, 1.8f});
+  auto* rb = body->AddComponent<Rigidbody2D>();
+  rb->set_mass(t.bodyMass);
+
+  SceneObject* hull = e.CreateObject("Collider", body);
+  hull->AddComponent<BoxCollider2D>(Vec2{t.bodyWidth, t.bodyHeight}, Vec2{0, -0.25f});
+  SceneObject* torso = e.CreateObject("Vucut", body);
+  torso->set_localPosition({-0.25f, 0.55f, 0});
+  Picture(e, torso, "Car/driver_torso", 11, {0.6f, 0.9f});
+  torso->AddComponent<BoxCollider2D>(Vec2{0.45f, 0.7f});
+  SceneObject* head = e.CreateObject("Kafa", body);
+  head->set_localPosition({-0.15f, 1.25f, 0});
+  Picture(e, head, "Car/driver_head", 14, {0.7f, 0.7f});
+  head->AddComponent<CircleCollider2D>(t.headRadius);
+  head->AddComponent<KafaLevelFailed>();
+  SceneObject* com = e.CreateObject("CenterOfMass", body);
+  com->set_localPosition({t.centreOfMassX, t.centreOfMassY, 0});
+  SceneObject* smoke = e.CreateObject("Duman", body);
+  smoke->set_localPosition({1.6f, 0.2f, 0});
+  auto* puff = smoke->AddComponent<ParticleEffect>("smoke", 1.0f);
+  puff->loop = true;
+  smoke->SetActive(false);
+
+  auto* engineSound = body->AddComponent<SoundSource>();
+  engineSound->clip = "Muzik/motor";
+  engineSound->loop = true;
+
+  SceneObject* rear = Wheel(e, root, "Drive_Wheel", {t.rearWheelX, t.wheelY}, t, "Car/wheel");
+  SceneObject* front = Wheel(e, root, "Wheel_1", {t.frontWheelX, t.wheelY}, t, "Car/wheel");
+  Suspend(body, rear, {t.rearWheelX, t.wheelY}, t);
+  Suspend(body, front, {t.frontWheelX, t.wheelY}, t);
+
+  auto* cc = body->AddComponent<CarController>();
+  cc->centerOfMass = com;
+  for (SceneObject* w : {rear, front}) w->AddComponent<AracZeminKontrol>()->carController = cc;
+  engineSound->Play();
+
+  if (cargo) {
+    SceneObject* trailer = e.CreateObject("Trailer", root);
+    trailer->set_localPosition({-4.3f, 0.0f, 0});
+    Picture(e, trailer, "Car/trailer", 12, {3.3f, 1.2f});
+    auto* trb = trailer->AddComponent<Rigidbody2D>();
+    trb->set_mass(10);
+    // Floor and two walls of the open box the goods ride in.
+    trailer->AddComponent<BoxCollider2D>(Vec2{3.1f, 0.2f}, Vec2{0, -0.45f});
+    trailer->AddComponent<BoxCollider2D>(Vec2{0.15f, 1.0f}, Vec2{-1.55f, 0.05f});
+    trailer->AddComponent<BoxCollider2D>(Vec2{0.15f, 1.0f}, Vec2{1.55f, 0.05f});
+    SceneObject* tw = Wheel(e, root, "TrailerWheel", {-4.3f, t.wheelY - 0.1f}, t, "Car/wheel");
+    auto* axle = trailer->AddComponent<WheelJoint2D>();
+    axle->set_anchor({0, t.wheelY - 0.1f});
+    axle->suspensionFrequency = t.suspensionFrequency;
+    axle->suspensionDamping = t.suspensionDamping;
+    axle->set_connectedBody(tw->GetComponent<Rigidbody2D>());
+    auto* hitch = trailer->AddComponent<HingeJoint2D>();
+    hitch->set_anchor({1.85f, -0.3f});
+    hitch->set_connectedAnchor({-2.45f, -0.3f});
+    hitch->set_connectedBody(rb);
+    SceneObject* point = e.CreateObject("MalzemePoint", trailer);
+    point->set_localPosition({0, 2.5f, 0});
+  }
+  auto* loader = root->AddComponent<UpgradeLoader>();
+  loader->carID = 1;
+  loader->carController = cc;
+  return root;
+}
+
+SceneObject* BuildParkedCar(Engine& e, bool fixed) {
+  SceneObject* root = e.CreateObject(fixed ? "Car1Sabit" : "Car1");
+  SceneObject* body = e.CreateObject("Body", root);
+  Picture(e, body, fixed ? "SabitArabalar/Car1Sabit" : "SabitArabalar/Car1", 11, {4.2f, 1.8f});
+  auto* rb = body->AddComponent<Rigidbody2D>();
+  rb->set_mass(fixed ? 60 : 30);
+  body->AddComponent<BoxCollider2D>(Vec2{4.0f, 1.3f}, Vec2{0, -0.1f});
+  CarTuning t;
+  for (float x : {-1.4f, 1.4f}) {
+    SceneObject* w = Wheel(e, root, x < 0 ? "ArkaTeker" : "OnTeker", {x, -0.75f}, t, "SabitArabalar/wheel");
+    auto* j = Suspend(body, w, {x, -0.75f}, t);
+    // A parked car has its hand brake on unless it is the loose one.
+    if (fixed) j->set_motor({0, 10000});
+  }
+  return root;
+}
+
+}  // namespace
+
+void RegisterCarTemplates(Engine& engine, const CarTuning& tuning) {
+  engine.RegisterTemplate(kCarTemplate, [tuning](Engine& e) { return BuildCar(e, tuning, false); });
+  engine.RegisterTemplate(kCargoCarTemplate, [tuning](Engine& e) { return BuildCar(e, tuning, true); });
+  engine.RegisterTemplate("SabitArabalar/Car1", [](Engine& e) { return BuildParkedCar(e, false); });
+  engine.RegisterTemplate("SabitArabalar/Car1Sabit", [](Engine& e) { return BuildParkedCar(e, true); });
+}
+
+}  // namespace yokus

@@ -1,0 +1,27 @@
+#pragma once
+// The object templates of the cars: the player's car, the cargo car, and the parked cars.
+namespace yokus {
+
+class Engine;
+
+inline constexpr const char* kCarTemplate = "Araba";
+inline constexpr const char* kCargoCarTemplate = "KargoAraba";
+
+// The car's physical make-up, in one place so it can be tuned.
+struct CarTuning {
+  float bodyMass = 40;
+  float wheelMass = 4;
+  float wheelRadius = 0.52f;
+  float wheelFriction = 1.0f;
+  float rearWheelX = -1.38f, frontWheelX = 1.42f, wheelY = -0.62f;
+  float suspensionFrequency = 5.0f;
+  float suspensionDamping = 0.8f;
+  // Low and a little forward: the strong motor must not flip the car over backwards.
+  float centreOfMassX = 0.15f, centreOfMassY = -0.45f;
+  float bodyWidth = 3.9f, bodyHeight = 0.9f;
+  float headRadius = 0.3f;
+};
+
+void RegisterCarTemplates(Engine& engine, const CarTuning& tuning = {});
+
+}  // namespace yokus

@@ -1,0 +1,96 @@
+// The gameplay scene: road, car start, pedals and the HUD of every world.
+#include "platform/core/engine.h"
+#include "platform/core/rendering.h"
+#include "play/yol_ciz.h"
+#include "scenes/car_templates.h"
+#include "scenes/scenes.h"
+#include "scenes/ui_builders.h"
+#include "scenes/world_objects.h"
+#include "vehicle/car_input.h"
+#include "vehicle/start_point.h"
+
+namespace yokus {
+
+namespace {
+
+constexpr Color kHudText{1, 1, 1, 1};
+
+SceneObject* HudGroup(Engine& e, const char* name, SceneObject* hud, Vec2 at, Vec2 offset, const char* icon,
+                      const char* textName, const std::string& text = "") {
+  SceneObject* g = UiObject(e, name, hud, at, offset, {300, 70}, {at.x, at.y});
+  if (icon) {
+    SceneObject* i = UiObject(e, std::string(name) + "Resim", g, anchor::Left, {36, 0}, {60, 60});
+    AddImage(e, i, icon);
+  }
+  MakeLabel(e, textName, g, anchor::Left, {80, 0}, {220, 60}, text, 34, kHudText, TextAlign::Left)
+      ->GetComponent<UiRect>()->pivot = {0, 0.5f};
+  return g;
+}
+
+void BuildPedals(Engine& e, SceneObject* canvas, YolCiz& y) {
+  SceneObject* panel = UiCanvas(e, "_GazFiren", canvas);
+  auto* input = panel->AddComponent<CarInput>();
+  UiButton* brake = MakeButton(e, "BrakeButton", panel, anchor::BottomLeft, {130, 120}, {190, 172}, "Ui/brake");
+  UiButton* gas = MakeButton(e, "GasButton", panel, anchor::BottomRight, {-130, 130}, {190, 224}, "Ui/gas");
+  MakeLabel(e, "BrakeText", &brake->gameObject(), anchor::Top, {0, 24}, {220, 40}, "", 28);
+  MakeLabel(e, "GazText", &gas->gameObject(), anchor::Top, {0, 24}, {220, 40}, "", 28);
+  input->GasButton = &gas->gameObject();
+  input->BrakeButton = &brake->gameObject();
+  gas->AddPressListener([input] { input->Gas(); });
+  gas->AddReleaseListener([input] { input->GasUp(); });
+  brake->AddPressListener([input] { input->Brake(); });
+  brake->AddReleaseListener([input] { input->BrakeUp(); });
+  y.gazfiren = panel;
+}
+
+void BuildHud(Engine& e, SceneObject* canvas, YolCiz& y) {
+  SceneObject* hud = UiCanvas(e, "HUD", canvas);
+  y._LevelIcon = HudGroup(e, "_LevelIcon", hud, anchor::TopLeft, {24, -20}, "Ui/star", "LevelTXT");
+  y._MesafeIcon = HudGroup(e, "_MesafeIcon", hud, anchor::TopLeft, {24, -90}, "Ui/next", "MesafeTXT");
+  y._MalzemeIcon = HudGroup(e, "_MalzemeIcon", hud, anchor::TopLeft, {24, -160}, "kutu", "MalzemeTXT");
+  if (SceneObject* icon = y._MalzemeIcon->FindChild("_MalzemeIconResim")) icon->set_name("MalzemeIcon");
+  y._HedefIcon = HudGroup(e, "_HedefIcon", hud, anchor::TopLeft, {24, -230}, "Ui/trophy", "MalzemeHedef");
+  y._SkorIcon = HudGroup(e, "_SkorIcon", hud, anchor::Top, {-150, -20}, "Ui/star", "SkorTXT");
+  MakeLabel(e, "BestTXT", y._SkorIcon, anchor::Left, {80, -52}, {220, 40}, "", 26, {1, 0.9f, 0.5f, 1}, TextAlign::Left)
+      ->GetComponent<UiRect>()->pivot = {0, 0.5f};
+  y._SkorIcon5 = HudGroup(e, "_SkorIcon5", hud, anchor::Top, {-150, -20}, "Ui/next", "SkorTXT");
+  MakeLabel(e, "BestTXT", y._SkorIcon5, anchor::Left, {80, -52}, {220, 40}, "", 26, {1, 0.9f, 0.5f, 1}, TextAlign::Left)
+      ->GetComponent<UiRect>()->pivot = {0, 0.5f};
+  y._CanIcon = HudGroup(e, "_CanIcon", hud, anchor::TopRight, {-330, -20}, "Ui/heart", "CanTXT");
+  y._MalzemeBorusu = UiObject(e, "_MalzemeBorusu", hud, anchor::TopRight, {-180, -200}, {90, 160});
+  MakeLabel(e, "TrailerText", hud, anchor::Bottom, {0, 250}, {700, 50}, "", 30);
+}
+
+}  // namespace
+
+void BuildLevel0(Engine& e) {
+  RegisterCarTemplates(e);
+  RoadScene road = BuildRoadScene(e, true);
+  YolCiz& y = *road.yolCiz;
+  for (int d = 0; d < 6; ++d) {
+    y.D[d] = e.CreateObject("D" + std::to_string(d));
+    y.D[d]->SetActive(false);
+  }
+  e.CreateObject("KameraOdakla")->set_position({20, 70, 0});
+  SceneObject* hint = e.CreateObject("AraciDurdurText");
+  hint->set_position({80, 72, 0});
+  hint->AddComponent<TextMesh>()->pixelSize = 40;
+
+  SceneObject* start = e.CreateObject("StartPoint");
+  start->set_position({55.5f, 73, 0});
+  start->AddComponent<StartPoint>()->cars = {kCarTemplate, kCargoCarTemplate};
+
+  SceneObject* canvas = UiCanvas(e, "UI");
+  BuildHud(e, canvas, y);
+  BuildPedals(e, canvas, y);
+}
+
+void RegisterScenes(Engine& engine) {
+  engine.RegisterScene(kSceneLevel, BuildLevel0);
+  engine.RegisterScene(kSceneMainMenu, BuildMainMenu);
+  engine.RegisterScene(kSceneWorldSelect, BuildWorldSelect);
+  engine.RegisterScene(kSceneLoading, BuildLoading);
+  engine.RegisterScene(kSceneEditor, BuildEditor);
+}
+
+}  // namespace yokus

@@ -1,0 +1,42 @@
+#include "scenes/world_objects.h"
+
+#include "platform/audio/sound_source.h"
+#include "frontend/dil_ayarla.h"
+#include "platform/core/engine.h"
+#include "platform/core/rendering.h"
+#include "play/yol_ciz.h"
+#include "vehicle/cameras.h"
+
+namespace yokus {
+
+RoadScene BuildRoadScene(Engine& e, bool withCar) {
+  SceneObject* camera = e.CreateObject("Main Camera");
+  camera->set_position({60, 70, -20});
+  camera->AddComponent<Camera>();
+  if (withCar) {
+    camera->AddComponent<SmoothFollow2D>();
+    camera->AddComponent<SabitKameraOdakla>()->set_enabled(false);
+  }
+  // The sky stays behind everything, at a fixed distance from the camera.
+  SceneObject* bg = e.CreateObject("bg", camera);
+  bg->set_localPosition({0, 0, 90});
+  auto* sky = bg->AddComponent<SpriteRenderer>(e.resources().LoadSprite("bg/bg0"));
+  sky->drawSize = {260, 108};
+  sky->sortingOrder = -100;
+
+  e.CreateObject("_CokluDil")->AddComponent<DilAyarla>();
+  e.CreateObject("_Yol");
+  e.CreateObject("StartCollider");
+  e.CreateObject("FinishCollider");
+  e.CreateObject("_Dunya3Gecici");
+
+  SceneObject* controller = e.CreateObject("_YolCiz");
+  controller->AddComponent<SoundSource>();
+  auto* y = controller->AddComponent<YolCiz>();
+  y->zeminmetaryeli = e.resources().LoadMaterial("Material/zemin");
+  y->zeminmetaryeliters = e.resources().LoadMaterial("Material/zeminters");
+  y->zeminaltimetaryeli = e.resources().LoadMaterial("Material/zeminalti");
+  return {y};
+}
+
+}  // namespace yokus

@@ -1,0 +1,91 @@
+#pragma once
+// The car: pedal state to wheel motors and gravity every physics step, turning in the air,
+// the engine's pitch, the follow camera's framing and the ground watchdog.
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/physics/joints.h"
+
+namespace yokus {
+
+class SceneObject;
+class SmoothFollow2D;
+class SoundSource;
+class Rigidbody2D;
+
+// The player's car body: the object "Body" tagged "Player" (parked cars have a "Body" too).
+SceneObject* PlayerBody(Engine& engine);
+
+// Which pedal case a physics step is in.
+enum class DriveCase { Gas, Braking, Reverse, None };
+DriveCase ChooseDriveCase(float axis, float horiTemp, float speed, bool grounded);
+// The gravity scale of a case before the arena's override.
+float GravityFor(DriveCase c, float speed);
+
+class CarController : public Component {
+ public:
+  JointMotor2D motorBack{};
+  JointMotor2D motorFront{};
+  bool motorBosta = true;
+  std::vector<WheelJoint2D*> motorWheel;
+  float speed = 0;
+  float speeddikey = 0;
+  bool isGrounded = false;
+  bool arkatekeryerdemi = false;
+  bool ontekeryerdemi = false;
+  float maxSpeed = 0;
+  float motorPower = 14;
+  float speedhavada = 60;
+  bool sagadon = false;
+  bool soladon = false;
+  float HoriTemp = 0;
+  bool isMobile = false;
+  SoundSource* EngineSoundS = nullptr;
+  float Multiplyer = 3;
+  float minP = 1, maxP = 2.4f;
+  float minPGeri = -2.4f, maxPGeri = -1;
+  SmoothFollow2D* sf2d = nullptr;
+  float cameraDistance = 15;
+  float zekstra = 0, xekstra = 0;
+  float timeLeft = 3;
+  bool failedbirkez = true;
+  SceneObject* centerOfMass = nullptr;
+
+  void GravityAyarla(float gravity);
+  void aracyerdemihavadami(const std::string& tekeradi, bool deger);
+  void GasBrakeRelease();
+  void Rotate();
+  void EngineSoundMobile();
+  void EngineSoundEditor();
+  void EngineSoundMin();
+  void Acceleration() { HoriTemp = 1; }
+  void Brake() { HoriTemp = -1; }
+  void arkatekermotoraktif() { motorBosta = false; }
+  void arkatekermotorpasif() { motorBosta = true; }
+
+  // The wheel joints of the body that still exist, in their order.
+  std::vector<WheelJoint2D*> LiveJoints() const;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void FixedUpdate() override;
+  void LateUpdate() override;
+
+ private:
+  float KeyboardAxis() const;
+  int World(int defaultValue) const;
+  Rigidbody2D* body_ = nullptr;
+};
+
+// Loads the driving values of car `carID` from the store when the car is created.
+class UpgradeLoader : public Component {
+ public:
+  int carID = 1;
+  CarController* carController = nullptr;
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace yokus

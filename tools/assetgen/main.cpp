@@ -31,6 +31,11 @@ const Family kFamilies[] = {
     {"cargo", yokus::assetgen::makeCargo},
     {"car", yokus::assetgen::makeCar},
     {"parked", yokus::assetgen::makeParkedCars},
+    {"backgrounds", yokus::assetgen::makeBackgrounds},
+    {"backdrop", yokus::assetgen::makeBackdropSprites},
+    {"finish", yokus::assetgen::makeFinish},
+    {"effects", yokus::assetgen::makeEffects},
+    {"ui", yokus::assetgen::makeUi},
 };
 
 int usage(const char* message) {

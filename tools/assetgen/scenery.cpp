@@ -77,6 +77,7 @@ void ridge(Canvas& c, const Profile& top, const RidgeStyle& s) {
             const float cov = clamp01(below + 0.5f);
             if (cov <= 0) continue;
             Rgba col = mix(s.top, s.bottom, clamp01((y + 0.5f - ty) / s.depth));
+            if (s.tint) col = s.tint(col, {fx, y + 0.5f}, ty);
             if (s.rim > 0) col = mix(col, s.rimColor, s.rimColor.a * (1.0f - smoothstep(0, s.rim, below)));
             if (s.outline > 0) col = mix(col, withAlpha(s.outlineColor, col.a), clamp01(s.outline - below + 0.5f));
             c.blend(x, y, col, cov);

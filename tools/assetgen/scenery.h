@@ -31,6 +31,8 @@ struct RidgeStyle {
     float outline = 0;      // dark line along the top edge
     Rgba outlineColor = kClear;
     float depth = 300;      // pixels over which top blends into bottom
+    // Optional change of the colour by position (rock layers, snow caps).
+    std::function<Rgba(Rgba, Vec2, float ridgeTop)> tint;
 };
 void ridge(Canvas& c, const Profile& top, const RidgeStyle& style);
 

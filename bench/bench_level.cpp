@@ -1,10 +1,12 @@
 // Cost of turning a level description into road points and the arrays of its ground meshes:
 // reading alone, reading with point generation and thinning, and all of that with the
-// vertices, triangles and texture coordinates of the three pieces of every block.
+// vertices, triangles and texture coordinates of the three pieces of every block, for
+// world 0 level 1 and for every stored level.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "level/catalogue.h"
 #include "level/level_description.h"
 #include "level/road_profile.h"
 #include "level/surface_mesh.h"
@@ -63,6 +65,27 @@ void BM_BuildArraysWorld0Level1(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildArraysWorld0Level1);
+
+// Every stored level, its roads built in a row as the level start does.
+void BM_BuildArraysStoredLevel(benchmark::State& state, int world, int level) {
+  const GroundUvSettings uv = TypicalUv();
+  const std::vector<StoredRoad>& roads = StoredRoads(world, level);
+  for (auto _ : state) {
+    RoadProfileState road;
+    for (const StoredRoad& stored : roads) {
+      benchmark::DoNotOptimize(BuildLevelArrays(stored.text, road, uv));
+    }
+  }
+}
+
+const bool kStoredLevelsRegistered = [] {
+  for (const auto& [world, level] : StoredLevelIds()) {
+    const std::string name = "BM_BuildArraysStoredLevel/world" + std::to_string(world) + "/level" +
+                             std::to_string(level);
+    benchmark::RegisterBenchmark(name.c_str(), BM_BuildArraysStoredLevel, world, level);
+  }
+  return true;
+}();
 
 }  // namespace
 }  // namespace yokus

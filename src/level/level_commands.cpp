@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "level/level_catalogue_command.h"
 #include "level/level_number.h"
 #include "level/level_summary.h"
 #include "level/road_profile.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: level check TEXT|@FILE    summarise each road block of a level description\n"
     "       level points TEXT|@FILE   print the kept road points, one \"block,x,y\" a line\n"
+    "       level catalogue           summarise every stored level\n"
     "Blocks are counted from 1. @FILE reads the description from FILE.\n";
 
 int UsageError(std::ostream& err, const std::string& problem) {
@@ -92,6 +94,10 @@ int RunDescriptionCommand(const std::vector<std::string>& args, std::ostream& ou
 int RunLevelCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) return UsageError(err, "missing level command");
   if (args[0] == "check" || args[0] == "points") return RunDescriptionCommand(args, out, err);
+  if (args[0] == "catalogue") {
+    if (args.size() != 1) return UsageError(err, "\"catalogue\" takes no arguments");
+    return RunCatalogueCommand(out);
+  }
   return UsageError(err, "unknown level command \"" + args[0] + "\"");
 }
 

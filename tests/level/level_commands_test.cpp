@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "level/catalogue.h"
 #include "level/level_fixtures.h"
 
 namespace yokus {
@@ -77,9 +78,21 @@ TEST(LevelCommandsTest, BadDescriptionPrintsTheMessageAndFails) {
   EXPECT_EQ(RunLevel({"points", "Yol0|10|0Yol"}).status, 1);
 }
 
+TEST(LevelCommandsTest, CatalogueSummarisesEveryStoredLevel) {
+  const CommandRun run = RunLevel({"catalogue"});
+  EXPECT_EQ(run.status, 0) << run.out;
+  std::istringstream lines(run.out);
+  std::vector<std::string> all;
+  for (std::string line; std::getline(lines, line);) all.push_back(line);
+  ASSERT_EQ(all.size(), StoredLevelIds().size());
+  EXPECT_EQ(all[0], "world -1 level -1: blocks 2, segments 6, props 0, finish -348.8,67, road x 264..374");
+  EXPECT_EQ(all[1], "world 0 level 1: blocks 1, segments 4, props 0, finish 279,73, road x -12..301.80072");
+  for (const std::string& line : all) EXPECT_EQ(line.find("error"), std::string::npos) << line;
+}
+
 TEST(LevelCommandsTest, UsageErrorsReturnTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {}, {"draw"}, {"check"}, {"check", "a", "b"}, {"points"}};
+      {}, {"draw"}, {"check"}, {"check", "a", "b"}, {"points"}, {"catalogue", "extra"}};
   for (const auto& args : cases) {
     const CommandRun run = RunLevel(args);
     EXPECT_EQ(run.status, 2) << (args.empty() ? "(none)" : args[0]);

@@ -76,6 +76,13 @@ class YolCiz : public Component {
   int _malzemetipi = 0;
   int _malzemesayisi = 0;
   float sonlevel6x = 0, sonlevel6y = 0;
+  // Endless road: where the next pattern piece starts, the height it carries, the blend-in,
+  // and the platform row's count and previous kind.
+  float yolpozisyonsonx = 0;
+  float yolpozisyonsony = 0;
+  bool birkezbirlestir = false;
+  int level6parcasayisi = 0;
+  unsigned char oncekikututipi = 0;
 
   // Ground materials and the scene values of the texture rule.
   std::shared_ptr<Material> zeminmetaryeli;
@@ -115,13 +122,32 @@ class YolCiz : public Component {
   void ArabaOlustur(int kututipi, Vec3 kutukonumu);
   void ArtiBirOlustur(Vec3 konum);
   void CheckPointOlustur(const std::vector<Vec3>& gelen);
+  // Endless road of the pattern worlds and the platform row of world 6.
+  void SonsuzYolParcaOlustur(const std::array<std::string, 15>& desen, const std::array<int, 15>& mesafe);
+  void Level6SonsuzYol();
+  float SonsuzYolFormul(float x, const std::array<std::string, 15>& desen, const std::array<int, 15>& mesafe);
 
   // --- HUD.
   void CanveSkorGuncelle();
+  void Hizartir();
+  void Hizazalt();
+  void Motorartir();
+  void Motorazalt();
 
   // --- Level end (completed with the finish and end-panel flow).
   void levelbittigetir();
   void levelfailedgetir();
+  void LevelSonsuzGetir(int dunya);
+  Routine BekleLeveliBitir();
+  Routine BirazBekleZamaniDurdur();
+  void OyverEkraniAc();
+  void Oyver();
+  void OyverEkraniKapat();
+  Routine MenuKapat(std::string tip);
+  void UzakYildizlariAc();
+  Routine YildizlariAc();
+  void SkipLevel();
+  void UnlockAllLevels();
   enum class Outcome { Running, Won, Failed };
   Outcome outcome = Outcome::Running;
 
@@ -129,11 +155,20 @@ class YolCiz : public Component {
 
  protected:
   void Start() override;
+  void FixedUpdate() override;
+  void Update() override;
 
  private:
+  void ChangeTuning(std::string_view word, int by);
+  // Streams the pattern road and the platform row ahead of the car.
+  void StreamRoad(float carX);
+
   SceneObject* NewGroundPiece(const std::string& name, Vec3 position);
   void SetMaterials(const std::string& ground, const std::string& under);
 };
+
+// The distance run shown and stored by the HUD: whole metres past the start at x = 56.
+int DistanceRun(float yoluzunlugu, float carX);
 
 // The play controller of the scene, or null.
 YolCiz* FindYolCiz(Engine& engine);

@@ -1,20 +1,251 @@
-// The end of a level: won or failed.
+// The end of a level: the win, failure and score panels, progress, the rating prompt.
+#include "frontend/localize.h"
+#include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/link_opener.h"
 #include "platform/core/log.h"
+#include "platform/core/rendering.h"
+#include "platform/core/ui.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/store/store.h"
+#include "play/game_settings.h"
+#include "play/score_format.h"
+#include "play/score_posting.h"
+#include "play/store_keys.h"
 #include "play/yol_ciz.h"
+#include "vehicle/car_controller.h"
 
 namespace yokus {
 
+namespace {
+
+// The furthest-level key of a levelled world, or empty for worlds without progress.
+std::string_view ProgressKey(int world) {
+  switch (world) {
+    case 0: return keys::HangiLeveldeyizDunya1;
+    case 1: return keys::HangiLeveldeyizDunya2;
+    case 3: return keys::HangiLeveldeyizDunya4;
+    default: return {};
+  }
+}
+
+void SetPanelText(SceneObject* panel, const char* name, const std::string& text) {
+  if (!panel) return;
+  if (SceneObject* o = panel->FindDescendant(name))
+    if (auto* t = o->GetComponent<UiText>()) t->text = text;
+}
+
+void OpenPanel(SceneObject* panel) {
+  if (!panel) return;
+  panel->SetActive(true);
+  if (auto* a = panel->GetComponent<Animator>()) {
+    a->controller = "Animasyon/OyverEkrani";
+    a->Play("Oyver");
+  }
+}
+
+void ClosePanelAnimation(SceneObject* panel) {
+  if (!panel) return;
+  if (auto* a = panel->GetComponent<Animator>()) {
+    a->controller = "Animasyon/OyverEkraniKapat";
+    a->Play("OyverKapat");
+  }
+}
+
+void Show(SceneObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+// Re-binds a panel button: each press runs `action` once.
+void Bind(SceneObject* panel, const char* name, std::function<void()> action) {
+  if (!panel) return;
+  if (SceneObject* o = panel->FindDescendant(name))
+    if (auto* b = o->GetComponent<UiButton>()) {
+      b->onClick.clear();
+      b->AddListener(std::move(action));
+    }
+}
+
+SoundSource* MusicSource(Engine& e) {
+  SceneObject* music = e.Find("_SesYoneticisi");
+  return music ? music->GetComponent<SoundSource>() : nullptr;
+}
+
+}  // namespace
+
 void YolCiz::levelbittigetir() {
-  oyundurdumu = true;
+  Engine& e = engine();
+  Store& s = store();
   if (outcome == Outcome::Running) outcome = Outcome::Won;
-  Log("Level won");
+  // 1. Wins count towards the rating prompt.
+  int count = s.GetInt(keys::OylamaIcinSay, 0);
+  if (count < s.GetInt(keys::OylamaSayLimit, 30)) s.SetInt(keys::OylamaIcinSay, count + 1);
+  else OyverEkraniAc();
+  // 2.
+  Show(_TekerOlustur, false);
+  Show(_TekerOlusturSabit, false);
+  Show(e.Find("_Level5ParcaDus"), false);
+  // 3.–4. The end sound instead of the engine and the music.
+  if (s.GetString(keys::uyeses, "") == keys::acik) {
+    if (source) source->PlayOneShot(levelbitticlip);
+    if (SceneObject* body = PlayerBody(e))
+      if (auto* engineSound = body->GetComponent<SoundSource>()) engineSound->set_mute(true);
+  }
+  if (s.GetString(keys::uyemuzik, "") == keys::acik)
+    if (SoundSource* music = MusicSource(e); music && music->isPlaying()) {
+      music->Stop();
+      music->set_mute(true);
+    }
+  // 5.–7.
+  oyundurdumu = true;
+  int world = s.GetInt(keys::hangidunya, 0);
+  if (world >= 4 && world <= 6) {
+    LevelSonsuzGetir(world);
+    return;
+  }
+  Show(BitisParticles, true);
+  if (BitisParticles)
+    for (auto* fx : BitisParticles->GetComponents<ParticleEffect>()) fx->Play();
+  StartRoutine(BekleLeveliBitir());
+}
+
+Routine YolCiz::BekleLeveliBitir() {
+  co_await WaitSeconds{0.4f};
+  Store& s = store();
+  int world = s.GetInt(keys::hangidunya, 0);
+  int level = s.GetInt(keys::Formed(keys::hangilevel, world), 1);
+  if (std::string_view key = ProgressKey(world); !key.empty())
+    if (level + 1 >= s.GetInt(key, 1)) s.SetInt(key, level + 1);
+  OpenPanel(levelbitti);
+  SetPanelText(levelbitti, "LostBaslik", Localize(engine(), "win_baslik"));
+  SetPanelText(levelbitti, "PanelText", Localize(engine(), "win_panel"));
+  SetPanelText(levelbitti, "KapatText", Localize(engine(), "pause_geri"));
+  SetPanelText(levelbitti, "RetryText", Localize(engine(), "pause_retry"));
+  SetPanelText(levelbitti, "ResumeText", Localize(engine(), "win_sonraki"));
+  if (level + 1 > 24 && levelbitti)
+    if (SceneObject* next = levelbitti->FindDescendant("SButton")) next->SetActive(false);
+  Show(levelfailed, false);
+  StartRoutine(BirazBekleZamaniDurdur());
 }
 
 void YolCiz::levelfailedgetir() {
-  oyundurdumu = true;
+  Engine& e = engine();
+  Store& s = store();
   if (outcome == Outcome::Running) outcome = Outcome::Failed;
-  Log("Level failed");
+  oyundurdumu = true;
+  Show(_TekerOlustur, false);
+  Show(_TekerOlusturSabit, false);
+  if (s.GetString(keys::uyeses, "") == keys::acik) {
+    if (source) source->PlayOneShot(levelfailclip);
+    if (SceneObject* body = PlayerBody(e))
+      if (auto* engineSound = body->GetComponent<SoundSource>()) engineSound->set_mute(true);
+  }
+  if (s.GetString(keys::uyemuzik, "") == keys::acik)
+    if (SoundSource* music = MusicSource(e); music && music->isPlaying()) music->set_mute(true);
+  int world = s.GetInt(keys::hangidunya, 0);
+  if (world >= 4 && world <= 6) {
+    LevelSonsuzGetir(world);
+  } else {
+    Show(levelbitti, false);
+    OpenPanel(levelfailed);
+    SetPanelText(levelfailed, "LostBaslik", Localize(e, "failed_baslik"));
+    SetPanelText(levelfailed, "PanelText", Localize(e, "failed_panel"));
+    SetPanelText(levelfailed, "KapatText", Localize(e, "pause_geri"));
+    SetPanelText(levelfailed, "RetryText", Localize(e, "pause_retry"));
+    SetPanelText(levelfailed, "ResumeText", Localize(e, "failed_skip"));
+    SetPanelText(levelfailed, "TSkipText", Localize(e, "failed_skiptum"));
+    Bind(levelfailed, "SButton", [this] { SkipLevel(); });
+    Bind(levelfailed, "TButton", [this] { UnlockAllLevels(); });
+  }
+  StartRoutine(BirazBekleZamaniDurdur());
+}
+
+Routine YolCiz::BirazBekleZamaniDurdur() {
+  co_await WaitSeconds{0.3f};
+  if (SceneObject* body = PlayerBody(engine()))
+    if (auto* rb = body->GetComponent<Rigidbody2D>()) rb->set_bodyType(BodyType::Static);
+}
+
+void YolCiz::LevelSonsuzGetir(int dunya) {
+  Show(levelbitti, false);
+  Show(levelfailed, false);
+  Show(LevelSonsuz, true);
+  if (dunya < 4 || dunya > 6) return;
+  Store& s = store();
+  Engine& e = engine();
+  SetPanelText(LevelSonsuz, "ESkor", FormatScore(s.GetInt(keys::LevelKey(dunya, keys::Skor), 0)));
+  SetPanelText(LevelSonsuz, "EBest", FormatScore(s.GetInt(keys::LevelKey(dunya, keys::Best), 0)));
+  OpenPanel(LevelSonsuz);
+  SetPanelText(LevelSonsuz, "LostBaslik", Localize(e, "oyun_dunya" + std::to_string(dunya)));
+  SetPanelText(LevelSonsuz, "KapatText", Localize(e, "pause_geri"));
+  SetPanelText(LevelSonsuz, "RetryText", Localize(e, "pause_retry"));
+  SetPanelText(LevelSonsuz, "ResumeText", Localize(e, "sonsuz_skor"));
+  SetPanelText(LevelSonsuz, "TSkipText", Localize(e, "sonsuz_tumskor"));
+  SetPanelText(LevelSonsuz, "SkorText", Localize(e, "oyun_skor"));
+  SetPanelText(LevelSonsuz, "SkorBestText", Localize(e, "oyun_skorbest"));
+  if (SceneObject* board = e.Find("_LeaderBoard"))
+    if (auto* poster = board->GetComponent<ScorePoster>())
+      poster->skoryolla(static_cast<long long>(s.GetInt(keys::LevelKey(dunya, keys::Best), 0)),
+                        settings::LeaderboardOf(dunya));
+}
+
+void YolCiz::SkipLevel() {
+  Store& s = store();
+  int world = s.GetInt(keys::hangidunya, 0);
+  std::string levelKey = keys::Formed(keys::hangilevel, world);
+  if (std::string_view key = ProgressKey(world); !key.empty()) {
+    int level = s.GetInt(levelKey, 1);
+    if (level + 1 >= s.GetInt(key, 1)) s.SetInt(key, level + 1);
+  }
+  s.SetInt(levelKey, s.GetInt(levelKey, 0) + 1);
+  engine().time().timeScale = 1;
+  engine().ReloadActiveScene();
+}
+
+void YolCiz::UnlockAllLevels() {
+  for (std::string_view key : {keys::HangiLeveldeyizDunya1, keys::HangiLeveldeyizDunya2, keys::HangiLeveldeyizDunya4})
+    store().SetInt(key, 24);
+}
+
+void YolCiz::OyverEkraniAc() {
+  OpenPanel(oyver);
+  SetPanelText(oyver, "OyverBaslik", Localize(engine(), "oyver_baslik"));
+  SetPanelText(oyver, "OyverPanelText", Localize(engine(), "oyver_aciklama"));
+  SetPanelText(oyver, "OyverSatinAlText", Localize(engine(), "oyver_buton"));
+  SetPanelText(oyver, "OyverKapatText", Localize(engine(), "ayarlar_kapat"));
+}
+
+void YolCiz::Oyver() {
+  store().SetInt(keys::OylamaIcinSay, -500);
+  if (auto* links = engine().service<LinkOpener>()) links->Open(settings::kStorePageLink);
+  ClosePanelAnimation(oyver);
+  StartRoutine(MenuKapat("oyver"));
+}
+
+void YolCiz::OyverEkraniKapat() {
+  store().SetInt(keys::OylamaIcinSay, 15);
+  ClosePanelAnimation(oyver);
+  StartRoutine(MenuKapat("oyver"));
+}
+
+Routine YolCiz::MenuKapat(std::string tip) {
+  co_await WaitSeconds{0.3f};
+  if (tip == "oyver") Show(oyver, false);
+}
+
+void YolCiz::UzakYildizlariAc() { StartRoutine(YildizlariAc()); }
+
+Routine YolCiz::YildizlariAc() {
+  SceneObject* body = PlayerBody(engine());
+  SceneObject* stars = body ? body->FindChild("DonenYildizlar") : nullptr;
+  if (!stars) co_return;
+  stars->SetActive(true);
+  if (auto* sound = stars->GetComponent<SoundSource>())
+    sound->set_enabled(store().GetString(keys::uyeses, "") == keys::acik);
+  co_await WaitSeconds{3};
+  // The car may be gone by now (a new scene never resumes this routine, but a destroy might).
+  if (SceneObject* again = PlayerBody(engine()))
+    if (SceneObject* s = again->FindChild("DonenYildizlar")) s->SetActive(false);
 }
 
 }  // namespace yokus

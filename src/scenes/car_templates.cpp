@@ -8,6 +8,7 @@
 #include "platform/physics/rigidbody.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/ground_contact.h"
+#include "worlds/finish_zones.h"
 
 namespace yokus {
 
@@ -45,6 +46,7 @@ SceneObject* BuildCar(Engine& e, const CarTuning& t, bool cargo) {
   SceneObject* root = e.CreateObject(cargo ? kCargoCarTemplate : kCarTemplate);
   SceneObject* body = e.CreateObject("Body", root);
   body->set_tag("Player");
+  body->set_localPosition({0, -t.dropBelowStart, 0});
   Picture(e, body, "Car/body", 12, {4.2f, 1.8f});
   auto* rb = body->AddComponent<Rigidbody2D>();
   rb->set_mass(t.bodyMass);
@@ -72,8 +74,9 @@ SceneObject* BuildCar(Engine& e, const CarTuning& t, bool cargo) {
   engineSound->clip = "Muzik/motor";
   engineSound->loop = true;
 
-  SceneObject* rear = Wheel(e, root, "Drive_Wheel", {t.rearWheelX, t.wheelY}, t, "Car/wheel");
-  SceneObject* front = Wheel(e, root, "Wheel_1", {t.frontWheelX, t.wheelY}, t, "Car/wheel");
+  float wy = t.wheelY - t.dropBelowStart;
+  SceneObject* rear = Wheel(e, root, "Drive_Wheel", {t.rearWheelX, wy}, t, "Car/wheel");
+  SceneObject* front = Wheel(e, root, "Wheel_1", {t.frontWheelX, wy}, t, "Car/wheel");
   Suspend(body, rear, {t.rearWheelX, t.wheelY}, t);
   Suspend(body, front, {t.frontWheelX, t.wheelY}, t);
 
@@ -84,7 +87,7 @@ SceneObject* BuildCar(Engine& e, const CarTuning& t, bool cargo) {
 
   if (cargo) {
     SceneObject* trailer = e.CreateObject("Trailer", root);
-    trailer->set_localPosition({-4.3f, 0.0f, 0});
+    trailer->set_localPosition({-4.3f, -t.dropBelowStart, 0});
     Picture(e, trailer, "Car/trailer", 12, {3.3f, 1.2f});
     auto* trb = trailer->AddComponent<Rigidbody2D>();
     trb->set_mass(10);
@@ -92,7 +95,7 @@ SceneObject* BuildCar(Engine& e, const CarTuning& t, bool cargo) {
     trailer->AddComponent<BoxCollider2D>(Vec2{3.1f, 0.2f}, Vec2{0, -0.45f});
     trailer->AddComponent<BoxCollider2D>(Vec2{0.15f, 1.0f}, Vec2{-1.55f, 0.05f});
     trailer->AddComponent<BoxCollider2D>(Vec2{0.15f, 1.0f}, Vec2{1.55f, 0.05f});
-    SceneObject* tw = Wheel(e, root, "TrailerWheel", {-4.3f, t.wheelY - 0.1f}, t, "Car/wheel");
+    SceneObject* tw = Wheel(e, root, "TrailerWheel", {-4.3f, wy - 0.1f}, t, "Car/wheel");
     auto* axle = trailer->AddComponent<WheelJoint2D>();
     axle->set_anchor({0, t.wheelY - 0.1f});
     axle->suspensionFrequency = t.suspensionFrequency;
@@ -113,6 +116,7 @@ SceneObject* BuildCar(Engine& e, const CarTuning& t, bool cargo) {
 
 SceneObject* BuildParkedCar(Engine& e, bool fixed) {
   SceneObject* root = e.CreateObject(fixed ? "Car1Sabit" : "Car1");
+  root->AddComponent<Dunya3Gecici>();
   SceneObject* body = e.CreateObject("Body", root);
   Picture(e, body, fixed ? "SabitArabalar/Car1Sabit" : "SabitArabalar/Car1", 11, {4.2f, 1.8f});
   auto* rb = body->AddComponent<Rigidbody2D>();

@@ -20,6 +20,9 @@ struct CarTuning {
   float centreOfMassX = 0.15f, centreOfMassY = -0.45f;
   float bodyWidth = 3.9f, bodyHeight = 0.9f;
   float headRadius = 0.3f;
+  // The start point stands about 11 above the road; the car hangs this far below it, so it
+  // touches down before the pedals answer and lands level.
+  float dropBelowStart = 7.0f;
 };
 
 void RegisterCarTemplates(Engine& engine, const CarTuning& tuning = {});

@@ -3,6 +3,9 @@
 #include "platform/core/rendering.h"
 #include "play/yol_ciz.h"
 #include "scenes/car_templates.h"
+#include "scenes/level0_panels.h"
+#include "vehicle/ground_contact.h"
+#include "worlds/finish_zones.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_builders.h"
 #include "scenes/world_objects.h"
@@ -63,6 +66,8 @@ void BuildHud(Engine& e, SceneObject* canvas, YolCiz& y) {
 
 }  // namespace
 
+void RegisterEffectTemplates(Engine& e);
+
 void BuildLevel0(Engine& e) {
   RegisterCarTemplates(e);
   RoadScene road = BuildRoadScene(e, true);
@@ -80,9 +85,35 @@ void BuildLevel0(Engine& e) {
   start->set_position({55.5f, 73, 0});
   start->AddComponent<StartPoint>()->cars = {kCarTemplate, kCargoCarTemplate};
 
-  SceneObject* canvas = UiCanvas(e, "UI");
+  BuildParkingFinish(e, e.FindIncludingInactive("FinishCollider"));
+  BuildFinishFlag(e);
+  RegisterEffectTemplates(e);
+  SceneObject* cheer = e.CreateObject("BitisParticles");
+  cheer->set_position({0, 0, 0});
+  cheer->AddComponent<ParticleEffect>("celebration", 3.0f)->playing = false;
+  cheer->SetActive(false);
+  y.BitisParticles = cheer;
+
+  SceneObject* canvas = UiCanvas(e, "Canvas");
   BuildHud(e, canvas, y);
   BuildPedals(e, canvas, y);
+  MakeLabel(e, "bitissay", canvas, anchor::Center, {0, 150}, {300, 160}, "", 120, {1, 0.85f, 0.2f, 1});
+  BuildPauseMenu(e, canvas);
+  BuildEndPanels(e, canvas, y);
+}
+
+void RegisterEffectTemplates(Engine& e) {
+  // Skid sprays behind a spinning or locked wheel: dust, and snow in the cargo world.
+  for (auto [path, preset] : {std::pair{"Prefabs/ParticleToz", "skid"}, std::pair{"Prefabs/ParticleKar", "snow"}}) {
+    std::string name = std::string(path).substr(8);
+    std::string look = preset;
+    e.RegisterTemplate(path, [name, look](Engine& en) {
+      SceneObject* o = en.CreateObject(name);
+      o->AddComponent<ParticleEffect>(look, 0.35f);
+      o->AddComponent<Patinaj>();
+      return o;
+    });
+  }
 }
 
 void RegisterScenes(Engine& engine) {

@@ -25,7 +25,7 @@ UiText* AddText(SceneObject* o, const std::string& text, int size, Color color, 
 }
 
 UiImage* AddImage(Engine& e, SceneObject* o, const std::string& sprite, Color color, float slice) {
-  auto* img = o->AddComponent<UiImage>(e.resources().LoadSprite(sprite), color);
+  auto* img = o->AddComponent<UiImage>(sprite.empty() ? nullptr : e.resources().LoadSprite(sprite), color);
   img->sliceBorder = slice;
   return img;
 }

@@ -65,6 +65,14 @@ std::filesystem::path Resources::SoundFile(std::string_view path) {
   return {};
 }
 
-std::filesystem::path Resources::FontFile() const { return root_ / "fonts" / "ui.ttf"; }
+std::filesystem::path Resources::FontFile() const {
+  // The build copies the one interface font into fonts/.
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(root_ / "fonts", ec)) {
+    auto ext = entry.path().extension();
+    if (ext == ".ttf" || ext == ".otf") return entry.path();
+  }
+  return {};
+}
 
 }  // namespace yokus

@@ -1,0 +1,144 @@
+#include "worlds/finish_zones.h"
+
+#include <string_view>
+
+#include "platform/audio/sound_source.h"
+#include "platform/core/engine.h"
+#include "platform/core/rendering.h"
+#include "platform/core/ui.h"
+#include "platform/physics/colliders.h"
+#include "platform/store/store.h"
+#include "play/store_keys.h"
+#include "play/yol_ciz.h"
+
+namespace yokus {
+
+namespace {
+
+std::string_view Trimmed(std::string_view s) {
+  size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+  return a == std::string_view::npos ? std::string_view() : s.substr(a, b - a + 1);
+}
+
+void SetCountdown(Engine& e, const std::string& text) {
+  if (SceneObject* o = e.Find("bitissay"))
+    if (auto* t = o->GetComponent<UiText>()) t->text = text;
+}
+
+// Once a count-down has completed the finish stays completed, in world 2 too.
+bool& CompletedIn(Engine& e) {
+  struct Flag : Component {
+    bool done = false;
+  };
+  SceneObject* holder = e.FindIncludingInactive("FinishCollider");
+  if (!holder) {
+    static bool none = false;
+    return none;
+  }
+  auto* f = holder->GetComponent<Flag>();
+  if (!f) f = holder->AddComponent<Flag>();
+  return f->done;
+}
+
+}  // namespace
+
+void BitisAlani::Awake() {
+  auto* src = gameObject().AddComponent<SoundSource>();
+  src->clip = sound;
+}
+
+void BitisAlani::OnTriggerEnter(Collider&) {
+  Store& s = *engine().store();
+  std::string_view part = Trimmed(gameObject().name());
+  if (part == "bitisalani") s.SetInt(keys::BitisAlani, 1);
+  else if (part == "bitisalani1") s.SetInt(keys::BitisAlani1, 1);
+  else if (part == "bitiscikis") s.SetInt(keys::BitisAlani1, 0);
+  else if (part == "bitiscikis1") s.SetInt(keys::BitisAlani, 0);
+  bool inside = s.GetInt(keys::BitisAlani, 0) == 1 && s.GetInt(keys::BitisAlani1, 0) == 1;
+  s.SetString(keys::bitisdurum, inside ? keys::aracicerde : keys::aracdisarda);
+}
+
+void BitisAlani::Update() {
+  Engine& e = engine();
+  Store& s = *e.store();
+  auto* src = gameObject().GetComponent<SoundSource>();
+  if (s.GetString(keys::bitisdurum, "") != keys::aracicerde) {
+    SetCountdown(e, "");
+    timeLeft = 4;
+  } else {
+    timeLeft -= e.time().deltaTime;
+    if (timeLeft >= 0) {
+      SetCountdown(e, std::to_string(static_cast<int>(timeLeft)));
+      if (src && s.GetString(keys::uyeses, "") == keys::acik && !src->isPlaying()) src->Play();
+    } else {
+      if (src) src->set_mute(true);
+      s.SetString(keys::bitisdurum, keys::aracdisarda);
+      SetCountdown(e, "");
+      CompletedIn(e) = true;
+      if (YolCiz* y = FindYolCiz(e)) y->levelbittigetir();
+    }
+  }
+  // World 2 is won when every parked car has fallen off the road.
+  if (s.GetInt(keys::hangidunya, 0) == 2 && !CompletedIn(e))
+    if (SceneObject* parked = e.Find("_Dunya3Gecici"))
+      s.SetString(keys::bitisdurum, parked->children().empty() ? keys::aracicerde : keys::aracdisarda);
+}
+
+void BitisAlaniTekBayrak::OnTriggerEnter(Collider&) {
+  if (!birkez) return;
+  if (YolCiz* y = FindYolCiz(engine())) {
+    if (engine().Find("FillTrailer")) y->levelfailedgetir();
+    else y->levelbittigetir();
+  }
+  birkez = false;
+}
+
+void Dunya3Gecici::Update() {
+  SceneObject* body = gameObject().FindChild("Body");
+  if (body && body->position().y < -20) engine().Destroy(&gameObject());
+}
+
+void BuildParkingFinish(Engine& e, SceneObject* finish) {
+  // The finish point stands about 11 above the road line; the car rolls 9.7 below it.
+  constexpr float kGround = -9.7f;
+  struct Part {
+    const char* name;
+    float x, width;
+  };
+  // Driving right: entry 1, entry 2 (both touched by a parked car), then the exit.
+  const Part parts[] = {{"bitiscikis1", -5.6f, 1.2f}, {"bitisalani", -1.6f, 3.2f}, {"bitisalani1", 1.6f, 3.2f},
+                        {"bitiscikis", 5.6f, 1.2f}};
+  for (const Part& p : parts) {
+    SceneObject* o = e.CreateObject(p.name, finish);
+    o->set_localPosition({p.x, kGround + 3, 0});
+    auto* zone = o->AddComponent<BoxCollider2D>(Vec2{p.width, 9});
+    zone->set_isTrigger(true);
+    o->AddComponent<BitisAlani>();
+  }
+  SceneObject* marking = e.CreateObject("Parking", finish);
+  marking->set_localPosition({0, kGround - 0.05f, -0.2f});
+  auto* paint = marking->AddComponent<SpriteRenderer>(e.resources().LoadSprite("Finish/parking"));
+  paint->drawSize = {7.2f, 0.7f};
+  paint->sortingOrder = 6;
+  for (float x : {-4.0f, 4.0f}) {
+    SceneObject* flag = e.CreateObject("Bayrak", finish);
+    flag->set_localPosition({x, kGround + 1.2f, 0.3f});
+    auto* sr = flag->AddComponent<SpriteRenderer>(e.resources().LoadSprite("Finish/flag"));
+    sr->drawSize = {0.9f, 3.0f};
+    sr->sortingOrder = 4;
+  }
+}
+
+SceneObject* BuildFinishFlag(Engine& e) {
+  SceneObject* flag = e.CreateObject("Bitis1");
+  flag->set_position({-1000, -1000, 0});
+  auto* zone = flag->AddComponent<BoxCollider2D>(Vec2{1.5f, 14});
+  zone->set_isTrigger(true);
+  flag->AddComponent<BitisAlaniTekBayrak>();
+  auto* sr = flag->AddComponent<SpriteRenderer>(e.resources().LoadSprite("Finish/flag"));
+  sr->drawSize = {1.4f, 4.5f};
+  sr->sortingOrder = 4;
+  return flag;
+}
+
+}  // namespace yokus

@@ -49,6 +49,14 @@ void normalise(Sound& s, float peak) {
     for (float& v : s.samples) v *= peak / m;
 }
 
+void removeOffset(Sound& s) {
+    if (s.samples.empty()) return;
+    double sum = 0;
+    for (float v : s.samples) sum += v;
+    const float mean = static_cast<float>(sum / s.samples.size());
+    for (float& v : s.samples) v -= mean;
+}
+
 void fadeEnds(Sound& s, double seconds) {
     const size_t n = std::min(s.samples.size() / 2, static_cast<size_t>(seconds * s.rate));
     for (size_t i = 0; i < n; ++i) {
@@ -99,6 +107,8 @@ float oscillate(Wave w, double phase, double step) {
             double t2 = t + (1.0 - width);
             t2 -= std::floor(t2);
             v -= blep(t2, step);
+            // A narrow pulse sits mostly low; centre it so it adds no offset.
+            if (w == Wave::Pulse) v = (v + 0.5) * 0.8;
             return static_cast<float>(v);
         }
     }
@@ -140,6 +150,19 @@ void addNote(std::vector<float>& buf, int rate, const Note& n, bool wrap) {
         long idx = first + i;
         if (wrap) idx %= static_cast<long>(buf.size());
         if (idx >= 0 && idx < static_cast<long>(buf.size())) buf[idx] += v;
+    }
+}
+
+void addSignal(std::vector<float>& buf, int rate, double start, double seconds, const std::function<float(double)>& f,
+               bool wrap) {
+    if (buf.empty()) return;
+    const long first = std::lround(start * rate);
+    const long count = std::lround(seconds * rate);
+    const long size = static_cast<long>(buf.size());
+    for (long i = 0; i < count; ++i) {
+        long idx = first + i;
+        if (wrap) idx = ((idx % size) + size) % size;
+        if (idx >= 0 && idx < size) buf[idx] += f(static_cast<double>(i) / rate);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct Sound {
 Sound silence(double seconds);
 // Scales so the loudest sample reaches `peak`.
 void normalise(Sound& s, float peak = 0.9f);
+// Subtracts the mean, so a loop carries no constant offset.
+void removeOffset(Sound& s);
 // Short fades at both ends so a one-shot sound starts and stops without a click.
 void fadeEnds(Sound& s, double seconds = 0.004);
 // 16-bit PCM WAV; throws std::runtime_error with the path on failure.
@@ -52,6 +55,11 @@ struct Note {
 void addNote(std::vector<float>& buf, int rate, const Note& n, bool wrap);
 
 float midiHz(float midiNote);
+
+// Adds f(t) for t in [0, seconds) starting at `start`; with wrap the tail
+// continues at the beginning of the buffer.
+void addSignal(std::vector<float>& buf, int rate, double start, double seconds, const std::function<float(double)>& f,
+               bool wrap);
 
 // Deterministic white noise in -1..1.
 class WhiteNoise {

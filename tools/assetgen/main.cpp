@@ -1,7 +1,7 @@
 // yokus_assetgen: draws every picture and synthesises every sound of the game
 // into an output folder, so the repository carries no binary art.
 //
-//   yokus_assetgen [--font FILE] [--only FAMILY] OUTPUT_DIR
+//   yokus_assetgen [--font FILE] [--only FAMILY] [--list] OUTPUT_DIR
 #include <SDL.h>
 
 #include <cstring>
@@ -36,11 +36,15 @@ const Family kFamilies[] = {
     {"finish", yokus::assetgen::makeFinish},
     {"effects", yokus::assetgen::makeEffects},
     {"ui", yokus::assetgen::makeUi},
+    {"worlds", yokus::assetgen::makeWorldCards},
+    {"loading", yokus::assetgen::makeLoading},
+    {"sounds", yokus::assetgen::makeSounds},
+    {"music", yokus::assetgen::makeMusic},
 };
 
 int usage(const char* message) {
     std::cerr << "yokus_assetgen: " << message << "\n"
-              << "usage: yokus_assetgen [--font FILE] [--only FAMILY] OUTPUT_DIR\n";
+              << "usage: yokus_assetgen [--font FILE] [--only FAMILY] [--list] OUTPUT_DIR\n";
     return 2;
 }
 
@@ -48,9 +52,12 @@ int usage(const char* message) {
 
 int main(int argc, char** argv) {
     std::string font, only, outDir;
+    bool list = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--font" || arg == "--only") {
+        if (arg == "--list") {
+            list = true;
+        } else if (arg == "--font" || arg == "--only") {
             if (i + 1 >= argc) return usage((arg + " needs a value").c_str());
             (arg == "--font" ? font : only) = argv[++i];
         } else if (!arg.empty() && arg[0] == '-') {
@@ -89,7 +96,8 @@ int main(int argc, char** argv) {
     }
     yokus::assetgen::closeLetters();
     if (failures > 0) return 1;
-    for (const std::string& line : writer.written()) std::cout << line << "\n";
+    if (list)
+        for (const std::string& line : writer.written()) std::cout << line << "\n";
     std::cout << writer.written().size() << " files, " << writer.totalBytes() / 1024 << " KiB in " << outDir << "\n";
     return 0;
 }

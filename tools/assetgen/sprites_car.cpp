@@ -29,7 +29,9 @@ void headlight(Canvas& c, Vec2 p, Vec2 r) {
     toon(c, ellipse(p, r), {hex(0xfff3a6), 3, r.x * 0.6f, 0.5f, 0.1f, 0.9f, kInk});
 }
 
-Canvas trailer() {
+}  // namespace
+
+Canvas cargoTrailer() {
     Canvas c(330, 120);
     const Vec2 wheelAt{128, 96};
     // Drawbar and coupler reach forward (right) to the car's tow hitch.
@@ -53,6 +55,8 @@ Canvas trailer() {
     toon(c, roundedBox({8, 70}, {5, 8}, 2), {hex(0xff4b3a), 2, 3, 0.5f, 0.1f, 0.8f, kInk});
     return c;
 }
+
+namespace {
 
 Canvas smoke() {
     Canvas c(64, 64);
@@ -175,7 +179,7 @@ void makeCar(AssetWriter& out) {
     out.picture("Car/wheel", carWheel());
     out.picture("Car/driver_torso", driverTorso());
     out.picture("Car/driver_head", driverHead());
-    out.picture("Car/trailer", trailer());
+    out.picture("Car/trailer", cargoTrailer());
     out.picture("Car/smoke", smoke());
 }
 

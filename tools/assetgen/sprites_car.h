@@ -14,5 +14,7 @@ Canvas carBody();
 Canvas carWheel(float turn = 0);
 Canvas driverTorso();
 Canvas driverHead();
+// Open cargo trailer, drawbar to the right; its wheel centre is at (128, 96).
+Canvas cargoTrailer();
 
 }  // namespace yokus::assetgen

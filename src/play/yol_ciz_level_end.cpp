@@ -176,7 +176,8 @@ void YolCiz::LevelSonsuzGetir(int dunya) {
   SetPanelText(LevelSonsuz, "ESkor", FormatScore(s.GetInt(keys::LevelKey(dunya, keys::Skor), 0)));
   SetPanelText(LevelSonsuz, "EBest", FormatScore(s.GetInt(keys::LevelKey(dunya, keys::Best), 0)));
   OpenPanel(LevelSonsuz);
-  SetPanelText(LevelSonsuz, "LostBaslik", Localize(e, "oyun_dunya" + std::to_string(dunya)));
+  static const char* const kTitles[] = {"oyun_dunya4", "oyun_dunya5", "oyun_dunya6"};
+  SetPanelText(LevelSonsuz, "LostBaslik", Localize(e, kTitles[dunya - 4]));
   SetPanelText(LevelSonsuz, "KapatText", Localize(e, "pause_geri"));
   SetPanelText(LevelSonsuz, "RetryText", Localize(e, "pause_retry"));
   SetPanelText(LevelSonsuz, "ResumeText", Localize(e, "sonsuz_skor"));

@@ -23,8 +23,8 @@ struct BandLook {
     Rgba rimLight, rim, rimDark;  // top of the rim to its bottom
     Rgba soil, soilDark;
     Rgba outline;
-    float rimTop = 40;      // row of the rim's top edge (the wheels touch row 48)
-    float rimBottom = 64;   // mean row where the rim gives way to earth
+    float rimTop = 38;      // row of the rim's top edge (the wheels touch row 48)
+    float rimBottom = 68;   // mean row where the rim gives way to earth
     float dripDepth = 6;    // how far the rim's lower edge hangs down in scallops
     float sheen = 0;        // wet highlight strength
     uint32_t seed = 1;
@@ -181,9 +181,9 @@ void makeRoadTextures(AssetWriter& out) {
     dry.seed = 5;
     out.picture("Material/t1", surfaceBand(dry));
 
-    BandLook snow{hex(0xffffff), hex(0xeaf6ff), hex(0xb7d8f2), hex(0x7c6a76), hex(0x4d4458), hex(0x34406a)};
-    snow.rimTop = 38;
-    snow.rimBottom = 66;
+    BandLook snow{hex(0xffffff), hex(0xeaf6ff), hex(0xb7d8f2), hex(0x8d93ad), hex(0x6c7393), hex(0x34406a)};
+    snow.rimTop = 36;
+    snow.rimBottom = 74;
     snow.dripDepth = 9;
     snow.seed = 7;
     out.picture("Material/t2", surfaceBand(snow));

@@ -9,9 +9,6 @@ namespace {
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel) * 255.0f)); }
 
-constexpr GLsizei kQuadVertexSize = sizeof(QuadVertex);
-constexpr GLsizei kMeshVertexSize = 5 * sizeof(float);
-
 }  // namespace
 
 QuadVertex MakeVertex(Vec3 p, Vec2 uv, Color c) {
@@ -102,104 +99,6 @@ void Renderer::EndFrame() {
   r.anyFrameEnded = true;
   r.DropUnusedTexts();
   ++r.frameNumber;
-}
-
-void Renderer::Impl::BindStreamAttributes() {
-  glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
-  glEnableVertexAttribArray(GlProgram::kColor);
-  glVertexAttribPointer(GlProgram::kPosition, 3, GL_FLOAT, GL_FALSE, kQuadVertexSize,
-                        reinterpret_cast<const void*>(offsetof(QuadVertex, x)));
-  glVertexAttribPointer(GlProgram::kUv, 2, GL_FLOAT, GL_FALSE, kQuadVertexSize,
-                        reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
-  glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kQuadVertexSize,
-                        reinterpret_cast<const void*>(offsetof(QuadVertex, r)));
-}
-
-void Renderer::Impl::BindTextureForDraw(TextureId texture) {
-  const GpuTexture* t = FindTexture(texture);
-  glBindTexture(GL_TEXTURE_2D, t ? t->gl : white);
-}
-
-void Renderer::Impl::FlushBatch(TextureId texture) {
-  if (batch.empty()) return;
-  BindStreamAttributes();
-  // Orphaning the buffer each batch keeps the driver from waiting on the previous draw.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(QuadVertex)), batch.data(),
-               GL_STREAM_DRAW);
-  BindTextureForDraw(texture);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-  batch.clear();
-}
-
-void Renderer::Impl::Paint(const FrameData& frame) {
-  BindTarget();
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glClearColor(frame.clear.r, frame.clear.g, frame.clear.b, frame.clear.a);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glUseProgram(program.id);
-  glUniform1i(program.texture, 0);
-  glActiveTexture(GL_TEXTURE0);
-  glEnableVertexAttribArray(GlProgram::kPosition);
-  glEnableVertexAttribArray(GlProgram::kUv);
-
-  float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
-  const Mat4 identity;
-  glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, ViewProjection(frame.camera, aspect).m.data());
-  glUniformMatrix4fv(program.model, 1, GL_FALSE, identity.m.data());
-
-  // Neighbouring quads with one texture go in one draw call; a mesh or a texture change ends it.
-  TextureId batchTexture = 0;
-  bool modelIsIdentity = true;
-  for (const DrawKey& key : frame.keys) {
-    const WorldItemRef& item = frame.items[key.submission];
-    if (item.texture && !FindTexture(item.texture)) continue;
-    if (!item.isMesh) {
-      if (!batch.empty() && (item.texture != batchTexture || batch.size() >= kMaxBatchQuads * 4))
-        FlushBatch(batchTexture);
-      if (!modelIsIdentity) {
-        glUniformMatrix4fv(program.model, 1, GL_FALSE, identity.m.data());
-        modelIsIdentity = true;
-      }
-      batchTexture = item.texture;
-      const QuadVertex* v = &frame.worldQuads[item.index * 4];
-      batch.insert(batch.end(), v, v + 4);
-      continue;
-    }
-    FlushBatch(batchTexture);
-    const MeshDraw& draw = frame.meshes[item.index];
-    auto found = meshes.find(draw.mesh);
-    if (found == meshes.end() || found->second.indexCount == 0) continue;
-    const GpuMesh& mesh = found->second;
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-    glVertexAttribPointer(GlProgram::kPosition, 3, GL_FLOAT, GL_FALSE, kMeshVertexSize, nullptr);
-    glVertexAttribPointer(GlProgram::kUv, 2, GL_FLOAT, GL_FALSE, kMeshVertexSize,
-                          reinterpret_cast<const void*>(3 * sizeof(float)));
-    // One tint for the whole mesh: a constant attribute instead of a colour per vertex.
-    glDisableVertexAttribArray(GlProgram::kColor);
-    glVertexAttrib4f(GlProgram::kColor, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
-    glUniformMatrix4fv(program.model, 1, GL_FALSE, draw.model.m.data());
-    modelIsIdentity = false;
-    BindTextureForDraw(draw.texture);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, mesh.indexType, nullptr);
-  }
-  FlushBatch(batchTexture);
-
-  glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, PixelProjection(width, height).m.data());
-  glUniformMatrix4fv(program.model, 1, GL_FALSE, identity.m.data());
-  batchTexture = 0;
-  for (const UiQuad& q : frame.ui) {
-    if (q.texture && !FindTexture(q.texture)) continue;
-    if (!batch.empty() && (q.texture != batchTexture || batch.size() >= kMaxBatchQuads * 4))
-      FlushBatch(batchTexture);
-    batchTexture = q.texture;
-    batch.insert(batch.end(), q.vertices.begin(), q.vertices.end());
-  }
-  FlushBatch(batchTexture);
 }
 
 }  // namespace yokus

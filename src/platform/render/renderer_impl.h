@@ -99,7 +99,16 @@ struct Renderer::Impl {
   FrameData current, last;
   bool anyFrameEnded = false;
   uint64_t frameNumber = 1;
-  std::vector<QuadVertex> batch;  // scratch of the painter
+  // The painter's work list: quads are gathered into one buffer upload, then drawn in runs.
+  struct PaintCommand {
+    const MeshDraw* mesh;  // null for a run of quads
+    TextureId texture;
+    uint32_t firstQuad, quadCount;
+  };
+  std::vector<QuadVertex> batch;
+  std::vector<PaintCommand> commands;
+  bool streamBound = false;
+  Mat4 currentModel;  // last value sent to the model uniform: resending an equal one costs a driver round
 
   ~Impl();
   bool InitGl(std::string* error);
@@ -115,7 +124,11 @@ struct Renderer::Impl {
   void AddUiQuad(TextureId texture, const Quad& quad, Color color);
 
   void Paint(const FrameData& frame);
-  void FlushBatch(TextureId texture);
+  void AddQuadToPaint(TextureId texture, const QuadVertex* vertices);
+  void AddMeshToPaint(const MeshDraw& mesh);
+  void RunCommands();
+  void DrawMeshNow(const MeshDraw& draw);
+  void SetModel(const Mat4& model);
   void BindStreamAttributes();
   void BindTextureForDraw(TextureId texture);
 };

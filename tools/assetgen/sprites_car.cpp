@@ -156,21 +156,20 @@ Canvas driverHead() {
     toon(c, face, {skin, 3, 7, 0.35f, 0.1f, 0.3f, kInk});
     toon(c, circle({59, 45}, 5), {shade(skin, -0.05f), 2.5f, 3, 0.4f, 0.05f, 0.5f, kInk});
     fill(c, circle({47, 52}, 4), solid(hex(0xff7a8a, 0.45f)));
-    // Eye looking ahead.
-    toon(c, ellipse({49, 39}, {5, 6}), {hex(0xffffff), 2, 2, 0.2f, 0, 0, kInk});
-    fill(c, circle({51, 40}, 3), solid(hex(0x2a1a2e)));
-    fill(c, circle({52, 38.6f}, 1.1f), solid(hex(0xffffff)));
-    stroke(c, curve({{43, 30}, {49, 28}, {55, 30}}, 0), 2.2f, solid(kInk));
-    stroke(c, curve({{45, 55}, {51, 58}, {57, 55}}, 0), 2.4f, solid(kInk));
-    // Helmet with stripe and goggles pushed up on it.
-    const Shape dome = intersect(circle({35, 34}, 28), above(36));
-    const Shape helmet = unite(dome, roundedBox({52, 34}, {13, 3.5f}, 3));
+    // Eye looking ahead, a smile and a chin strap along the jaw.
+    toon(c, ellipse({49, 41}, {5.5f, 6.5f}), {hex(0xffffff), 2, 2, 0.2f, 0, 0, kInk});
+    fill(c, circle({51.5f, 42}, 3.2f), solid(hex(0x2a1a2e)));
+    fill(c, circle({52.6f, 40.4f}, 1.2f), solid(hex(0xffffff)));
+    stroke(c, curve({{45, 54}, {51, 58}, {57, 54}}, 0), 2.4f, solid(kInk));
+    stroke(c, curve({{27, 36}, {29, 50}, {38, 61}}, 0), 2.2f, solid(hex(0x6a4a2a, 0.85f)));
+    // Helmet with a star and goggles pushed up on it, clear of the eye.
+    const Shape dome = intersect(circle({35, 33}, 28), above(31));
+    const Shape helmet = unite(dome, roundedBox({50, 30}, {15, 3.5f}, 3));
     toon(c, helmet, {hex(0xf23c2c), 3, 8, 0.45f, 0.15f, 0.6f, kInk});
-    fill(c, star({24, 26}, 7, 3, 5, -0.2f), solid(hex(0xffd23a)));
-    stroke(c, intersect(circle({35, 34}, 27), above(26)), 3, solid(hex(0x6a4a2a)));
-    toon(c, circle({48, 18}, 7), {hex(0x7fd0ff), 2.5f, 3, 0.5f, 0.1f, 0.9f, kInk});
-    toon(c, circle({34, 15}, 6), {hex(0x7fd0ff), 2.5f, 3, 0.5f, 0.1f, 0.9f, kInk});
-    stroke(c, capsule({28, 44}, {38, 60}, 0), 2, solid(hex(0x6a4a2a, 0.8f)));
+    fill(c, star({22, 22}, 7, 3, 5, -0.2f), solid(hex(0xffd23a)));
+    stroke(c, intersect(circle({35, 33}, 26), above(22)), 3, solid(hex(0x6a4a2a)));
+    toon(c, circle({48, 16}, 7), {hex(0x7fd0ff), 2.5f, 3, 0.5f, 0.1f, 0.9f, kInk});
+    toon(c, circle({34, 13}, 6), {hex(0x7fd0ff), 2.5f, 3, 0.5f, 0.1f, 0.9f, kInk});
     return c;
 }
 

@@ -33,28 +33,29 @@ constexpr std::string_view kLevel4 =
 // 5: Low rolling hills; a trough under the drop point and another at the end wall.
 constexpr std::string_view kLevel5 =
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,"
-    "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|290|5|sincarpiycarpiegim|0.10833|1.6052,"
-    "290|302|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis305.9,72.07,0Bitis";
+    "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|300|5|sincarpiycarpiegim|0.10472|1.5529,"
+    "299.8|301.85|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis305.9,72.07,0Bitis";
 
 // 6: The same hills, nearly twice as high.
 constexpr std::string_view kLevel6 =
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,"
-    "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|290|2.5|sincarpiycarpiegim|0.10833|1.35,"
-    "290|302|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis310.08,73.25,0Bitis";
+    "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,"
+    "0|300|2.5|sincarpiycarpiegim|0.10472|1.3053,"
+    "299.8|301.85|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis310.08,73.25,0Bitis";
 
 // 7: Short quick bumps that make the car hop.
 constexpr std::string_view kLevel7 =
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,"
     "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,"
-    "0|290|2.5|sincarpiycarpiegim|0.21666|1.2039,"
-    "290|302|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis305.9,72.07,0Bitis";
+    "0|300|2.5|sincarpiycarpiegim|0.20944|1.1647,"
+    "299.8|301.85|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis305.9,72.07,0Bitis";
 
 // 8: Short steep bumps: the car leaves the ground on every crest.
 constexpr std::string_view kLevel8 =
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,"
     "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,"
-    "0|290|1.45|sincarpiycarpiegim|0.21666|1.1733,"
-    "290|302|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis303.87,73.62,0Bitis";
+    "0|300|1.5|sincarpiycarpiegim|0.20944|1.1733,"
+    "299.8|301.85|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis303.87,73.62,0Bitis";
 
 // 9: A kicker over the gap; the far side lies a little lower.
 constexpr std::string_view kLevel9 =
@@ -62,13 +63,13 @@ constexpr std::string_view kLevel9 =
     "90|102|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500Yol#"
     "Baslangic0,0,0BaslangicYol100|101|0.1|sabityukseklik|-25,"
     "101|112|0.2|asagicukur|bitisyuksekliksabitdegil|-500,112|149|2|sabityukseklik|60.95,"
-    "149|157|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis164.6,72.09,0Bitis";
+    "155|157.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis164.6,72.09,0Bitis";
 
 // 10: A descent that keeps steepening and ends at a lip above a low flat.
 constexpr std::string_view kLevel10 =
     "Baslangic30,61.17,0BaslangicYol0|70|2|0,70|160|2|yukaricukur|bitisyuksekliksabitdegil|-850,"
     "160|161|0.5|sabityukseklik|0,161|212|2|yukseklikbos,"
-    "212|224|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis234.12,11.09,0Bitis";
+    "222|224.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis234.12,11.09,0Bitis";
 
 // 11: A steepening descent, a step down, a plank across the gap and a lower road.
 constexpr std::string_view kLevel11 =
@@ -77,7 +78,7 @@ constexpr std::string_view kLevel11 =
     "200|212|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,213|20.5|10|kutuolusturYol#"
     "Baslangic0,0,0BaslangicYol215|216|0.1|sabityukseklik|-71.4,"
     "216|227|0.2|asagicukur|bitisyuksekliksabitdegil|-500,227|320|2|yukseklikbos,"
-    "320|332|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis335.1,25.59,0Bitis";
+    "329.8|331.85|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis335.1,25.59,0Bitis";
 
 // 12: Hills on a long descent.
 constexpr std::string_view kLevel12 =
@@ -103,7 +104,7 @@ constexpr std::string_view kLevel14 =
     "198|210|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500Yol#"
     "Baslangic0,0,0BaslangicYol214|215|0.1|sabityukseklik|-43,"
     "215|226|0.2|asagicukur|bitisyuksekliksabitdegil|-500,226|336|2|yuksekliksabit,"
-    "336|348|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis350.3,54,0Bitis";
+    "345.8|347.85|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis350.3,54,0Bitis";
 
 // 15: A small ski jump: kicker, landing slope, run-out.
 constexpr std::string_view kLevel15 =
@@ -111,7 +112,7 @@ constexpr std::string_view kLevel15 =
     "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|64|2|0,"
     "64|81|2|yukaricukur|bitisyuksekliksabitdegil|64,"
     "80.9|124.835|0.87|asagicukur|bitisyuksekliksabitdegil|6385.7,126|156|2|0,"
-    "156|168|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis174.77,69.44,0Bitis";
+    "166|168.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis174.77,69.44,0Bitis";
 
 // 16: A bigger ski jump.
 constexpr std::string_view kLevel16 =
@@ -119,7 +120,7 @@ constexpr std::string_view kLevel16 =
     "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|64|2|0,"
     "64|83|2|yukaricukur|bitisyuksekliksabitdegil|57.9,"
     "83|133.5|1|asagicukur|bitisyuksekliksabitdegil|3571.4,135|156|2|0,"
-    "156|168|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis174.77,65.92,0Bitis";
+    "166|168.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis174.77,65.92,0Bitis";
 
 // 17: Rolling hills on two long blocks, a kicker over the gap between them.
 constexpr std::string_view kLevel17 =
@@ -143,7 +144,7 @@ constexpr std::string_view kLevel18 =
     "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|62|2|0,"
     "62|83|2|yukaricukur|bitisyuksekliksabitdegil|55.6,"
     "83.2|142.285|1.17|asagicukur|bitisyuksekliksabitdegil|2249.2,144|156|2|0,"
-    "156|168|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis174.77,60.94,0Bitis";
+    "166|168.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis174.77,60.94,0Bitis";
 
 // 19: A downhill run of jumps, then a last rise to the finish.
 constexpr std::string_view kLevel19 =
@@ -157,7 +158,7 @@ constexpr std::string_view kLevel19 =
     "226.8|277.3|1|asagicukur|bitisyuksekliksabitdegil|2777.8,278.8|283|2|0,"
     "284.8|301.8|2|yukaricukur|bitisyuksekliksabitdegil|80,"
     "301.2|321.4|0.4|asagicukur|bitisyuksekliksabitdegil|-15625,"
-    "334|346|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis354.2,44.6,0Bitis";
+    "343.8|345.85|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis354.2,44.6,0Bitis";
 
 // 20: One long climb to a high plateau.
 constexpr std::string_view kLevel20 =
@@ -165,7 +166,7 @@ constexpr std::string_view kLevel20 =
     "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|50|2|0,"
     "50|209|2|yukaricukur|bitisyuksekliksabitdegil|3526,"
     "210.2|321.3|2.2|asagicukur|bitisyuksekliksabitdegil|-1284,"
-    "320|332|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis335.53,153.6,0Bitis";
+    "329.8|331.85|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis335.53,153.6,0Bitis";
 
 // 21: The long ride: a jump, a big hill with a launch, a valley, a climb to the finish.
 constexpr std::string_view kLevel21 =
@@ -207,7 +208,7 @@ constexpr std::string_view kLevel23 =
     "148|160|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500Yol#"
     "Baslangic0,0,0BaslangicYol164|165|0.1|sabityukseklik|-24,"
     "165|176|0.2|asagicukur|bitisyuksekliksabitdegil|-500,176|238|2|yukseklikbos,"
-    "238|250|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis239,73,0Bitis";
+    "248|250.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis239,73,0Bitis";
 
 // 24: Four gaps; three curved kickers, each steeper than the one before.
 constexpr std::string_view kLevel24 =

@@ -18,7 +18,7 @@ constexpr std::string_view kLevel2 =
     "86|98|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,96|97|0.5|sabityukseklik|-50,"
     "99|61|2|sabityataykutuYol#Yol101|102|0.1|sabityukseklik|-25,"
     "102|113|0.2|asagicukur|bitisyuksekliksabitdegil|-500,114|166|1|yukseklikbos,"
-    "168|180|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis169,72,0Bitis";
+    "178|180.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis169,72,0Bitis";
 
 // 3: A plank that moves up and down: cross when it is level.
 constexpr std::string_view kLevel3 =
@@ -26,7 +26,7 @@ constexpr std::string_view kLevel3 =
     "90|102|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,100|101|0.5|sabityukseklik|-50,"
     "103|61|1|sabityataykutuYol#Yol105|106|0.1|sabityukseklik|-25,"
     "106|117|0.2|asagicukur|bitisyuksekliksabitdegil|-500,118|166|2|yukseklikbos,"
-    "168|180|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis169,72,0Bitis";
+    "178|180.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis169,72,0Bitis";
 
 // 4: A bridge of a fixed, a hanging and a fixed plank, stepping down.
 constexpr std::string_view kLevel4 =
@@ -35,7 +35,7 @@ constexpr std::string_view kLevel4 =
     "80|92|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,92|61.7|10|sabityataykutu,"
     "111|60|4|sabityataykutu,130|54.5|10|sabityataykutuYol#Yol132|133|0.1|sabityukseklik|-37,"
     "133|144|0.2|asagicukur|bitisyuksekliksabitdegil|-500,145|216|2|yukseklikbos,"
-    "216|228|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis221,60,0Bitis";
+    "226|228.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis221,60,0Bitis";
 
 // 5: One hanging plank over the gap.
 constexpr std::string_view kLevel5 =
@@ -43,7 +43,7 @@ constexpr std::string_view kLevel5 =
     "84|96|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,94|95|0.5|sabityukseklik|-50,"
     "97|63|4|sabityataykutuYol#Yol99|100|0.1|sabityukseklik|-29,"
     "100|111|0.2|asagicukur|bitisyuksekliksabitdegil|-500,112|175|2|yukseklikbos,"
-    "175|187|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis180,68,0Bitis";
+    "185|187.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis180,68,0Bitis";
 
 // 6: A plank that swings across the gap once the car touches it.
 constexpr std::string_view kLevel6 =
@@ -51,7 +51,7 @@ constexpr std::string_view kLevel6 =
     "80|92|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,90|91|0.5|sabityukseklik|-50,"
     "104.3|61|5|sabityataykutuYol#Yol112|113|0.1|sabityukseklik|-36,"
     "113|124|0.2|asagicukur|bitisyuksekliksabitdegil|-500,124|167|2|yukseklikbos,"
-    "167|179|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis180,61,0Bitis";
+    "177|179.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis180,61,0Bitis";
 
 // 7: Two fixed planks with a gap between them.
 constexpr std::string_view kLevel7 =
@@ -59,7 +59,7 @@ constexpr std::string_view kLevel7 =
     "80|92|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,90|91|0.5|sabityukseklik|-50,"
     "92|61|10|sabityataykutu,116|59.5|10|sabityataykutuYol#Yol118|119|0.1|sabityukseklik|-26.5,"
     "119|130|0.2|asagicukur|bitisyuksekliksabitdegil|-500,131|184|2|yukseklikbos,"
-    "184|196|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis190,71,0Bitis";
+    "194|196.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis190,71,0Bitis";
 
 // 8: Three blocks: a turning plank, then a fixed one.
 constexpr std::string_view kLevel8 =
@@ -70,7 +70,7 @@ constexpr std::string_view kLevel8 =
     "140|152|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,152|60.8|10|sabityataykutuYol#"
     "Yol154|155|0.1|sabityukseklik|-25.2,155|166|0.2|asagicukur|bitisyuksekliksabitdegil|-500,"
     "166|220|2|yukseklikbos,"
-    "220|232|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis228,73,0Bitis";
+    "230|232.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis228,73,0Bitis";
 
 // 9: A long climb with a turning plank at the top.
 constexpr std::string_view kLevel9 =
@@ -81,7 +81,7 @@ constexpr std::string_view kLevel9 =
     "226|238|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,238|102.6|2|sabityataykutuYol#"
     "Yol240|241|0.1|sabityukseklik|16.3,241|252|0.2|asagicukur|bitisyuksekliksabitdegil|-500,"
     "253|264|2|yukseklikbos,"
-    "264|276|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis275,113,0Bitis";
+    "275.2|275.82|0.03|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis275,113,0Bitis";
 
 // 10: A jump hump, then a turning plank.
 constexpr std::string_view kLevel10 =
@@ -92,7 +92,7 @@ constexpr std::string_view kLevel10 =
     "134|146|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,146|61.8|2|sabityataykutuYol#"
     "Yol148|149|0.1|sabityukseklik|-25,149|160|0.2|asagicukur|bitisyuksekliksabitdegil|-500,"
     "161|217|2|yukseklikbos,"
-    "217|229|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis230,72,0Bitis";
+    "227|229.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis230,72,0Bitis";
 
 // 11: Two hanging planks stepping down.
 constexpr std::string_view kLevel11 =
@@ -101,7 +101,7 @@ constexpr std::string_view kLevel11 =
     "80|92|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,92|62|4|sabityataykutu,"
     "111|58|4|sabityataykutuYol#Yol113|114|0.1|sabityukseklik|-34,"
     "114|125|0.2|asagicukur|bitisyuksekliksabitdegil|-500,126|190|2|yukseklikbos,"
-    "190|202|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis191,63,0Bitis";
+    "200|202.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis191,63,0Bitis";
 
 // 12: Three fixed planks with gaps between them.
 constexpr std::string_view kLevel12 =
@@ -111,7 +111,7 @@ constexpr std::string_view kLevel12 =
     "115.6|61.5|10|sabityataykutu,139.2|61.3|10|sabityataykutuYol#"
     "Yol141|142|0.1|sabityukseklik|-25,142|153|0.2|asagicukur|bitisyuksekliksabitdegil|-500,"
     "154|200|2|yukseklikbos,"
-    "200|212|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis201,72,0Bitis";
+    "210|212.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis201,72,0Bitis";
 
 // 13: A plank that ferries the car left and right over a wide gap.
 constexpr std::string_view kLevel13 =
@@ -119,7 +119,7 @@ constexpr std::string_view kLevel13 =
     "90|102|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,100|101|0.5|sabityukseklik|-50,"
     "110.3|61|3|sabityataykutuYol#Yol121|122|0.1|sabityukseklik|-25,"
     "122|133|0.2|asagicukur|bitisyuksekliksabitdegil|-500,134|197|2|yukseklikbos,"
-    "197|209|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis213,72,0Bitis";
+    "207|209.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis213,72,0Bitis";
 
 // 14: Fixed, turning and fixed planks in a row.
 constexpr std::string_view kLevel14 =
@@ -128,7 +128,7 @@ constexpr std::string_view kLevel14 =
     "80|92|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,92|61.7|10|sabityataykutu,"
     "111.1|61.6|2|sabityataykutu,130.2|61.4|10|sabityataykutuYol#Yol132|133|0.1|sabityukseklik|-25,"
     "133|144|0.2|asagicukur|bitisyuksekliksabitdegil|-500,145|219|2|yukseklikbos,"
-    "219|231|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis221,72,0Bitis";
+    "229|231.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis221,72,0Bitis";
 
 // 15: Fixed, lifting and fixed planks in a row.
 constexpr std::string_view kLevel15 =
@@ -137,7 +137,7 @@ constexpr std::string_view kLevel15 =
     "80|92|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,92|61.7|10|sabityataykutu,"
     "111.1|61.6|1|sabityataykutu,130.2|61.4|10|sabityataykutuYol#Yol132|133|0.1|sabityukseklik|-25,"
     "133|144|0.2|asagicukur|bitisyuksekliksabitdegil|-500,145|219|2|yukseklikbos,"
-    "219|231|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis221,72,0Bitis";
+    "229|231.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis221,72,0Bitis";
 
 // 16: Four hanging planks stepping down.
 constexpr std::string_view kLevel16 =
@@ -147,7 +147,7 @@ constexpr std::string_view kLevel16 =
     "101|57|4|sabityataykutu,120|52|4|sabityataykutu,139|47|4|sabityataykutuYol#"
     "Yol141|142|0.1|sabityukseklik|-47,142|153|0.2|asagicukur|bitisyuksekliksabitdegil|-500,"
     "153|230|2|yukseklikbos,"
-    "230|242|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis234,50,0Bitis";
+    "240|242.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis234,50,0Bitis";
 
 // 17: Fixed and turning planks by turns.
 constexpr std::string_view kLevel17 =
@@ -167,7 +167,7 @@ constexpr std::string_view kLevel18 =
     "102|48|4|sabityataykutu,122|37|10|sabityataykutu,142|30|4|sabityataykutu,"
     "162|19|10|sabityataykutuYol#Yol164|165|0.1|sabityukseklik|-75,"
     "165|176|0.2|asagicukur|bitisyuksekliksabitdegil|-500,177|300|2|yukseklikbos,"
-    "300|312|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis300,22,0Bitis";
+    "309.8|311.85|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis300,22,0Bitis";
 
 // 19: A long climb ending in a kicker onto a long fixed bridge.
 constexpr std::string_view kLevel19 =
@@ -178,7 +178,7 @@ constexpr std::string_view kLevel19 =
     "233|89|10|sabityataykutu,252|88.8|10|sabityataykutu,271|88.6|10|sabityataykutuYol#"
     "Yol273|274|0.1|sabityukseklik|1.59,274|285|0.2|asagicukur|bitisyuksekliksabitdegil|-500,"
     "286|330|2|yukseklikbos,"
-    "330|342|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis331,98,0Bitis";
+    "339.8|341.85|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis331,98,0Bitis";
 
 // 20: A staircase down with a turning step in it.
 constexpr std::string_view kLevel20 =
@@ -189,7 +189,7 @@ constexpr std::string_view kLevel20 =
     "202|34|2|sabityataykutu,222|28|10|sabityataykutu,242|22|10|sabityataykutuYol#"
     "Yol244|245|0.1|sabityukseklik|-70,245|256|0.2|asagicukur|bitisyuksekliksabitdegil|-500,"
     "257|358|2|yukseklikbos,"
-    "358|370|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis359,27,0Bitis";
+    "367.8|369.85|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis359,27,0Bitis";
 
 // 21: Three swinging planks, each lower than the one before.
 constexpr std::string_view kLevel21 =
@@ -198,7 +198,7 @@ constexpr std::string_view kLevel21 =
     "70|82|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,94.3|61|5|sabityataykutu,"
     "134.3|50|5|sabityataykutu,174.3|39|5|sabityataykutuYol#Yol190|191|0.1|sabityukseklik|-60,"
     "191|202|0.2|asagicukur|bitisyuksekliksabitdegil|-500,203|250|2|yukseklikbos,"
-    "250|262|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis251,37,0Bitis";
+    "259.8|261.85|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis251,37,0Bitis";
 
 // 22: A long bridge of every plank kind, stepping down.
 constexpr std::string_view kLevel22 =
@@ -209,7 +209,7 @@ constexpr std::string_view kLevel22 =
     "158.4|49.5|2|sabityataykutu,177.5|48.5|4|sabityataykutu,196.6|43.5|10|sabityataykutuYol#"
     "Yol199|200|0.1|sabityukseklik|-45,200|211|0.2|asagicukur|bitisyuksekliksabitdegil|-500,"
     "212|300|2|yukseklikbos,"
-    "300|312|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis300,52,0Bitis";
+    "309.8|311.85|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis300,52,0Bitis";
 
 // 23: Turning planks in pairs.
 constexpr std::string_view kLevel23 =
@@ -219,7 +219,7 @@ constexpr std::string_view kLevel23 =
     "111|61.2|2|sabityataykutu,130|60.9|2|sabityataykutu,149|60|10|sabityataykutu,"
     "168|59.5|2|sabityataykutu,187|59|2|sabityataykutuYol#Yol189|190|0.1|sabityukseklik|-28.96,"
     "190|201|0.2|asagicukur|bitisyuksekliksabitdegil|-500,202|270|2|yukseklikbos,"
-    "270|282|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis270,68,0Bitis";
+    "279.8|281.85|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis270,68,0Bitis";
 
 // 24: Hanging planks stepping down to a fixed landing plank.
 constexpr std::string_view kLevel24 =

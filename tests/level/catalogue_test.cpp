@@ -111,6 +111,37 @@ TEST(CatalogueTest, EveryStoredCallHasASummaryRow) {
   EXPECT_EQ(calls, rows.size());
 }
 
+// Height of the road line at x: the highest piece of any block that spans x.
+std::optional<float> RoadHeightAt(const LevelBuild& build, float x) {
+  std::optional<float> height;
+  for (const BuiltBlock& block : build.blocks) {
+    for (std::size_t i = 0; i + 1 < block.raw.size(); ++i) {
+      const Vec3 a = block.raw[i];
+      const Vec3 b = block.raw[i + 1];
+      if (b.x <= a.x || x < a.x || x > b.x) continue;
+      const float y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+      if (!height || y > *height) height = y;
+    }
+  }
+  return height;
+}
+
+// A finish point sits about 11 above the road line under it, as in the first stored levels, so
+// that the parking zone rests on the road; past the end of the road there is nothing to check.
+TEST(CatalogueTest, FinishPointsOverTheRoadSitACarHeightAboveIt) {
+  for (const Row& row : catalogue_summary::Rows()) {
+    if (!row.finish || row.finish->x < row.xMin || row.finish->x > row.xMax) continue;
+    SCOPED_TRACE(Where(row.world, row.level, row.call));
+    RoadProfileState state;
+    const LevelBuild build =
+        GenerateRoadProfile(StoredRoads(row.world, row.level)[row.call].text, state);
+    const std::optional<float> road = RoadHeightAt(build, row.finish->x);
+    ASSERT_TRUE(road);
+    EXPECT_GE(row.finish->y - *road, 6.0f);
+    EXPECT_LE(row.finish->y - *road, 13.0f);
+  }
+}
+
 struct VerbatimText {
   int world;
   int level;

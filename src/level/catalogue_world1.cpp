@@ -1,4 +1,7 @@
 // World 1 ("Engeller"): 24 levels of gaps crossed on planks that stand, turn, lift, hang or swing.
+// A plank is a concrete slab about 18.6 wide and 2 thick. A fixed, turning or moving one is placed
+// at the road height; a hanging one (type 4) 2 higher, as its chain lets it sink about that much; a
+// swinging one (type 5) waits 14 left of its anchor and, once touched, swings to 14 right of it.
 #include "level/catalogue_texts.h"
 
 namespace yokus::catalogue {

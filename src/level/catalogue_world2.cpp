@@ -1,5 +1,7 @@
 // World 2: 10 levels in which the player shapes the ramp of the second block, jumps the gap
-// and pushes the parked car off the end of the road.
+// and pushes the parked car off the end of the road. The ramp is the second block of every level,
+// the same as the one the ramp buttons rebuild. Parked cars stand 54.59 above the road line, as in
+// level 2; standing slabs (types 7 and 9) have their centre 10.6 above it.
 #include "level/catalogue_texts.h"
 
 namespace yokus::catalogue {

@@ -1,6 +1,8 @@
-// `LevelSec`: the world's ground materials, the level's road and its caption.
+// `LevelSec`: the world's ground materials, the level's road or pattern settings, the cargo
+// icon and the caption.
 #include "frontend/localize.h"
 #include "level/catalogue.h"
+#include "level/world_tables.h"
 #include "platform/core/engine.h"
 #include "platform/core/ui.h"
 #include "play/yol_ciz.h"
@@ -13,6 +15,28 @@ void YolCiz::SetMaterials(const std::string& ground, const std::string& under) {
   zeminaltimetaryeli = engine().resources().LoadMaterial(under);
 }
 
+void YolCiz::ApplyPatternLevel(int level, int dunya) {
+  const PatternLevel* p = PatternLevelOf(dunya, level);
+  if (!p) return;
+  _hedef = p->_hedef;
+  _yoluzunlugu = p->_yoluzunlugu;
+  _malzemetipi = p->_malzemetipi;
+  _malzemesayisi = p->_malzemesayisi;
+  _gmalzemesayisi = p->_malzemesayisi;
+  _malzemesayisisabit = 0;
+  for (size_t i = 0; i < p->entries.size() && i < _desen.size(); ++i) {
+    _desen[i] = std::string(p->entries[i].desen);
+    _mesafe[i] = p->entries[i].mesafe;
+  }
+  SonsuzYolParcaOlustur(_desen, _mesafe);
+  if (dunya != 3) return;
+  if (SceneObject* icon = engine().FindIncludingInactive("MalzemeIcon"))
+    if (auto* image = icon->GetComponent<UiImage>()) {
+      auto path = CargoIconPath(_malzemetipi);
+      image->sprite = path ? engine().resources().LoadSprite(*path) : nullptr;
+    }
+}
+
 void YolCiz::LevelSec(int level, int dunya) {
   auto build = [&](int world, int lvl) {
     for (const StoredRoad& road : StoredRoads(world, lvl))
@@ -21,20 +45,17 @@ void YolCiz::LevelSec(int level, int dunya) {
   if (level == -1 && dunya == -1) {
     build(-1, -1);
   } else if (dunya >= 0 && dunya <= 6) {
+    WorldMaterials m = MaterialsOfWorld(dunya);
+    if (m.zeminmetaryeli && m.zeminaltimetaryeli) SetMaterials(std::string(*m.zeminmetaryeli), std::string(*m.zeminaltimetaryeli));
     switch (dunya) {
-      case 1: case 2: SetMaterials(dunya == 1 ? "Material/t1" : "Material/t2", dunya == 1 ? "Material/tl1" : "Material/tl2"); break;
-      case 3: SetMaterials("Material/t2", "Material/KarZemin"); break;
-      case 4: SetMaterials("Material/t1", "Material/tllevel2"); break;
-      case 5: SetMaterials("Material/t5", "Material/tl2"); break;
-      default: break;
-    }
-    switch (dunya) {
-      case 0: case 1: case 2: case 4: build(dunya, level); break;
+      case 3:
+      case 5: ApplyPatternLevel(level, dunya); break;
       case 6:
         sonlevel6x = 50;
         sonlevel6y = 60;
+        Level6SonsuzYol();
         break;
-      default: break;
+      default: build(dunya, level); break;
     }
   }
   if (level != -1)

@@ -89,9 +89,11 @@ class YolCiz : public Component {
   std::shared_ptr<Material> zeminmetaryeliters;
   std::shared_ptr<Material> zeminaltimetaryeli;
   PhysicsMaterial2D _ZeminFizikNesnesi{0.9f, 0};
-  float ZeminYuksekligi = 0.3f;
-  float ZeminAltixTiling = 24;
-  float ZeminAltiyTiling = 5;
+  // Scene values of the texture rule: the surface band uses its texture's full height, the
+  // ground tile repeats about every 9 units.
+  float ZeminYuksekligi = 0;
+  float ZeminAltixTiling = 28;
+  float ZeminAltiyTiling = 28;
   float xTiling = 1, yTiling = 1;
 
   // Working references of the ground builders.
@@ -165,6 +167,7 @@ class YolCiz : public Component {
 
   SceneObject* NewGroundPiece(const std::string& name, Vec3 position);
   void SetMaterials(const std::string& ground, const std::string& under);
+  void ApplyPatternLevel(int level, int dunya);
 };
 
 // The distance run shown and stored by the HUD: whole metres past the start at x = 56.

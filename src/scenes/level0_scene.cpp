@@ -78,8 +78,10 @@ void BuildLevel0(Engine& e) {
   }
   e.CreateObject("KameraOdakla")->set_position({20, 70, 0});
   SceneObject* hint = e.CreateObject("AraciDurdurText");
-  hint->set_position({80, 72, 0});
-  hint->AddComponent<TextMesh>()->pixelSize = 40;
+  hint->set_position({72, 69, 0});
+  auto* hintText = hint->AddComponent<TextMesh>();
+  hintText->pixelSize = 40;
+  hintText->worldUnitsPerPixel = 0.022f;
 
   SceneObject* start = e.CreateObject("StartPoint");
   start->set_position({55.5f, 73, 0});

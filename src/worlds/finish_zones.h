@@ -9,7 +9,7 @@ namespace yokus {
 
 class BitisAlani : public Component {
  public:
-  std::string sound = "Muzik/bitisbip";
+  std::string sound = "Muzik/bitis";
   float timeLeft = 4;
 
  protected:

@@ -118,6 +118,8 @@ Canvas groundTile(const GroundLook& k) {
                 // A thin darker seam between layers.
                 col = shade(col, -0.18f * (1.0f - smoothstep(0.0f, 0.09f, std::abs(s))));
             }
+            // The strata colours carry their strength in alpha; the ground itself is solid.
+            col.a = 1.0f;
             c.at(x, y) = col;
         }
     }

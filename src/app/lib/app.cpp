@@ -1,6 +1,7 @@
 #include "app/lib/app.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "app/lib/drive_script.h"
 #include "app/lib/game_session.h"
 #include "app/lib/options.h"
+#include "app/lib/window_loop.h"
+#include "platform/render/renderer.h"
 #include "level/level_commands.h"
 #include "platform/core/log.h"
 #include "scenes/scenes.h"
@@ -50,8 +53,11 @@ int RunApp(int argc, char** argv) {
     }
   }
   std::string sceneName = o.scene.value_or(kSceneMainMenu);
+  bool screenshot = o.screenshot.has_value();
+  // A screenshot renders real frames without a display.
+  if (screenshot && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SessionConfig config;
-  config.headless = o.headless;
+  config.headless = o.headless || screenshot;
   config.seed = o.seed;
   config.storeFile = ResolveDataDir(o.dataDir) / "yokus.db";
   config.assetDir = ResolveAssetDir();
@@ -63,8 +69,37 @@ int RunApp(int argc, char** argv) {
   }
   if (o.world) session.OpenLevel(*o.world, *o.level);
   else session.LoadScene(sceneName);
-  if (o.drive) return RunDrive(session, script);
-  session.RunFrames(o.frames.value_or(o.headless ? 600 : 1 << 30));
+  if (o.drive && !screenshot) return RunDrive(session, script);
+  if (o.headless && !screenshot) {
+    session.RunFrames(o.frames.value_or(600));
+    return 0;
+  }
+  Renderer::Config rc;
+  rc.width = o.width;
+  rc.height = o.height;
+  rc.fullscreen = o.fullscreen;
+  rc.offscreen = screenshot;
+  rc.font = session.engine().resources().FontFile();
+  std::string error;
+  auto renderer = Renderer::Create(rc, &error);
+  if (!renderer) {
+    std::cerr << "yokus: cannot show the game: " << error << "\n";
+    return 1;
+  }
+  if (screenshot) {
+    // Frames are painted while the script drives, so the picture shows where it ended.
+    int frames = o.frames.value_or(o.drive ? 1 : 5);
+    if (o.drive) {
+      ScreenshotPainting painting(session, *renderer);
+      RunDrive(session, script);
+    }
+    if (!RunScreenshot(session, *renderer, frames, *o.screenshot)) {
+      std::cerr << "yokus: could not write " << *o.screenshot << "\n";
+      return 1;
+    }
+    return 0;
+  }
+  RunWindow(session, *renderer, o.frames);
   return 0;
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+// Shows what the engine's objects describe: each frame it hands sprites, road meshes, texts,
+// particles and the UI to the renderer.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/render/renderer.h"
+
+namespace yokus {
+
+class Engine;
+class ParticleEffect;
+class ParticleSystem;
+struct Mesh;
+struct Sprite;
+
+class ScenePainter {
+ public:
+  ScenePainter(Renderer& renderer, Engine& engine);
+  ~ScenePainter();
+  void Paint();
+
+ private:
+  struct MeshEntry {
+    std::weak_ptr<Mesh> mesh;
+    MeshId id = 0;
+    unsigned version = 0;
+  };
+  struct Effect {
+    std::unique_ptr<ParticleSystem> system;
+    bool seen = false;
+    float lastElapsed = 0;
+  };
+  TextureId Texture(const Sprite* sprite);
+  MeshId MeshFor(const std::shared_ptr<Mesh>& mesh);
+  void PaintWorld();
+  void PaintParticles(ParticleEffect& effect, float dt);
+  void PaintUi();
+  void ForgetStale();
+
+  Renderer& renderer_;
+  Engine& engine_;
+  MeshId quad_ = 0;
+  std::map<const Mesh*, MeshEntry> meshes_;
+  std::map<const ParticleEffect*, Effect> effects_;
+  std::vector<std::unique_ptr<ParticleSystem>> fading_;  // effects whose object is gone
+};
+
+}  // namespace yokus

@@ -9,7 +9,7 @@ inline constexpr const char* kCargoCarTemplate = "KargoAraba";
 
 // The car's physical make-up, in one place so it can be tuned.
 struct CarTuning {
-  float bodyMass = 40;
+  float bodyMass = 55;
   float wheelMass = 4;
   float wheelRadius = 0.52f;
   float wheelFriction = 1.0f;
@@ -17,7 +17,7 @@ struct CarTuning {
   float suspensionFrequency = 5.0f;
   float suspensionDamping = 0.8f;
   // Low and a little forward: the strong motor must not flip the car over backwards.
-  float centreOfMassX = 0.15f, centreOfMassY = -0.45f;
+  float centreOfMassX = 0.45f, centreOfMassY = -0.55f;
   float bodyWidth = 3.9f, bodyHeight = 0.9f;
   float headRadius = 0.3f;
   // The start point stands about 11 above the road; the car hangs this far below it, so it

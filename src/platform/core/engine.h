@@ -33,9 +33,10 @@ class Engine {
  public:
   struct Config {
     bool headless = true;
-    // 100 Hz: the wheel motor (8012 degrees a second) stays below what Box2D lets a body
-    // turn in one step (a quarter turn), and wheels roll smoothly over chain roads.
-    float fixedStep = 0.01f;
+    // 60 Hz, one step per displayed frame. Box2D turns a body at most a quarter turn a step,
+    // so the wheels top out near 5400 degrees a second, below the motor's 8012: the car's top
+    // speed (about 49 units a second) comes from that cap, not from the motor.
+    float fixedStep = 1.0f / 60.0f;
     int maxStepsPerFrame = 4;  // a slow frame must not snowball into ever more steps
     uint64_t seed = 1;
   };

@@ -31,27 +31,32 @@ void concrete(Canvas& c, Vec2 centre, Vec2 half, float radius, Rgba colour, uint
             seed + 1);
 }
 
+// The slabs are as long as the hanging block's slab (6.2 x 0.65 units at scale 1): at the
+// level's scale 3 one spans a gap or makes a platform of the falling world.
+constexpr int kSlabW = 620, kSlabH = 65;
+
 Canvas beton() {
-    Canvas c(128, 64);
-    concrete(c, {64, 32}, {60, 28}, 9, hex(0xb8bcc4), 41);
-    crack(c, {{20, 14}, {28, 22}, {26, 30}, {34, 36}}, 1.4f);
-    crack(c, {{100, 46}, {94, 40}, {96, 34}}, 1.2f);
+    Canvas c(kSlabW, kSlabH);
+    concrete(c, {310, 32.5f}, {306, 28.5f}, 10, hex(0xb8bcc4), 41);
+    crack(c, {{40, 12}, {52, 22}, {48, 32}, {60, 44}}, 1.6f);
+    crack(c, {{250, 50}, {262, 40}, {258, 30}}, 1.3f);
+    crack(c, {{560, 50}, {548, 40}, {552, 30}, {540, 20}}, 1.4f);
     return c;
 }
 
 Canvas betonSabit() {
-    Canvas c(128, 64);
-    concrete(c, {64, 32}, {60, 28}, 9, hex(0x9ea3ad), 43);
+    Canvas c(kSlabW, kSlabH);
+    concrete(c, {310, 32.5f}, {306, 28.5f}, 10, hex(0x9ea3ad), 43);
     // Hazard stripes mark the blocks that never move.
-    const Shape band = roundedBox({64, 32}, {44, 13}, 5);
+    const Shape band = roundedBox({310, 32.5f}, {250, 11}, 5);
     fill(c, band, solid(hex(0xffc629)));
-    for (int i = -4; i < 8; ++i) {
-        const float x = 20 + i * 14.0f;
-        fill(c, intersect(band, polygon({{x, 45}, {x + 7, 45}, {x + 19, 19}, {x + 12, 19}})), solid(hex(0x2b2630)));
+    for (int i = 0; i < 32; ++i) {
+        const float x = 50 + i * 17.0f;
+        fill(c, intersect(band, polygon({{x, 44}, {x + 8, 44}, {x + 19, 21}, {x + 11, 21}})), solid(hex(0x2b2630)));
     }
     stroke(c, band, 3, solid(kInk));
-    fill(c, roundedBox({64, 25}, {40, 2}, 2), solid(hex(0xffffff, 0.35f)));
-    for (Vec2 p : {Vec2{12, 12}, Vec2{116, 12}, Vec2{12, 52}, Vec2{116, 52}}) bolt(c, p, 4.5f);
+    fill(c, roundedBox({310, 26}, {230, 2}, 2), solid(hex(0xffffff, 0.35f)));
+    for (Vec2 p : {Vec2{24, 18}, Vec2{24, 47}, Vec2{596, 18}, Vec2{596, 47}}) bolt(c, p, 5.0f);
     return c;
 }
 

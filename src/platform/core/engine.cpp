@@ -39,13 +39,17 @@ SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
   return o;
 }
 
+void Engine::MarkDestroyed(SceneObject* object) {
+  if (object->destroyed_) return;
+  object->destroyed_ = true;
+  for (auto& c : object->components_) StopRoutines(*c);
+  for (auto* child : object->children_) MarkDestroyed(child);
+}
+
 void Engine::Destroy(SceneObject* object) {
   if (!object || object->destroyed_) return;
-  for (auto* child : object->children_) Destroy(child);
-  object->destroyed_ = true;
-  for (auto& c : object->components_) {
-    StopRoutines(*c);
-  }
+  // The whole tree first, then one flush: children are never removed mid-walk.
+  MarkDestroyed(object);
   destroyPending_ = true;
   if (!inFrame_) FlushDestroyed();
 }

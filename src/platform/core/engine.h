@@ -137,7 +137,7 @@ class Engine {
   void Resume(WaitKind kind);
   void ResumeEntry(RoutineEntry& entry);
   void FlushDestroyed();
-  void DestroyNow(SceneObject* object);
+  void MarkDestroyed(SceneObject* object);
   void FixedStep();
 
   Config config_;

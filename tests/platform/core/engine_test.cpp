@@ -187,3 +187,18 @@ TEST(EngineRandom, SameSeedSameSequenceAndBoundsIncluded) {
 
 }  // namespace
 }  // namespace yokus
+
+namespace yokus {
+namespace {
+
+TEST(EngineObjects, DestroyOutsideAFrameTakesEveryChild) {
+  Engine engine;
+  auto* root = engine.CreateObject("AnaParca0");
+  for (int i = 0; i < 5; ++i) engine.CreateObject("Piece", root);
+  engine.Destroy(root);
+  EXPECT_TRUE(engine.FindAllNamed("Piece", true).empty());
+  EXPECT_EQ(engine.FindIncludingInactive("AnaParca0"), nullptr);
+}
+
+}  // namespace
+}  // namespace yokus

@@ -138,9 +138,4 @@ void AddMenuSpawners(Engine& e) {
   e.CreateObject("TekerSabitDusus")->set_position({78, 90, 0});
 }
 
-void LoadSceneFromMenu(Engine& e, const char* scene) {
-  e.time().timeScale = 1;
-  e.LoadScene(scene);
-}
-
 }  // namespace yokus

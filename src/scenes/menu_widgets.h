@@ -43,7 +43,4 @@ void BuildShareButtons(Engine& e, SceneObject* canvas);
 // The two wheel spawners over the background road, as the menus hold them.
 void AddMenuSpawners(Engine& e);
 
-// Time scale back to 1, then the scene.
-void LoadSceneFromMenu(Engine& e, const char* scene);
-
 }  // namespace yokus

@@ -1,0 +1,25 @@
+#include "frontend/buton_ses.h"
+
+#include "platform/audio/sound_source.h"
+#include "platform/core/engine.h"
+#include "platform/core/ui.h"
+#include "platform/store/store.h"
+#include "play/store_keys.h"
+
+namespace yokus {
+
+void ButonSes::Start() {
+  source_ = gameObject().AddComponent<SoundSource>();
+  sound = "Muzik/tiklama";
+  source_->clip = sound;
+  source_->playOnAwake = false;
+  if (auto* button = gameObject().GetComponent<UiButton>())
+    // First in line: the click sounds before the button's action runs.
+    button->onClick.insert(button->onClick.begin(), [this] { PlaySound(); });
+}
+
+void ButonSes::PlaySound() {
+  if (source_ && engine().store()->GetString(keys::uyeses, "") == keys::acik) source_->PlayOneShot(sound);
+}
+
+}  // namespace yokus

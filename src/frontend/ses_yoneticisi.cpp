@@ -1,0 +1,61 @@
+#include "frontend/ses_yoneticisi.h"
+
+#include <string>
+
+#include "platform/audio/sound_source.h"
+#include "platform/core/engine.h"
+#include "platform/store/store.h"
+#include "play/store_keys.h"
+#include "vehicle/car_controller.h"
+
+namespace yokus {
+
+std::string_view MusicTrackFor(std::string_view scene, int hangidunya) {
+  if (scene != "Level0") return "Muzik/acilisintro";
+  return hangidunya == 5 || hangidunya == 6 ? "Muzik/yarissonsuz1" : "Muzik/yarissonsuz";
+}
+
+SoundSource* SesYoneticisi::Music() const { return gameObject().GetComponent<SoundSource>(); }
+
+void SesYoneticisi::Awake() {
+  Store& store = *engine().store();
+  // "yok" only before the first run has set both switches.
+  if (store.GetString(keys::uyeses, "yok") == "yok") {
+    store.SetString(keys::uyeses, keys::acik);
+    store.SetString(keys::uyemuzik, keys::acik);
+  }
+  for (SesYoneticisi* other : engine().FindComponents<SesYoneticisi>(true))
+    if (other != this && other->instance_) {
+      // Destroying the object here would free it under its own creation; switching it off
+      // takes it out of the game at once, and its scene removes it.
+      gameObject().SetActive(false);
+      return;
+    }
+  instance_ = true;
+  engine().DontDestroyOnLoad(&gameObject());
+}
+
+void SesYoneticisi::LateUpdate() {
+  Engine& e = engine();
+  Store& store = *e.store();
+  const std::string& scene = e.activeSceneName();
+  if (SoundSource* music = Music()) {
+    std::string track(MusicTrackFor(scene, store.GetInt(keys::hangidunya, 0)));
+    if (music->clip != track) {
+      music->Stop();
+      music->clip = track;
+    }
+    if (!music->isPlaying() && store.GetString(keys::uyemuzik, "") == keys::acik) music->Play();
+  }
+  if (scene == "Level0")
+    if (SceneObject* body = PlayerBody(e))
+      if (auto* engineSound = body->GetComponent<SoundSource>())
+        if (!engineSound->isPlaying() && store.GetString(keys::uyeses, "") == keys::acik) engineSound->Play();
+}
+
+SoundSource* FindMusicSource(Engine& engine) {
+  SceneObject* holder = engine.Find(kSesYoneticisi);
+  return holder ? holder->GetComponent<SoundSource>() : nullptr;
+}
+
+}  // namespace yokus

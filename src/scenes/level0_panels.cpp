@@ -9,8 +9,8 @@ namespace yokus {
 
 namespace {
 
-constexpr Color kTitle{1, 0.86f, 0.3f, 1};
-constexpr Color kBody{0.96f, 0.96f, 0.96f, 1};
+constexpr Color kTitle{0.42f, 0.22f, 0.7f, 1};
+constexpr Color kBody{0.27f, 0.22f, 0.33f, 1};
 
 SceneObject* Panel(Engine& e, const char* name, SceneObject* canvas, Vec2 size) {
   // A dimmed backdrop keeps clicks away from the game while the panel is open.
@@ -32,7 +32,15 @@ UiButton* PanelButton(Engine& e, SceneObject* box, const char* name, const char*
 }
 
 SceneObject* Title(Engine& e, SceneObject* box, const char* name, float y) {
-  return MakeLabel(e, name, box, anchor::Top, {0, y}, {640, 70}, "", 50, kTitle);
+  SceneObject* t = MakeLabel(e, name, box, anchor::Top, {0, y}, {640, 70}, "", 50, kTitle);
+  t->GetComponent<UiText>()->outline = false;
+  return t;
+}
+
+SceneObject* Body(Engine& e, SceneObject* box, const char* name, Vec2 offset, Vec2 size) {
+  SceneObject* t = MakeLabel(e, name, box, anchor::Center, offset, size, "", 32, kBody);
+  t->GetComponent<UiText>()->outline = false;
+  return t;
 }
 
 }  // namespace
@@ -41,7 +49,7 @@ void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y) {
   // Win: back, retry, next level.
   SceneObject* win = Panel(e, "LevelBitti", canvas, {760, 460});
   Title(e, win, "LostBaslik", -60);
-  MakeLabel(e, "PanelText", win, anchor::Center, {0, 40}, {640, 120}, "", 32, kBody);
+  Body(e, win, "PanelText", {0, 40}, {640, 120});
   PanelButton(e, win, "KapatButton", "KapatText", {-240, 80}, {210, 100}, [&y] { y.GeriDon(); });
   PanelButton(e, win, "RetryButton", "RetryText", {0, 80}, {210, 100}, [&y] { y.TekrarOyna(); });
   PanelButton(e, win, "SButton", "ResumeText", {240, 80}, {210, 100}, [&y] { y.SonrakiLevel(); });
@@ -50,7 +58,7 @@ void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y) {
   // Failure: back, retry, skip, unlock all (the last two are bound when the panel opens).
   SceneObject* fail = Panel(e, "LevelFailed", canvas, {800, 520});
   Title(e, fail, "LostBaslik", -60);
-  MakeLabel(e, "PanelText", fail, anchor::Center, {0, 70}, {660, 110}, "", 32, kBody);
+  Body(e, fail, "PanelText", {0, 70}, {660, 110});
   PanelButton(e, fail, "KapatButton", "KapatText", {-250, 190}, {230, 96}, [&y] { y.GeriDon(); });
   PanelButton(e, fail, "RetryButton", "RetryText", {0, 190}, {230, 96}, [&y] { y.TekrarOyna(); });
   PanelButton(e, fail, "SButton", "ResumeText", {250, 190}, {230, 96}, {});
@@ -60,9 +68,9 @@ void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y) {
   // Score of the endless worlds.
   SceneObject* score = Panel(e, "LevelSonsuz", canvas, {800, 540});
   Title(e, score, "LostBaslik", -60);
-  MakeLabel(e, "SkorText", score, anchor::Center, {-150, 110}, {280, 50}, "", 32, kBody);
+  Body(e, score, "SkorText", {-150, 110}, {280, 50});
   MakeLabel(e, "ESkor", score, anchor::Center, {150, 110}, {280, 60}, "", 44, kTitle);
-  MakeLabel(e, "SkorBestText", score, anchor::Center, {-150, 40}, {280, 50}, "", 32, kBody);
+  Body(e, score, "SkorBestText", {-150, 40}, {280, 50});
   MakeLabel(e, "EBest", score, anchor::Center, {150, 40}, {280, 60}, "", 44, kTitle);
   PanelButton(e, score, "KapatButton", "KapatText", {-250, 200}, {230, 96}, [&y] { y.GeriDon(); });
   PanelButton(e, score, "RetryButton", "RetryText", {0, 200}, {230, 96}, [&y] { y.TekrarOyna(); });
@@ -73,7 +81,7 @@ void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y) {
   // Rating prompt.
   SceneObject* rate = Panel(e, "Oyver", canvas, {720, 440});
   Title(e, rate, "OyverBaslik", -60);
-  MakeLabel(e, "OyverPanelText", rate, anchor::Center, {0, 40}, {620, 130}, "", 30, kBody);
+  Body(e, rate, "OyverPanelText", {0, 40}, {620, 130});
   PanelButton(e, rate, "OyverSatinAl", "OyverSatinAlText", {-160, 80}, {280, 100}, [&y] { y.Oyver(); });
   PanelButton(e, rate, "OyverKapat", "OyverKapatText", {160, 80}, {280, 100}, [&y] { y.OyverEkraniKapat(); });
   y.oyver = rate->parent();
@@ -83,7 +91,7 @@ void BuildPauseMenu(Engine& e, SceneObject* canvas) {
   auto* pause = canvas->AddComponent<Pause>();
   SceneObject* box = Panel(e, "PauseMenu", canvas, {720, 480});
   Title(e, box, "PauseBaslik", -60);
-  MakeLabel(e, "PanelText", box, anchor::Center, {0, 50}, {620, 100}, "", 32, kBody);
+  Body(e, box, "PanelText", {0, 50}, {620, 100});
   PanelButton(e, box, "KapatButton", "KapatText", {-230, 80}, {210, 100}, [pause] { pause->Exit(); });
   PanelButton(e, box, "ResumeButton", "ResumeText", {0, 80}, {210, 100}, [pause] { pause->Resume(); });
   PanelButton(e, box, "RetryButton", "RetryText", {230, 80}, {210, 100}, [pause] { pause->Retry(); });

@@ -14,7 +14,7 @@ namespace yokus {
 void BuildMainMenu(Engine& e) {
   AddMusicManager(e);
   BuildRoadScene(e, false);
-  AddMenuSpawners(e);
+  FrameMenuRoad(e);
   // The usage event of the scene joins here with the online services.
 
   SceneObject* canvas = UiCanvas(e, "Canvas");

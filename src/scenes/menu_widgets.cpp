@@ -5,6 +5,7 @@
 #include "frontend/switch_rows.h"
 #include "frontend/ui_yonetimi.h"
 #include "platform/core/engine.h"
+#include "platform/core/rendering.h"
 #include "platform/core/ui.h"
 #include "scenes/ui_builders.h"
 
@@ -18,6 +19,7 @@ constexpr float kCover = 4000;
 constexpr Vec2 kSmallButton{110, 110};
 constexpr Vec2 kWideButton{300, 84};
 constexpr float kPanelSlice = 60;
+constexpr Vec3 kMenuCamera{310, 54, -35};
 
 SceneObject* PanelText(Engine& e, const std::string& name, SceneObject* parent, Vec2 anchorAt, Vec2 offset,
                        Vec2 size, int fontSize) {
@@ -132,10 +134,17 @@ void BuildShareButtons(Engine& e, SceneObject* canvas) {
   }
 }
 
-void AddMenuSpawners(Engine& e) {
-  // Above the top of the menu camera's view, so the wheels fall into the picture.
-  e.CreateObject("_TekerOlustur")->set_position({44, 88, 0});
-  e.CreateObject("TekerSabitDusus")->set_position({78, 90, 0});
+void FrameMenuRoad(Engine& e) {
+  // The background road runs from x = 264 to 375 at heights of 40 to 64, with a gap near 315.
+  if (SceneObject* camera = e.Find("Main Camera")) {
+    camera->set_position(kMenuCamera);
+    // Seen from further away, the sky must be larger to fill a 21:9 screen.
+    if (SceneObject* sky = camera->FindChild("bg"))
+      if (auto* sr = sky->GetComponent<SpriteRenderer>()) sr->drawSize = {360, 150};
+  }
+  // Just above the top of the view, so the wheels fall into the picture.
+  e.CreateObject("_TekerOlustur")->set_position({kMenuCamera.x - 6, kMenuCamera.y + 24, 0});
+  e.CreateObject("TekerSabitDusus")->set_position({kMenuCamera.x + 14, kMenuCamera.y + 26, 0});
 }
 
 }  // namespace yokus

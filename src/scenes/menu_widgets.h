@@ -40,7 +40,8 @@ void BuildQuitDialog(Engine& e, SceneObject* canvas, UiYonetimi& menu);
 // The three share buttons along the bottom-right edge.
 void BuildShareButtons(Engine& e, SceneObject* canvas);
 
-// The two wheel spawners over the background road, as the menus hold them.
-void AddMenuSpawners(Engine& e);
+// The view of the menus on their background road, and the two wheel spawners above it
+// (the wheels they drop fall into the gap of the road and vanish there).
+void FrameMenuRoad(Engine& e);
 
 }  // namespace yokus

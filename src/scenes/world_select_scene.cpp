@@ -24,26 +24,28 @@ constexpr int kLevelColumns = 6;
 constexpr Color kCardText{1, 1, 1, 1};
 constexpr Color kBestText{1, 0.9f, 0.5f, 1};
 
-// The card picture of each button: "Ui/world" and the world number + 1. "Dunya7" shows the
-// world no button leads to, dimmed.
-std::string CardPicture(const WorldButton& w) { return "Ui/world" + std::to_string((w.world < 0 ? 2 : w.world) + 1); }
+constexpr float kCardPitch = 230;
+
+// The cards are numbered by world ("Ui/world" and the world + 1) and placed in that order;
+// "Dunya7" shows, dimmed, world 2, to which no button leads.
+int CardWorld(const WorldButton& w) { return w.world < 0 ? 2 : w.world; }
+std::string CardPicture(const WorldButton& w) { return "Ui/world" + std::to_string(CardWorld(w) + 1); }
 
 // Four cards on the upper row, three on the lower, each with its name and progress below.
 Vec2 CardPlace(int index) {
-  if (index < 4) return {-330.0f + 220 * index, 125};
-  return {-220.0f + 220 * (index - 4), -135};
+  if (index < 4) return {kCardPitch * (index - 1.5f), 125};
+  return {kCardPitch * (index - 5), -135};
 }
 
 void BuildWorldCards(Engine& e, SceneObject* panel, UiYonetimi& menu) {
-  int index = 0;
   for (const WorldButton& w : WorldButtons()) {
-    Vec2 at = CardPlace(index++);
+    Vec2 at = CardPlace(CardWorld(w));
     std::string name(w.button);
     UiButton* card = MenuButton(e, name, panel, anchor::Center, at, kCard, CardPicture(w),
                                 [&menu, name] { menu.LevelSec(name); });
     if (w.world < 0) card->gameObject().GetComponent<UiImage>()->color = {0.55f, 0.55f, 0.6f, 1};
     if (!w.nameText.empty())
-      MakeLabel(e, std::string(w.nameText), panel, anchor::Center, {at.x, at.y - 92}, {210, 40}, "", 30, kCardText);
+      MakeLabel(e, std::string(w.nameText), panel, anchor::Center, {at.x, at.y - 92}, {kCardPitch, 40}, "", 27, kCardText);
     if (!w.scoreLabel.empty()) {
       MakeLabel(e, std::string(w.scoreLabel), panel, anchor::Center, {at.x, at.y - 120}, {210, 30}, "", 22, kBestText);
       MakeLabel(e, std::string(w.valueText), panel, anchor::Center, {at.x, at.y - 146}, {210, 32}, "", 28, kBestText);
@@ -72,7 +74,7 @@ void BuildLevelButtons(Engine& e, SceneObject* panel, UiYonetimi& menu) {
 void BuildWorldSelect(Engine& e) {
   AddMusicManager(e);
   BuildRoadScene(e, false);
-  AddMenuSpawners(e);
+  FrameMenuRoad(e);
   // The usage event of the scene joins here with the online services.
   auto* counts = e.CreateObject("_Ayarlar")->AddComponent<Ayarlar>();
   counts->Dunya1LevelSayisi = counts->Dunya2LevelSayisi = counts->Dunya3LevelSayisi = counts->Dunya4LevelSayisi =

@@ -106,8 +106,9 @@ void BuildParkingFinish(Engine& e, SceneObject* finish) {
     float x, width;
   };
   // Driving right: entry 1, entry 2 (both touched by a parked car), then the exit.
-  const Part parts[] = {{"bitiscikis1", -5.6f, 1.2f}, {"bitisalani", -1.6f, 3.2f}, {"bitisalani1", 1.6f, 3.2f},
-                        {"bitiscikis", 5.6f, 1.2f}};
+  // The car is about 4.2 long: it has a little over a metre to spare before an exit part.
+  const Part parts[] = {{"bitiscikis1", -7.0f, 1.2f}, {"bitisalani", -1.7f, 3.4f}, {"bitisalani1", 1.7f, 3.4f},
+                        {"bitiscikis", 7.0f, 1.2f}};
   for (const Part& p : parts) {
     SceneObject* o = e.CreateObject(p.name, finish);
     o->set_localPosition({p.x, kGround + 3, 0});
@@ -118,9 +119,9 @@ void BuildParkingFinish(Engine& e, SceneObject* finish) {
   SceneObject* marking = e.CreateObject("Parking", finish);
   marking->set_localPosition({0, kGround - 0.05f, -0.2f});
   auto* paint = marking->AddComponent<SpriteRenderer>(e.resources().LoadSprite("Finish/parking"));
-  paint->drawSize = {7.2f, 0.7f};
+  paint->drawSize = {11.0f, 0.8f};
   paint->sortingOrder = 6;
-  for (float x : {-4.0f, 4.0f}) {
+  for (float x : {-6.2f, 6.2f}) {
     SceneObject* flag = e.CreateObject("Bayrak", finish);
     flag->set_localPosition({x, kGround + 1.2f, 0.3f});
     auto* sr = flag->AddComponent<SpriteRenderer>(e.resources().LoadSprite("Finish/flag"));

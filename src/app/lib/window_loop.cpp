@@ -35,6 +35,14 @@ void RunWindow(GameSession& session, Renderer& renderer, std::optional<int> fram
   UiInput ui(engine);
   engine.SetRenderHook([&] { painter.Paint(); });
   std::string scene = engine.activeSceneName();
+  // The UI hears pointers inside the frame, so a button may load a scene safely.
+  engine.SetInputHook([&] {
+    if (engine.activeSceneName() != scene) {
+      ui.ClearAll();
+      scene = engine.activeSceneName();
+    }
+    RouteInput(session, ui);
+  });
   SDL_StartTextInput();
   uint64_t last = SDL_GetPerformanceCounter();
   double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -53,11 +61,6 @@ void RunWindow(GameSession& session, Renderer& renderer, std::optional<int> fram
     if (engine.quitRequested()) break;
     engine.set_screenSize({static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height())});
     session.input().SetScreenSize(renderer.Width(), renderer.Height());
-    if (engine.activeSceneName() != scene) {
-      ui.ClearAll();
-      scene = engine.activeSceneName();
-    }
-    RouteInput(session, ui);
     uint64_t now = SDL_GetPerformanceCounter();
     float dt = static_cast<float>((now - last) / ticksPerSecond);
     last = now;
@@ -66,6 +69,7 @@ void RunWindow(GameSession& session, Renderer& renderer, std::optional<int> fram
   }
   SDL_StopTextInput();
   engine.SetRenderHook({});
+  engine.SetInputHook({});
 }
 
 ScreenshotPainting::ScreenshotPainting(GameSession& session, Renderer& renderer)

@@ -144,10 +144,11 @@ void Engine::DoLoadScene(const std::string& name) {
       if (std::find(keepAlive_.begin(), keepAlive_.end(), p) != keepAlive_.end()) return true;
     return false;
   };
-  for (auto& o : objects_)
-    if (!kept(o.get())) Destroy(o.get());
+  // Mark everything first and free it in one flush: the list is not changed while walked.
   bool wasInFrame = inFrame_;
   inFrame_ = true;
+  for (auto& o : objects_)
+    if (!kept(o.get())) Destroy(o.get());
   FlushDestroyed();
   inFrame_ = wasInFrame;
   activeScene_ = name;
@@ -273,6 +274,7 @@ void Engine::Frame(float realSeconds) {
   time_.smoothDeltaTime = smoothDelta_;
   ++time_.frameCount;
 
+  if (inputHook_) inputHook_();
   RunStarts();
   if (time_.timeScale > 0) {
     accumulator_ += time_.deltaTime;
@@ -299,6 +301,21 @@ void Engine::Frame(float realSeconds) {
     for (auto& hook : endOfFrameHooks_) hook();
   }
   inFrame_ = false;
+}
+
+void Engine::Dispatch(const std::function<void()>& f) {
+  if (inFrame_) {
+    f();
+    return;
+  }
+  inFrame_ = true;
+  f();
+  FlushDestroyed();
+  inFrame_ = false;
+  if (loadPending_) {
+    loadPending_ = false;
+    DoLoadScene(pendingScene_);
+  }
 }
 
 void Engine::RunFrames(int frames, float frameSeconds) {

@@ -113,6 +113,11 @@ class Engine {
   // Running.
   void Frame(float realSeconds);
   void RunFrames(int frames, float frameSeconds);
+  // Runs `f` as if inside a frame: scene loads and destruction it asks for happen after it
+  // returns, never under the caller's feet (UI events delivered between frames use this).
+  void Dispatch(const std::function<void()>& f);
+  // Input handed to the UI at the start of every frame.
+  void SetInputHook(std::function<void()> hook) { inputHook_ = std::move(hook); }
   void AddEndOfFrameHook(std::function<void()> hook) { endOfFrameHooks_.push_back(std::move(hook)); }
   void SetRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
   void SetApplicationPaused(bool paused);
@@ -164,6 +169,7 @@ class Engine {
   float accumulator_ = 0;
   float smoothDelta_ = 0;
   std::function<void()> renderHook_;
+  std::function<void()> inputHook_;
   std::vector<std::function<void()>> endOfFrameHooks_;
 };
 

@@ -209,22 +209,24 @@ static UiButton* ShownButton(Engine& engine, const std::string& name) {
 bool ClickButton(Engine& engine, const std::string& name) {
   UiButton* b = ShownButton(engine, name);
   if (!b) return false;
-  b->PointerDown();
-  b->PointerUp(true);
+  engine.Dispatch([b] {
+    b->PointerDown();
+    b->PointerUp(true);
+  });
   return true;
 }
 
 bool PressButton(Engine& engine, const std::string& name) {
   UiButton* b = ShownButton(engine, name);
   if (!b) return false;
-  b->PointerDown();
+  engine.Dispatch([b] { b->PointerDown(); });
   return true;
 }
 
 bool ReleaseButton(Engine& engine, const std::string& name) {
   for (auto* o : engine.FindAllNamed(name, true))
     if (auto* b = o->GetComponent<UiButton>(); b && b->pressed()) {
-      b->PointerUp(false);
+      engine.Dispatch([b] { b->PointerUp(false); });
       return true;
     }
   return false;

@@ -73,6 +73,9 @@ void PhysicsWorld::Register(Rigidbody2D* b) {
 
 void PhysicsWorld::Unregister(Rigidbody2D* b) {
   std::erase(bodies_, b);
+  // A joint whose other end is gone hangs free; it never reaches the freed body.
+  for (auto* j : joints_)
+    if (j->connected_ == b) j->connected_ = nullptr;
   if (!b->body_) return;
   // Box2D frees the body's fixtures and joints with it: forget them first.
   for (auto* j : joints_)

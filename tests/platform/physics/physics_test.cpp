@@ -196,3 +196,26 @@ TEST(Physics, HingeChainHangsFromItsAnchor) {
 
 }  // namespace
 }  // namespace yokus
+
+namespace yokus {
+namespace {
+
+TEST(Physics, AJointOutlivingItsConnectedBodyLetsGo) {
+  Engine engine;
+  auto* anchor = engine.CreateObject("SabitParca_1");
+  anchor->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+  auto* link = engine.CreateObject("zincir_1");
+  link->set_position({0, -1, 0});
+  link->AddComponent<Rigidbody2D>();
+  auto* h = link->AddComponent<HingeJoint2D>();
+  h->set_connectedBody(anchor->GetComponent<Rigidbody2D>());
+  engine.RunFrames(5, 1.0f / 60);
+  engine.Destroy(anchor);
+  engine.RunFrames(30, 1.0f / 60);
+  EXPECT_EQ(h->connectedBody(), nullptr);
+  EXPECT_EQ(h->joint(), nullptr);
+  EXPECT_LT(link->GetComponent<Rigidbody2D>()->velocity().y, -1);  // it falls
+}
+
+}  // namespace
+}  // namespace yokus

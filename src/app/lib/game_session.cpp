@@ -1,6 +1,8 @@
 #include "app/lib/game_session.h"
 
+#include "app/lib/system_links.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/link_opener.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/ui.h"
@@ -27,6 +29,10 @@ GameSession::GameSession(const SessionConfig& config) {
   engine_->set_resources(std::make_unique<Resources>(config.assetDir));
   engine_->set_service<AudioSystem>(audio_.get());
   engine_->set_service<Input>(input_.get());
+  // Headless runs never leave the game for a browser.
+  if (config.headless) links_ = std::make_unique<RecordingLinkOpener>();
+  else links_ = std::make_unique<SystemLinkOpener>();
+  engine_->set_service<LinkOpener>(links_.get());
   Store* store = store_.get();
   engine_->AddEndOfFrameHook([store] {
     if (!store->Commit()) Log(store->LastError());

@@ -13,6 +13,7 @@ namespace yokus {
 
 class AudioSystem;
 class Input;
+class LinkOpener;
 class Store;
 
 struct SessionConfig {
@@ -54,6 +55,7 @@ class GameSession {
   std::string storeNotice_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<Input> input_;
+  std::unique_ptr<LinkOpener> links_;
   std::unique_ptr<Engine> engine_;
   Pedal held_ = Pedal::None;
 };

@@ -43,6 +43,8 @@ void RunWindow(GameSession& session, Renderer& renderer, std::optional<int> fram
     }
     RouteInput(session, ui);
   });
+  // Gamepads: the input module opens each one as it is plugged in.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_StartTextInput();
   uint64_t last = SDL_GetPerformanceCounter();
   double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -1,0 +1,13 @@
+#include "editor/clipboard.h"
+
+#include <SDL.h>
+
+namespace yokus {
+
+bool SystemClipboard::SetText(const std::string& text) {
+  // SDL keeps the clipboard with its video subsystem, which only a window brings up.
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+  return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+}  // namespace yokus

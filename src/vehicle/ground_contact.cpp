@@ -95,9 +95,9 @@ void AracZeminKontrol::LateUpdate() {
 }
 
 void Patinaj::ParticleAyarla(float /*hiz*/, float aci) {
-  // The spray leaves along the effect's local x: -aci turns the table's angles into
-  // "back and up" for a spinning wheel and "ahead" for a locked one.
-  gameObject().set_rotation(-aci);
+  // The spray flies up and back behind a spinning wheel (the table's angles below -100) and
+  // up and ahead of a locked, sliding one.
+  gameObject().set_rotation(aci < -100 ? 0 : -60);
 }
 
 void Patinaj::Update() {

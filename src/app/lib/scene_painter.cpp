@@ -16,11 +16,16 @@ namespace {
 // Sprites behind everything (sky, far hills) are painted before the road.
 constexpr int kBackdropQueue = 0;
 
+ParticleConfig WithTexture(ParticleConfig c, const char* texture) {
+  if (c.texture.empty()) c.texture = texture;
+  return c;
+}
+
 ParticleConfig PresetNamed(const std::string& name) {
-  if (name == "skid") return SkidSpray();
-  if (name == "snow") return SnowSpray();
-  if (name == "stars") return DizzyStars();
-  if (name == "celebration") return FinishCelebration();
+  if (name == "skid") return WithTexture(SkidSpray(), "Prefabs/particle");
+  if (name == "snow") return WithTexture(SnowSpray(), "Prefabs/ParticleKar");
+  if (name == "stars") return WithTexture(DizzyStars(), "Prefabs/star_particle");
+  if (name == "celebration") return WithTexture(FinishCelebration(), "Prefabs/confetti");
   if (name == "smoke") {
     ParticleConfig c = BurstEffect();
     c.looping = true;
@@ -32,9 +37,10 @@ ParticleConfig PresetNamed(const std::string& name) {
     c.palette.clear();
     c.startSize = 0.4f;
     c.endSize = 1.6f;
+    c.texture = "Car/smoke";
     return c;
   }
-  return BurstEffect();
+  return WithTexture(BurstEffect(), "Prefabs/particle");
 }
 
 Color Faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }

@@ -1,12 +1,15 @@
 #include "frontend/sosyal.h"
 
-#include "frontend/link_opening.h"
+#include "platform/core/engine.h"
+#include "platform/core/link_opener.h"
 #include "play/game_settings.h"
 
 namespace yokus {
 
 Sosyal::Sosyal() : uygulamamiz(settings::kStorePageLink) {}
 
-void Sosyal::Share(ShareService service) { OpenLink(engine(), ShareAddress(service, uygulamamiz)); }
+void Sosyal::Share(ShareService service) {
+  if (auto* links = engine().service<LinkOpener>()) links->Open(ShareAddress(service, uygulamamiz));
+}
 
 }  // namespace yokus

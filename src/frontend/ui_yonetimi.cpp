@@ -1,15 +1,13 @@
 #include "frontend/ui_yonetimi.h"
 
-#include <utility>
-
 #include "frontend/ayarlar.h"
 #include "frontend/dil_ayarla.h"
-#include "frontend/link_opening.h"
 #include "frontend/panel_animation.h"
 #include "frontend/ses_yoneticisi.h"
 #include "frontend/text_lines.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/link_opener.h"
 #include "platform/core/ui.h"
 #include "platform/input/input.h"
 #include "platform/store/store.h"
@@ -49,7 +47,7 @@ bool UiYonetimi::InMenuScene() const {
 
 void UiYonetimi::LoadScene(const char* name) {
   engine().time().timeScale = 1;
-  pendingScene_ = name;
+  engine().LoadScene(name);
 }
 
 void UiYonetimi::Start() {
@@ -72,15 +70,13 @@ void UiYonetimi::FillWorldTexts() {
   }
 }
 
+// The platform's back key (Escape on a desktop), checked every frame while it is held.
 void UiYonetimi::Update() {
-  // The platform's back key (Escape on a desktop), checked every frame while it is held.
   auto* input = engine().service<Input>();
-  if (input && input->BackHeld() && pendingScene_.empty()) {
-    const std::string& scene = engine().activeSceneName();
-    if (scene == kMainMenu) UyariEkraniAc();
-    else if (scene == kWorldSelect) IlkMenu();
-  }
-  if (!pendingScene_.empty()) engine().LoadScene(std::exchange(pendingScene_, {}));
+  if (!input || !input->BackHeld()) return;
+  const std::string& scene = engine().activeSceneName();
+  if (scene == kMainMenu) UyariEkraniAc();
+  else if (scene == kWorldSelect) IlkMenu();
 }
 
 void UiYonetimi::DunyaSec() { LoadScene(kWorldSelect); }
@@ -200,7 +196,9 @@ void UiYonetimi::OyverEkraniAc() {
   SetText(oyver, "KapatText", Text("ayarlar_kapat"));
 }
 
-void UiYonetimi::Oyver() { OpenLink(engine(), settings::kStorePageLink); }
+void UiYonetimi::Oyver() {
+  if (auto* links = engine().service<LinkOpener>()) links->Open(settings::kStorePageLink);
+}
 
 void UiYonetimi::OyverEkraniKapat() {
   PlayPanelClose(oyver);

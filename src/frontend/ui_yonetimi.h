@@ -63,11 +63,9 @@ class UiYonetimi : public Component {
   void ShowSwitchRow(AudioSwitch which, bool on, bool toggled);
   // Both language arrows switch between the two languages.
   void DilDegistir();
-  // Time scale back to 1; the scene is loaded from this component's next Update, inside
-  // the frame, so the pressed button is never freed under its own click.
+  // Time scale back to 1, then the scene.
   void LoadScene(const char* name);
   bool InMenuScene() const;
-  std::string pendingScene_;
 };
 
 }  // namespace yokus

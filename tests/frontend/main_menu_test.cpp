@@ -30,14 +30,12 @@ TEST_F(MainMenuTest, PlayLeadsToTheWorldSelect) {
   EXPECT_EQ(TextOf("PlayText"), "Oyna");
   EXPECT_EQ(store().GetInt(keys::hangidunya, 0), -1);
   ASSERT_TRUE(Click("PlayButton"));
-  Frames(1);
   EXPECT_EQ(engine.activeSceneName(), "DunyaSec");
 }
 
 TEST_F(MainMenuTest, TheEditorButtonOpensTheEditor) {
   engine.time().timeScale = 0;
   ASSERT_TRUE(Click("EditorButton"));
-  Frames(1);
   EXPECT_EQ(engine.activeSceneName(), "LevelOlusturucu");
   EXPECT_EQ(engine.time().timeScale, 1);
 }

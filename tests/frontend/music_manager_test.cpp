@@ -76,7 +76,8 @@ TEST_F(MusicManagerTest, WorldFiveSwitchesTheTrackOnItsFirstFrameAndTheMenusSwit
   Load("DunyaSec");
   ASSERT_EQ(Music()->clip, "Muzik/acilisintro");
   ASSERT_TRUE(Click("Dunya5"));
-  Frames(2);
+  ASSERT_EQ(engine.activeSceneName(), "Yukleniyor");
+  Frames(1);
   ASSERT_EQ(engine.activeSceneName(), "Level0");
   Frames(1);
   EXPECT_EQ(Music()->clip, "Muzik/yarissonsuz1");

@@ -110,7 +110,6 @@ TEST_F(WorldSelectTest, ALevelButtonWritesTheChoiceAndGoesThroughTheLoadingScene
   EXPECT_EQ(store().GetInt(keys::hangidunya, 0), 3);
   EXPECT_EQ(store().GetInt("hangilevel3", 0), 7);
   EXPECT_EQ(store().GetString(keys::Anasayfami, ""), "hayir");
-  Frames(1);
   EXPECT_EQ(engine.activeSceneName(), "Yukleniyor");
   EXPECT_EQ(TextOf("YukleniyorText"), "Yükleniyor...");
   Frames(1);
@@ -145,7 +144,6 @@ TEST_P(ScoredWorldTest, StartsItsOnlyLevelAtOnce) {
   EXPECT_EQ(store().GetInt(keys::hangidunya, 0), c.world);
   EXPECT_EQ(store().GetInt("hangilevel" + std::to_string(c.world), 0), 1);
   EXPECT_EQ(store().GetString(keys::Anasayfami, ""), "hayir");
-  Frames(1);
   EXPECT_EQ(engine.activeSceneName(), "Yukleniyor");
 }
 
@@ -171,7 +169,6 @@ TEST_F(WorldSelectTest, BackReturnsToTheWorldsThenToTheMainMenu) {
   EXPECT_EQ(engine.activeSceneName(), "DunyaSec");
   store().SetString(keys::Anasayfami, "hayir");
   ASSERT_TRUE(Click("GeriButton"));
-  Frames(1);
   EXPECT_EQ(engine.activeSceneName(), "ilkmenu");
   EXPECT_EQ(store().GetString(keys::Anasayfami, ""), "evet");
 }

@@ -9,6 +9,7 @@
 #include "vehicle/car_controller.h"
 #include "vehicle/ground_contact.h"
 #include "worlds/finish_zones.h"
+#include "worlds/malzeme_point.h"
 
 namespace yokus {
 
@@ -70,6 +71,14 @@ SceneObject* BuildCar(Engine& e, const CarTuning& t, bool cargo) {
   puff->loop = true;
   smoke->SetActive(false);
 
+  // Stars circle the driver's head after a knock that does not end the level.
+  SceneObject* stars = e.CreateObject("DonenYildizlar", body);
+  stars->set_localPosition({-0.15f, 1.55f, 0});
+  auto* circling = stars->AddComponent<ParticleEffect>("stars", 3.0f);
+  circling->loop = true;
+  stars->AddComponent<SoundSource>()->clip = "Muzik/kafacarpmasi";
+  stars->SetActive(false);
+
   auto* engineSound = body->AddComponent<SoundSource>();
   engineSound->clip = "Muzik/motor";
   engineSound->loop = true;
@@ -107,6 +116,7 @@ SceneObject* BuildCar(Engine& e, const CarTuning& t, bool cargo) {
     hitch->set_connectedBody(rb);
     SceneObject* point = e.CreateObject("MalzemePoint", trailer);
     point->set_localPosition({0, 2.5f, 0});
+    point->AddComponent<MalzemePoint>();
   }
   auto* loader = root->AddComponent<UpgradeLoader>();
   loader->carID = 1;

@@ -43,6 +43,8 @@ void RunWindow(GameSession& session, Renderer& renderer, std::optional<int> fram
     }
     RouteInput(session, ui);
   });
+  // The screen never dims while the game runs.
+  SDL_DisableScreenSaver();
   // Gamepads: the input module opens each one as it is plugged in.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_StartTextInput();

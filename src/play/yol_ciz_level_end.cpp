@@ -1,4 +1,5 @@
 // The end of a level: the win, failure and score panels, progress, the rating prompt.
+#include "frontend/buton_ses.h"
 #include "frontend/localize.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
@@ -62,6 +63,7 @@ void Bind(SceneObject* panel, const char* name, std::function<void()> action) {
   if (SceneObject* o = panel->FindDescendant(name))
     if (auto* b = o->GetComponent<UiButton>()) {
       b->onClick.clear();
+      if (auto* click = o->GetComponent<ButonSes>()) b->AddListener([click] { click->PlaySound(); });
       b->AddListener(std::move(action));
     }
 }

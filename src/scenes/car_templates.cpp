@@ -6,6 +6,8 @@
 #include "platform/physics/colliders.h"
 #include "platform/physics/joints.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/store/store.h"
+#include "play/store_keys.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/ground_contact.h"
 #include "worlds/finish_zones.h"
@@ -82,6 +84,8 @@ SceneObject* BuildCar(Engine& e, const CarTuning& t, bool cargo) {
   auto* engineSound = body->AddComponent<SoundSource>();
   engineSound->clip = "Muzik/motor";
   engineSound->loop = true;
+  // The sound switch silences the engine too.
+  engineSound->set_mute(e.store()->GetString(keys::uyeses, "") == keys::kapali);
 
   float wy = t.wheelY - t.dropBelowStart;
   SceneObject* rear = Wheel(e, root, "Drive_Wheel", {t.rearWheelX, wy}, t, "Car/wheel");

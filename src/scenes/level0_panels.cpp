@@ -1,5 +1,6 @@
 #include "scenes/level0_panels.h"
 
+#include "frontend/buton_ses.h"
 #include "platform/core/engine.h"
 #include "play/pause.h"
 #include "play/yol_ciz.h"
@@ -27,6 +28,7 @@ SceneObject* Panel(Engine& e, const char* name, SceneObject* canvas, Vec2 size) 
 UiButton* PanelButton(Engine& e, SceneObject* box, const char* name, const char* label, Vec2 offset, Vec2 size,
                       std::function<void()> onClick, const char* picture = "Ui/button") {
   UiButton* b = MakeButton(e, name, box, anchor::Bottom, offset, size, picture, std::move(onClick));
+  b->gameObject().AddComponent<ButonSes>();
   MakeLabel(e, label, &b->gameObject(), anchor::Center, {0, 4}, {size.x - 20, size.y - 20}, "", 30);
   return b;
 }

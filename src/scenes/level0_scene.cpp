@@ -3,7 +3,9 @@
 #include "platform/core/rendering.h"
 #include "play/yol_ciz.h"
 #include "scenes/car_templates.h"
+#include "scenes/cargo_objects.h"
 #include "scenes/level0_panels.h"
+#include "scenes/music_objects.h"
 #include "vehicle/ground_contact.h"
 #include "worlds/finish_zones.h"
 #include "scenes/scenes.h"
@@ -69,6 +71,7 @@ void BuildHud(Engine& e, SceneObject* canvas, YolCiz& y) {
 void RegisterEffectTemplates(Engine& e);
 
 void BuildLevel0(Engine& e) {
+  AddMusicManager(e);
   RegisterCarTemplates(e);
   RoadScene road = BuildRoadScene(e, true);
   YolCiz& y = *road.yolCiz;
@@ -102,6 +105,7 @@ void BuildLevel0(Engine& e) {
   MakeLabel(e, "bitissay", canvas, anchor::Center, {0, 150}, {300, 160}, "", 120, {1, 0.85f, 0.2f, 1});
   BuildPauseMenu(e, canvas);
   BuildEndPanels(e, canvas, y);
+  AddCargoObjects(e, y);
 }
 
 void RegisterEffectTemplates(Engine& e) {

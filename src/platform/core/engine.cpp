@@ -16,9 +16,14 @@ Engine::Engine(Config config)
 }
 
 Engine::~Engine() {
-  for (auto& r : routines_) r.handle.destroy();
+  // Everything goes the ordinary way (OnDestroy, leaving physics), then physics itself.
+  inFrame_ = true;
+  keepAlive_.clear();
+  for (auto& o : objects_) Destroy(o.get());
+  FlushDestroyed();
+  for (auto& r : routines_)
+    if (r.handle) r.handle.destroy();
   routines_.clear();
-  // Components may touch physics while going away; let physics go last.
   objects_.clear();
   components_.clear();
   physics_.reset();

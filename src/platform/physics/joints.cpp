@@ -8,7 +8,10 @@
 
 namespace yokus {
 
-Joint2D::~Joint2D() { Release(); }
+Joint2D::~Joint2D() {
+  Release();
+  if (hasOwner()) PhysicsOf(engine()).Unregister(this);
+}
 
 void Joint2D::OnDestroy() {
   Release();

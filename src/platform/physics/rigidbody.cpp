@@ -8,7 +8,7 @@
 namespace yokus {
 
 Rigidbody2D::~Rigidbody2D() {
-  if (body_) PhysicsOf(engine()).Unregister(this);
+  if (hasOwner()) PhysicsOf(engine()).Unregister(this);
 }
 
 void Rigidbody2D::OnEnable() {

@@ -5,10 +5,12 @@
 #include <iostream>
 #include <vector>
 
+#include "app/lib/bot_run.h"
 #include "app/lib/data_dir.h"
 #include "app/lib/drive_script.h"
 #include "app/lib/game_session.h"
 #include "app/lib/options.h"
+#include "app/lib/verify.h"
 #include "app/lib/window_loop.h"
 #include "platform/render/renderer.h"
 #include "level/level_commands.h"
@@ -42,6 +44,9 @@ int RunApp(int argc, char** argv) {
   }
   if (!o.command.empty() && o.command[0] == "level")
     return RunLevelCommand(std::vector<std::string>(o.command.begin() + 1, o.command.end()), std::cout, std::cerr);
+  if (!o.command.empty() && o.command[0] == "verify")
+    return RunVerifyCommand(std::vector<std::string>(o.command.begin() + 1, o.command.end()), ResolveAssetDir(),
+                            std::cout, std::cerr);
   SetVerboseLog(o.verbose);
 
   DriveScript script;
@@ -70,6 +75,12 @@ int RunApp(int argc, char** argv) {
   if (o.world) session.OpenLevel(*o.world, *o.level);
   else session.LoadScene(sceneName);
   if (o.drive && !screenshot) return RunDrive(session, script);
+  if (o.bot && !screenshot) {
+    BotLimits limits;
+    limits.verbose = o.verbose;
+    std::cout << FormatBotResult(RunBot(session, limits)) << "\n";
+    return 0;
+  }
   if (o.headless && !screenshot) {
     session.RunFrames(o.frames.value_or(600));
     return 0;
@@ -88,10 +99,17 @@ int RunApp(int argc, char** argv) {
   }
   if (screenshot) {
     // Frames are painted while the script drives, so the picture shows where it ended.
-    int frames = o.frames.value_or(o.drive ? 1 : 5);
+    // A bot run stops after --frames; the picture is its last frame.
+    int frames = o.bot ? 1 : o.frames.value_or(o.drive ? 1 : 5);
     if (o.drive) {
       ScreenshotPainting painting(session, *renderer);
       RunDrive(session, script);
+    }
+    if (o.bot) {
+      ScreenshotPainting painting(session, *renderer);
+      BotLimits limits;
+      if (o.frames) limits.seconds = *o.frames * GameSession::kFrameSeconds;
+      std::cout << FormatBotResult(RunBot(session, limits)) << "\n";
     }
     if (!RunScreenshot(session, *renderer, frames, *o.screenshot)) {
       std::cerr << "yokus: could not write " << *o.screenshot << "\n";

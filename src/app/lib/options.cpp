@@ -29,6 +29,8 @@ std::string HelpText() {
   return
       "Usage: yokus [options]\n"
       "       yokus level check TEXT|@FILE | level points TEXT|@FILE | level catalogue\n"
+      "       yokus verify [--world W]   let the autopilot drive every level; exit 0 when\n"
+      "                                  every level of worlds 0, 1 and 3 is won\n"
       "\n"
       "Options:\n"
       "  --help               show this text\n"
@@ -42,6 +44,8 @@ std::string HelpText() {
       "  --drive SCRIPT       press the pedals: comma-separated PEDAL SECONDS steps with PEDAL\n"
       "                       gas, brake, both or none, e.g. \"gas 12, brake 2, none 6\"; then print\n"
       "                       the car's x, y, speed and the level's state\n"
+      "  --bot                let the autopilot drive the level; print world, level, won, failed\n"
+      "                       (with the cause) or running, the simulated time and the distance\n"
       "  --screenshot FILE    render offscreen and write a PNG after the last frame\n"
       "  --size WxH           window size (default 1280x720)\n"
       "  --fullscreen         fill the screen\n"
@@ -65,7 +69,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     };
     std::string v;
     long long n = 0;
-    if (i == 0 && (a == "level")) {
+    if (i == 0 && (a == "level" || a == "verify")) {
       o.command.assign(args.begin(), args.end());
       return r;
     }
@@ -95,6 +99,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--drive") {
       if (!value(v)) return fail("--drive needs a pedal script, for example \"gas 12, brake 2, none 6\"");
       o.drive = v;
+    } else if (a == "--bot") {
+      o.bot = true;
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return fail("--screenshot needs a PNG file name");
       o.screenshot = v;
@@ -109,6 +115,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   if (o.world.has_value() != o.level.has_value()) return fail("--world and --level go together");
   if (o.drive && !o.world) return fail("--drive needs a level: add --world W --level L");
+  if (o.bot && !o.world) return fail("--bot needs a level: add --world W --level L");
+  if (o.bot && o.drive) return fail("--bot and --drive both drive the car: choose one");
   return r;
 }
 

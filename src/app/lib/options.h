@@ -18,8 +18,9 @@ struct Options {
   std::optional<std::string> screenshot;
   std::optional<std::string> dataDir;
   std::optional<std::string> drive;  // pedal script, e.g. "gas 12, brake 2, none 6"
+  bool bot = false;                  // let the autopilot drive the level
   unsigned long long seed = 1;
-  std::vector<std::string> command;  // a designer command such as "level check TEXT"
+  std::vector<std::string> command;  // a designer command such as "level check TEXT" or "verify"
 };
 
 struct ParseResult {

@@ -1,0 +1,73 @@
+#pragma once
+// The autopilot: drives a level as a careful player would, from what the scene shows. It
+// reads the road ahead, keeps a safe speed, levels the car in the air with the pedals,
+// stops inside the parking finish and waits out its count-down. It only presses what a
+// player presses: the pedals, the trailer-fill button, the ramp and start buttons.
+#include <optional>
+#include <string>
+
+#include "app/lib/drive_script.h"
+#include "app/lib/road_view.h"
+
+namespace yokus {
+
+class Engine;
+class GameSession;
+
+// The car as the autopilot sees it.
+struct CarView {
+  bool exists = false;
+  Vec2 position, velocity;
+  float rotation = 0;         // degrees, -180 to 180, positive nose up
+  float angularVelocity = 0;  // degrees per second
+  float speed = 0;            // forward speed in the body's axes
+  bool grounded = false;
+  int wheels = 2;
+};
+CarView ReadCar(Engine& engine);
+
+// The angle in -180 to 180.
+float WrapDegrees(float degrees);
+// Highest speed from which the car still stops within `distance` braking at `deceleration`.
+float StoppingSpeed(float distance, float deceleration);
+// In the air: the pedal that turns the car toward `target` (gas turns the nose up, brake
+// down; a turn once started goes on until the other pedal is pressed).
+Pedal AirPedal(float rotation, float angularVelocity, float target, float stepSeconds);
+
+// Where the car comes down if it flies on from here, and the slope there (degrees).
+struct Landing {
+  Vec2 point;
+  float slope = 0;
+  float seconds = 0;
+};
+std::optional<Landing> PredictLanding(const RoadView& road, Vec2 position, Vec2 velocity, float gravity);
+
+class Autopilot {
+ public:
+  explicit Autopilot(GameSession& session);
+  // Looks at the scene and holds the pedals for the next frame.
+  void Step();
+  // Why the bot holds what it holds (for --verbose runs).
+  const std::string& lastReason() const { return reason_; }
+  const RoadView& road() const { return road_; }
+
+ private:
+  Pedal Drive(const CarView& car);
+  Pedal OnGround(const CarView& car);
+  Pedal InAir(const CarView& car);
+  float TargetSpeed(const CarView& car);
+  bool PrepareWorld();  // world buttons before driving; true once done
+  std::optional<float> StopX() const;
+
+  GameSession& session_;
+  Engine& engine_;
+  RoadView road_;
+  int world_ = 0;
+  float clock_ = 0;
+  float parkedFor_ = 0;
+  bool prepared_ = false;
+  float fillPressedAt_ = -1;
+  std::string reason_;
+};
+
+}  // namespace yokus

@@ -1,0 +1,92 @@
+#include "app/lib/bot_run.h"
+
+#include <cstdio>
+
+#include "app/lib/autopilot.h"
+#include "app/lib/game_session.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/physics/joints.h"
+#include "platform/store/store.h"
+#include "play/store_keys.h"
+#include "play/yol_ciz.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/ground_contact.h"
+
+namespace yokus {
+
+bool IsScoredWorld(int world) { return world >= 4 && world <= 6; }
+
+std::string FailureCause(Engine& engine, int world) {
+  SceneObject* body = PlayerBody(engine);
+  YolCiz* y = FindYolCiz(engine);
+  if (body) {
+    if (SceneObject* head = body->FindChild("Kafa"))
+      if (auto* k = head->GetComponent<KafaLevelFailed>(); k && !k->sadecebirkez) return "head";
+  }
+  if (world == 3 && y && (engine.Find("FillTrailer") || y->_gmalzemesayisi < y->_hedef)) return "cargo";
+  if (world == 5 && y && y->can <= 0) return "head";
+  if (body) {
+    if (body->GetComponents<WheelJoint2D>().size() < 2) return "lost wheel";
+    if (auto* cc = body->GetComponent<CarController>(); cc && !cc->failedbirkez) return "ground watchdog";
+  }
+  return "unknown";
+}
+
+BotResult RunBot(GameSession& session, const BotLimits& limits) {
+  Engine& e = session.engine();
+  BotResult r;
+  const int world = e.store()->GetInt(keys::hangidunya, 0);
+  r.world = world;
+  r.level = e.store()->GetInt(keys::Formed(keys::hangilevel, world), 1);
+  Autopilot bot(session);
+  float startX = 0;
+  bool started = false;
+  int frames = 0;
+  const int limit = static_cast<int>(limits.seconds / GameSession::kFrameSeconds);
+  std::string lastReason;
+  for (; frames < limit; ++frames) {
+    CarState car = session.Car();
+    if (car.exists && !started) {
+      startX = car.x;
+      started = true;
+    }
+    if (car.exists) r.distance = car.x - startX;
+    YolCiz* y = FindYolCiz(e);
+    if (y && y->outcome != YolCiz::Outcome::Running) break;
+    bot.Step();
+    if (limits.verbose && bot.lastReason() != lastReason) {
+      lastReason = bot.lastReason();
+      char at[48];
+      std::snprintf(at, sizeof at, "%7.2f s x %8.2f: ", frames * GameSession::kFrameSeconds, car.x);
+      Log(at + lastReason);
+    }
+    session.RunFrames(1);
+  }
+  session.HoldPedals(Pedal::None);
+  r.seconds = frames * GameSession::kFrameSeconds;
+  YolCiz* y = FindYolCiz(e);
+  YolCiz::Outcome outcome = y ? y->outcome : YolCiz::Outcome::Running;
+  if (outcome == YolCiz::Outcome::Won) {
+    r.state = "won";
+  } else if (outcome == YolCiz::Outcome::Failed) {
+    r.state = "failed";
+    r.cause = FailureCause(e, world);
+  } else if (IsScoredWorld(world)) {
+    r.state = "running";
+  } else {
+    r.state = "failed";
+    r.cause = "time-out";
+  }
+  return r;
+}
+
+std::string FormatBotResult(const BotResult& r) {
+  char buf[160];
+  std::string state = r.cause.empty() ? r.state : r.state + " (" + r.cause + ")";
+  std::snprintf(buf, sizeof buf, "world %d level %d: %s, %.1f s, %.1f m", r.world, r.level, state.c_str(),
+                r.seconds, r.distance);
+  return buf;
+}
+
+}  // namespace yokus

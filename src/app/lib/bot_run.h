@@ -1,0 +1,32 @@
+#pragma once
+// One level driven by the autopilot from its start to its end, and the line that reports it.
+#include <string>
+
+namespace yokus {
+
+class Engine;
+class GameSession;
+
+struct BotLimits {
+  float seconds = 150;  // simulated time before the run counts as timed out
+  bool verbose = false;  // write the autopilot's reasons to the log
+};
+
+struct BotResult {
+  int world = 0, level = 0;
+  std::string state;  // "won", "failed" or "running"
+  std::string cause;  // why it failed: "head", "ground watchdog", "lost wheel", "cargo", "time-out", …
+  float seconds = 0;  // simulated time
+  float distance = 0; // x driven from the start
+};
+
+// Lets the autopilot drive the level that was just opened in `session` (GameSession::OpenLevel).
+BotResult RunBot(GameSession& session, const BotLimits& limits);
+// What ended a failed level, read from the scene.
+std::string FailureCause(Engine& engine, int world);
+// "world 0 level 1: won, 21.3 s, 243.1 m"; a failure names its cause in brackets.
+std::string FormatBotResult(const BotResult& r);
+// Worlds 4 to 6 run on until the car is stopped; the others end at their finish.
+bool IsScoredWorld(int world);
+
+}  // namespace yokus

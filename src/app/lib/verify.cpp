@@ -1,0 +1,91 @@
+#include "app/lib/verify.h"
+
+#include <charconv>
+#include <cstdio>
+#include <ostream>
+
+#include "app/lib/game_session.h"
+#include "level/world_tables.h"
+
+namespace yokus {
+
+namespace {
+
+constexpr int kWorldsDriven[] = {0, 1, 2, 3, 4, 5, 6};
+
+int LevelsOf(int world) { return IsScoredWorld(world) ? 1 : LevelCountOfWorld(world); }
+
+}  // namespace
+
+std::vector<std::pair<int, int>> VerifyLevels(std::optional<int> world) {
+  std::vector<std::pair<int, int>> out;
+  for (int w : kWorldsDriven) {
+    if (world && *world != w) continue;
+    for (int level = 1; level <= LevelsOf(w); ++level) out.push_back({w, level});
+  }
+  return out;
+}
+
+bool MustWin(int world) { return world == 0 || world == 1 || world == 3; }
+
+bool Passed(const BotResult& r) {
+  if (IsScoredWorld(r.world)) return r.state == "running" || r.seconds >= kScoredRunSeconds;
+  return r.state == "won";
+}
+
+std::string VerifySummary(const std::vector<BotResult>& results) {
+  int passed = 0;
+  for (const BotResult& r : results) passed += Passed(r);
+  return std::to_string(passed) + " passed, " + std::to_string(results.size() - passed) + " failed";
+}
+
+std::string VerifyTableHeader() { return "world  level  result                     time  distance"; }
+
+std::string VerifyTableRow(const BotResult& r) {
+  std::string state = r.cause.empty() ? r.state : r.state + " (" + r.cause + ")";
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "%5d  %5d  %-22s %6.1f s %7.1f m%s", r.world, r.level, state.c_str(), r.seconds,
+                r.distance, Passed(r) ? "" : "  <-");
+  return buf;
+}
+
+int VerifyExitCode(const std::vector<BotResult>& results) {
+  for (const BotResult& r : results)
+    if (MustWin(r.world) && r.state != "won") return 1;
+  return 0;
+}
+
+int RunVerifyCommand(const std::vector<std::string>& args, const std::filesystem::path& assetDir,
+                     std::ostream& out, std::ostream& err) {
+  std::optional<int> world;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--world" && i + 1 < args.size()) {
+      const std::string& v = args[++i];
+      int w = 0;
+      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), w);
+      if (ec != std::errc() || end != v.data() + v.size() || VerifyLevels(w).empty()) {
+        err << "yokus verify: --world needs a world from 0 to 6, got \"" << v << "\"\n";
+        return 2;
+      }
+      world = w;
+    } else {
+      err << "yokus verify: unknown argument \"" << args[i] << "\" (usage: yokus verify [--world W])\n";
+      return 2;
+    }
+  }
+  SessionConfig config;
+  config.headless = true;
+  config.assetDir = assetDir;
+  std::vector<BotResult> results;
+  out << VerifyTableHeader() << '\n';
+  for (auto [w, level] : VerifyLevels(world)) {
+    GameSession session(config);  // a fresh game on an empty store for every level
+    session.OpenLevel(w, level);
+    results.push_back(RunBot(session, BotLimits{}));
+    out << VerifyTableRow(results.back()) << std::endl;
+  }
+  out << VerifySummary(results) << '\n';
+  return VerifyExitCode(results);
+}
+
+}  // namespace yokus

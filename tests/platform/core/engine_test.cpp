@@ -25,8 +25,8 @@ struct Recorder : Component {
 };
 
 TEST(EngineFrame, CallbacksRunInFrameOrder) {
+  std::vector<std::string> log;  // outlives the engine, whose teardown still reports
   Engine engine;
-  std::vector<std::string> log;
   auto* o = engine.CreateObject("A");
   o->AddComponent<Recorder>(&log, "a");
   EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
@@ -36,8 +36,8 @@ TEST(EngineFrame, CallbacksRunInFrameOrder) {
 }
 
 TEST(EngineFrame, CatchesUpAtMostAFewFixedSteps) {
+  std::vector<std::string> log;  // outlives the engine, whose teardown still reports
   Engine engine;
-  std::vector<std::string> log;
   engine.CreateObject("A")->AddComponent<Recorder>(&log, "a");
   engine.Frame(1.0f);  // a very slow frame
   long steps = std::count(log.begin(), log.end(), "a.FixedUpdate");
@@ -48,8 +48,8 @@ TEST(EngineFrame, CatchesUpAtMostAFewFixedSteps) {
 }
 
 TEST(EngineFrame, TimeScaleZeroStopsFixedStepsButNotFrames) {
+  std::vector<std::string> log;  // outlives the engine, whose teardown still reports
   Engine engine;
-  std::vector<std::string> log;
   engine.CreateObject("A")->AddComponent<Recorder>(&log, "a");
   engine.time().timeScale = 0;
   engine.RunFrames(5, kFrame);
@@ -58,8 +58,8 @@ TEST(EngineFrame, TimeScaleZeroStopsFixedStepsButNotFrames) {
 }
 
 TEST(EngineObjects, DestroyIsDeferredAndSilencesTheObject) {
+  std::vector<std::string> log;  // outlives the engine, whose teardown still reports
   Engine engine;
-  std::vector<std::string> log;
   auto* parent = engine.CreateObject("P");
   auto* child = engine.CreateObject("C", parent);
   child->AddComponent<Recorder>(&log, "c");
@@ -97,8 +97,8 @@ TEST(EngineObjects, FindSkipsInactiveButFindIncludingInactiveDoesNot) {
 }
 
 TEST(EngineObjects, ActivationDeliversEnableAndDisable) {
+  std::vector<std::string> log;  // outlives the engine, whose teardown still reports
   Engine engine;
-  std::vector<std::string> log;
   auto* root = engine.CreateObject("R");
   root->SetActive(false);
   auto* child = engine.CreateObject("C", root);

@@ -6,6 +6,7 @@
 #include "scenes/cargo_objects.h"
 #include "scenes/level0_panels.h"
 #include "scenes/music_objects.h"
+#include "scenes/online_services.h"
 #include "vehicle/ground_contact.h"
 #include "worlds/finish_zones.h"
 #include "scenes/scenes.h"
@@ -106,6 +107,7 @@ void BuildLevel0(Engine& e) {
   BuildPauseMenu(e, canvas);
   BuildEndPanels(e, canvas, y);
   AddCargoObjects(e, y);
+  AddGameplayServices(e);
 }
 
 void RegisterEffectTemplates(Engine& e) {

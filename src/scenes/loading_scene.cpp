@@ -6,6 +6,7 @@
 #include "platform/core/rendering.h"
 #include "platform/core/ui.h"
 #include "scenes/music_objects.h"
+#include "scenes/online_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_builders.h"
 
@@ -13,6 +14,7 @@ namespace yokus {
 
 void BuildLoading(Engine& e) {
   AddMusicManager(e);
+  AddAnalytics(e);
   // The picture is 16:9; a wider screen shows this colour at its sides.
   e.CreateObject("Main Camera")->AddComponent<Camera>()->background = {0.33f, 0.55f, 0.85f, 1};
   e.CreateObject(std::string(kCokluDil))->AddComponent<DilAyarla>();

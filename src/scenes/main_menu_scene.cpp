@@ -5,6 +5,7 @@
 #include "platform/core/ui.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/music_objects.h"
+#include "scenes/online_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_builders.h"
 #include "scenes/world_objects.h"
@@ -15,7 +16,7 @@ void BuildMainMenu(Engine& e) {
   AddMusicManager(e);
   BuildRoadScene(e, false);
   FrameMenuRoad(e);
-  // The usage event of the scene joins here with the online services.
+  AddMenuServices(e);
 
   SceneObject* canvas = UiCanvas(e, "Canvas");
   auto* menu = canvas->AddComponent<UiYonetimi>();

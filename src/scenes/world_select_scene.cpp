@@ -9,6 +9,7 @@
 #include "platform/core/ui.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/music_objects.h"
+#include "scenes/online_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_builders.h"
 #include "scenes/world_objects.h"
@@ -75,7 +76,7 @@ void BuildWorldSelect(Engine& e) {
   AddMusicManager(e);
   BuildRoadScene(e, false);
   FrameMenuRoad(e);
-  // The usage event of the scene joins here with the online services.
+  AddMenuServices(e);
   auto* counts = e.CreateObject("_Ayarlar")->AddComponent<Ayarlar>();
   counts->Dunya1LevelSayisi = counts->Dunya2LevelSayisi = counts->Dunya3LevelSayisi = counts->Dunya4LevelSayisi =
       kLevelsPerWorld;

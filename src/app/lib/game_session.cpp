@@ -10,6 +10,7 @@
 #include "platform/store/store.h"
 #include "play/store_keys.h"
 #include "play/yol_ciz.h"
+#include "scenes/online_services.h"
 #include "scenes/scenes.h"
 #include "vehicle/car_controller.h"
 
@@ -37,6 +38,8 @@ GameSession::GameSession(const SessionConfig& config) {
   engine_->AddEndOfFrameHook([store] {
     if (!store->Commit()) Log(store->LastError());
   });
+  services_ = std::make_unique<LocalOnlineServices>(
+      *engine_, config.storeFile ? std::optional(config.storeFile->parent_path()) : std::nullopt);
   RegisterScenes(*engine_);
 }
 

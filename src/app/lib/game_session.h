@@ -14,6 +14,7 @@ namespace yokus {
 class AudioSystem;
 class Input;
 class LinkOpener;
+class LocalOnlineServices;
 class Store;
 
 struct SessionConfig {
@@ -56,6 +57,7 @@ class GameSession {
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<LinkOpener> links_;
+  std::unique_ptr<LocalOnlineServices> services_;  // leaderboards and usage events, beside the store file
   std::unique_ptr<Engine> engine_;
   Pedal held_ = Pedal::None;
 };

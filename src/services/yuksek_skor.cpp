@@ -1,0 +1,60 @@
+#include "services/yuksek_skor.h"
+
+#include "platform/audio/audio_system.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/services/game_service.h"
+#include "platform/store/store.h"
+#include "play/store_keys.h"
+#include "services/gpgs_ids.h"
+
+namespace yokus {
+
+namespace {
+constexpr std::string_view kMainMenu = "ilkmenu";
+}
+
+GameService* YuksekSkor::client() const { return engine().service<GameService>(); }
+
+void YuksekSkor::Awake() {
+  // The client is set up once, by the main menu; it stays active for the rest of the run.
+  if (engine().activeSceneName() != kMainMenu) return;
+  if (GameService* service = client()) {
+    service->Activate();
+    baglan();
+  }
+}
+
+void YuksekSkor::baglan() {
+  GameService* service = client();
+  if (!service || service->IsAuthenticated()) return;
+  service->Authenticate([](bool success) {
+    if (!success) Log(kLoginFailed);
+  });
+}
+
+void YuksekSkor::skoryolla(long long skor, std::string_view skorid) {
+  // A failed report is not retried: the best stays stored and goes again after the next run.
+  if (GameService* service = client()) service->ReportScore(skor, skorid, {});
+}
+
+void YuksekSkor::skortablosugoster() {
+  if (GameService* service = client()) service->ShowLeaderboards();
+}
+
+void YuksekSkor::skortablosugosteralt() {
+  std::string_view board = BoardOfWorld(engine().store()->GetInt(keys::hangidunya, 0));
+  if (board.empty()) return;
+  if (GameService* service = client()) service->ShowLeaderboard(board);
+}
+
+void YuksekSkor::Update() {
+  // The service's full-screen pages may leave the sound paused or silent behind them.
+  if (isPaused) return;
+  if (auto* audio = engine().service<AudioSystem>()) {
+    audio->SetMasterVolume(1);
+    audio->SetPaused(false);
+  }
+}
+
+}  // namespace yokus

@@ -6,9 +6,11 @@
 //
 // Every public operation is bound to a control of the scene. Fields are found by their scene
 // object names ("InputFieldX", "InputFieldBitisX", ...); a missing one reads as empty.
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "editor/clipboard.h"
 #include "editor/direct_piece_text.h"
 #include "platform/core/component.h"
 
@@ -73,6 +75,8 @@ class LevelOlusturuCu : public Component {
   void YolVeriKapat();
   // The finished description (working text and finish section) to the clipboard and the log.
   void YolVeriKopyala();
+  // The clipboard's text into "InputFieldYolVeriGecici" (kept with YolVeriKaydet).
+  void YolVeriYapistir();
   void TasarimEkraniAc();
   void TasarimEkraniKapat();
 
@@ -116,8 +120,10 @@ class LevelOlusturuCu : public Component {
   void MoveCamera(float dx, float dy);
   void AppendDirect(DirectPiece piece);
   void Tell(const std::string& text, bool problem);
+  Clipboard& clipboard();
 
   std::string sonMesaj_;
+  std::unique_ptr<Clipboard> systemClipboard_;
 };
 
 }  // namespace yokus

@@ -62,16 +62,29 @@ void LevelOlusturuCu::YolVeriDebug() {
 
 void LevelOlusturuCu::YolVeriKapat() { Show(yolveripanel, false); }
 
+Clipboard& LevelOlusturuCu::clipboard() {
+  if (Clipboard* registered = engine().service<Clipboard>()) return *registered;
+  if (!systemClipboard_) systemClipboard_ = std::make_unique<SystemClipboard>();
+  return *systemClipboard_;
+}
+
 void LevelOlusturuCu::YolVeriKopyala() {
   std::string text = store().GetString(keys::YolVeriGecici, "") + BitisBolumu();
   Log("Kopyalanan=" + text);
-  SystemClipboard system;
-  Clipboard* clipboard = engine().service<Clipboard>();
-  if (!clipboard) clipboard = &system;
-  if (clipboard->SetText(text))
+  if (clipboard().SetText(text))
     Tell("Level description copied to the clipboard and the log", false);
   else
     Tell("No clipboard here: the level description is in the log (Kopyalanan=)", false);
+}
+
+void LevelOlusturuCu::YolVeriYapistir() {
+  std::optional<std::string> text = clipboard().GetText();
+  if (!text || text->empty()) {
+    Tell("The clipboard holds no text to paste", true);
+    return;
+  }
+  SetFieldText("InputFieldYolVeriGecici", *text);
+  Tell("Pasted; \"Metni al\" makes it the working road", false);
 }
 
 void LevelOlusturuCu::TasarimEkraniAc() { Show(tasarimekrani, true); }

@@ -66,6 +66,10 @@ void BuildToolPanel(Engine& e, SceneObject* canvas, Ed* ed) {
   SceneObject* panel = EditorPanel(e, "AracPanel", canvas, anchor::TopRight, {-8, -8}, {320, 420}, {1, 1});
   EditorLabel(e, "TextSonXY", panel, {12, 8}, {296, 30}, "Sonxy=", 20);
   EditorLabel(e, "KameraBaslik", panel, {12, 44}, {296, 26}, "Kamera", 18);
+  EditorButton(e, "AnaMenuButon", panel, {222, 42}, {90, 30}, "Menü", [&e] {
+    e.time().timeScale = 1;
+    e.LoadScene(kSceneMainMenu);
+  }, 16);
   EditorButton(e, "KameraYukari", panel, {115, 72}, {90, 38}, "Yukarı", Bind(ed, &Ed::KameraYukari), 18);
   EditorButton(e, "KameraSola", panel, {20, 114}, {90, 38}, "Sol", Bind(ed, &Ed::KameraSola), 18);
   EditorButton(e, "KameraSaga", panel, {210, 114}, {90, 38}, "Sağ", Bind(ed, &Ed::KameraSaga), 18);
@@ -109,6 +113,7 @@ void BuildTextPanel(Engine& e, SceneObject* canvas, Ed* ed) {
                             {"YolVeriGetirButon", "Ham metin", &Ed::YolVeriGetir},
                             {"YolVeriKaydetButon", "Metni al", &Ed::YolVeriKaydet},
                             {"YolVeriKopyalaButon", "Kopyala", &Ed::YolVeriKopyala},
+                            {"YolVeriYapistirButon", "Yapıştır", &Ed::YolVeriYapistir},
                             {"YoluKaydetButon", "Yolu kaydet", &Ed::YoluKaydet},
                             {"SonYoluYukleButon", "Son yolu yükle", &Ed::SonYoluYükle},
                             {"LevelVerileriniSilButon", "Sil", &Ed::LevelVerileriniSil},
@@ -116,8 +121,8 @@ void BuildTextPanel(Engine& e, SceneObject* canvas, Ed* ed) {
                             {"YolVeriKapatButon", "Kapat", &Ed::YolVeriKapat}};
   float left = 12;
   for (const Button& b : buttons) {
-    EditorButton(e, b.name, panel, {left, 186}, {130, 40}, b.label, Bind(ed, b.op), 16);
-    left += 138;
+    EditorButton(e, b.name, panel, {left, 186}, {118, 40}, b.label, Bind(ed, b.op), 15);
+    left += 124;
   }
 }
 

@@ -14,7 +14,9 @@ class RecordingClipboard : public Clipboard {
     copied.push_back(text);
     return true;
   }
+  std::optional<std::string> GetText() override { return held; }
   std::vector<std::string> copied;
+  std::optional<std::string> held;
 };
 
 TEST_F(EditorTest, SaveLoadAndClearMoveTheTextsBetweenTheirKeys) {
@@ -110,6 +112,22 @@ TEST_F(EditorTest, ExportWithoutAWindowStillLogsTheDescription) {
   Click("YolVeriKopyalaButon");
   EXPECT_EQ(log.Count("Kopyalanan=" + std::string(kStartAndEdge) + "YolBitis213,70,0Bitis"), 1);
   EXPECT_NE(Text("TextMesaj").find("log"), std::string::npos);
+}
+
+TEST_F(EditorTest, PasteFillsThePanelFieldAndTakingItMakesItTheWork) {
+  RecordingClipboard clipboard;
+  engine->set_service<Clipboard>(&clipboard);
+  store().SetString(keys::YolVeriGecici, kStartAndEdge);
+  Click("YolVeriGosterButon");
+  Click("YolVeriYapistirButon");  // nothing on the clipboard
+  EXPECT_NE(Text("TextMesaj").find("no text"), std::string::npos);
+  EXPECT_EQ(FieldText("InputFieldYolVeriGecici"), std::string(kStartAndEdge) + "YolBitis213,70,0Bitis");
+  clipboard.held = "Baslangic0,0,0BaslangicYol0|10|1|yukseklikbos";
+  Click("YolVeriYapistirButon");
+  EXPECT_EQ(FieldText("InputFieldYolVeriGecici"), *clipboard.held);
+  EXPECT_EQ(Work(), kStartAndEdge);  // kept only when taken
+  Click("YolVeriKaydetButon");
+  EXPECT_EQ(Work(), *clipboard.held);
 }
 
 TEST_F(EditorTest, CameraButtonsMoveByTheStepKey) {

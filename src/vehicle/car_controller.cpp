@@ -228,7 +228,7 @@ void CarController::LateUpdate() {
 }
 
 void UpgradeLoader::Awake() {
-  Log(std::to_string(carID) + "-------------");
+  LogDiagnostic(std::to_string(carID) + "-------------");
   if (!carController) carController = gameObject().GetComponentInChildren<CarController>(true);
   if (!carController) return;
   Store& s = *engine().store();

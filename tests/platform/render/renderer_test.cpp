@@ -274,5 +274,25 @@ TEST_F(RendererTest, TextsNotDrawnForLongAreDroppedAndMadeAgainWhenAsked) {
   EXPECT_TRUE(lit);
 }
 
+// A window shows its frame when it ends; the screenshot paints that frame again before
+// reading, since a shown back buffer holds nothing defined.
+TEST(RendererWindow, ScreenshotAfterTheFrameWasShown) {
+  Renderer::Config config;
+  config.width = 96;
+  config.height = 48;
+  config.vsync = false;
+  std::string error;
+  auto renderer = Renderer::Create(config, &error);
+  ASSERT_NE(renderer, nullptr) << error;
+  EXPECT_EQ(renderer->Width(), 96);
+  renderer->BeginFrame({}, {0, 0, 1, 1});
+  renderer->DrawScreenQuad(0, {0, 0, 48, 48}, {1, 0, 0, 1});
+  renderer->EndFrame();
+  test::Picture picture = Capture(*renderer, "window");
+  ASSERT_EQ(picture.width, 96);
+  EXPECT_TRUE(Near(picture.At(10, 10), kRed)) << Describe(picture.At(10, 10));
+  EXPECT_TRUE(Near(picture.At(80, 10), kBlue)) << Describe(picture.At(80, 10));
+}
+
 }  // namespace
 }  // namespace yokus

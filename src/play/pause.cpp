@@ -2,6 +2,7 @@
 
 #include "frontend/dil_ayarla.h"
 #include "frontend/localize.h"
+#include "frontend/panel_animation.h"
 #include "platform/core/engine.h"
 #include "platform/core/ui.h"
 #include "platform/store/store.h"
@@ -23,10 +24,7 @@ void Pause::Pausing() {
   text("KapatText", "pause_geri");
   text("ResumeText", "pause_resume");
   text("RetryText", "pause_retry");
-  if (auto* a = PauseMen->GetComponent<Animator>()) {
-    a->controller = "Animasyon/OyverEkrani";
-    a->Play("Oyver");
-  }
+  OpenPanel(PauseMen);
   StartRoutine(BirazBekleOyunuDurdur());
 }
 

@@ -1,6 +1,7 @@
 // The end of a level: the win, failure and score panels, progress, the rating prompt.
 #include "frontend/buton_ses.h"
 #include "frontend/localize.h"
+#include "frontend/panel_animation.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/link_opener.h"
@@ -20,6 +21,22 @@ namespace yokus {
 
 namespace {
 
+// The end sounds replace the engine's; the music is muted (the win also stops it).
+void SilenceForTheEnd(Engine& e, const std::string& clip, SoundSource* source, bool stopMusic) {
+  Store& s = *e.store();
+  if (s.GetString(keys::uyeses, "") == keys::acik) {
+    if (source) source->PlayOneShot(clip);
+    if (SceneObject* body = PlayerBody(e))
+      if (auto* engineSound = body->GetComponent<SoundSource>()) engineSound->set_mute(true);
+  }
+  if (s.GetString(keys::uyemuzik, "") != keys::acik) return;
+  SceneObject* manager = e.Find("_SesYoneticisi");
+  SoundSource* music = manager ? manager->GetComponent<SoundSource>() : nullptr;
+  if (!music || !music->isPlaying()) return;
+  if (stopMusic) music->Stop();
+  music->set_mute(true);
+}
+
 // The furthest-level key of a levelled world, or empty for worlds without progress.
 std::string_view ProgressKey(int world) {
   switch (world) {
@@ -36,21 +53,14 @@ void SetPanelText(SceneObject* panel, const char* name, const std::string& text)
     if (auto* t = o->GetComponent<UiText>()) t->text = text;
 }
 
-void OpenPanel(SceneObject* panel) {
-  if (!panel) return;
-  panel->SetActive(true);
-  if (auto* a = panel->GetComponent<Animator>()) {
-    a->controller = "Animasyon/OyverEkrani";
-    a->Play("Oyver");
-  }
-}
+struct PanelText {
+  const char* object;
+  const char* key;
+};
 
-void ClosePanelAnimation(SceneObject* panel) {
-  if (!panel) return;
-  if (auto* a = panel->GetComponent<Animator>()) {
-    a->controller = "Animasyon/OyverEkraniKapat";
-    a->Play("OyverKapat");
-  }
+// Each text object of the panel shows its localised key.
+void FillTexts(Engine& e, SceneObject* panel, std::initializer_list<PanelText> texts) {
+  for (const PanelText& t : texts) SetPanelText(panel, t.object, Localize(e, t.key));
 }
 
 void Show(SceneObject* o, bool on) {
@@ -68,11 +78,6 @@ void Bind(SceneObject* panel, const char* name, std::function<void()> action) {
     }
 }
 
-SoundSource* MusicSource(Engine& e) {
-  SceneObject* music = e.Find("_SesYoneticisi");
-  return music ? music->GetComponent<SoundSource>() : nullptr;
-}
-
 }  // namespace
 
 void YolCiz::levelbittigetir() {
@@ -87,17 +92,8 @@ void YolCiz::levelbittigetir() {
   Show(_TekerOlustur, false);
   Show(_TekerOlusturSabit, false);
   Show(e.Find("_Level5ParcaDus"), false);
-  // 3.–4. The end sound instead of the engine and the music.
-  if (s.GetString(keys::uyeses, "") == keys::acik) {
-    if (source) source->PlayOneShot(levelbitticlip);
-    if (SceneObject* body = PlayerBody(e))
-      if (auto* engineSound = body->GetComponent<SoundSource>()) engineSound->set_mute(true);
-  }
-  if (s.GetString(keys::uyemuzik, "") == keys::acik)
-    if (SoundSource* music = MusicSource(e); music && music->isPlaying()) {
-      music->Stop();
-      music->set_mute(true);
-    }
+  // 3.–4.
+  SilenceForTheEnd(e, levelbitticlip, source, true);
   // 5.–7.
   oyundurdumu = true;
   int world = s.GetInt(keys::hangidunya, 0);
@@ -119,11 +115,9 @@ Routine YolCiz::BekleLeveliBitir() {
   if (std::string_view key = ProgressKey(world); !key.empty())
     if (level + 1 >= s.GetInt(key, 1)) s.SetInt(key, level + 1);
   OpenPanel(levelbitti);
-  SetPanelText(levelbitti, "LostBaslik", Localize(engine(), "win_baslik"));
-  SetPanelText(levelbitti, "PanelText", Localize(engine(), "win_panel"));
-  SetPanelText(levelbitti, "KapatText", Localize(engine(), "pause_geri"));
-  SetPanelText(levelbitti, "RetryText", Localize(engine(), "pause_retry"));
-  SetPanelText(levelbitti, "ResumeText", Localize(engine(), "win_sonraki"));
+  FillTexts(engine(), levelbitti,
+            {{"LostBaslik", "win_baslik"}, {"PanelText", "win_panel"}, {"KapatText", "pause_geri"},
+             {"RetryText", "pause_retry"}, {"ResumeText", "win_sonraki"}});
   if (level + 1 > 24 && levelbitti)
     if (SceneObject* next = levelbitti->FindDescendant("SButton")) next->SetActive(false);
   Show(levelfailed, false);
@@ -137,25 +131,16 @@ void YolCiz::levelfailedgetir() {
   oyundurdumu = true;
   Show(_TekerOlustur, false);
   Show(_TekerOlusturSabit, false);
-  if (s.GetString(keys::uyeses, "") == keys::acik) {
-    if (source) source->PlayOneShot(levelfailclip);
-    if (SceneObject* body = PlayerBody(e))
-      if (auto* engineSound = body->GetComponent<SoundSource>()) engineSound->set_mute(true);
-  }
-  if (s.GetString(keys::uyemuzik, "") == keys::acik)
-    if (SoundSource* music = MusicSource(e); music && music->isPlaying()) music->set_mute(true);
+  SilenceForTheEnd(e, levelfailclip, source, false);
   int world = s.GetInt(keys::hangidunya, 0);
   if (world >= 4 && world <= 6) {
     LevelSonsuzGetir(world);
   } else {
     Show(levelbitti, false);
     OpenPanel(levelfailed);
-    SetPanelText(levelfailed, "LostBaslik", Localize(e, "failed_baslik"));
-    SetPanelText(levelfailed, "PanelText", Localize(e, "failed_panel"));
-    SetPanelText(levelfailed, "KapatText", Localize(e, "pause_geri"));
-    SetPanelText(levelfailed, "RetryText", Localize(e, "pause_retry"));
-    SetPanelText(levelfailed, "ResumeText", Localize(e, "failed_skip"));
-    SetPanelText(levelfailed, "TSkipText", Localize(e, "failed_skiptum"));
+    FillTexts(e, levelfailed,
+              {{"LostBaslik", "failed_baslik"}, {"PanelText", "failed_panel"}, {"KapatText", "pause_geri"},
+               {"RetryText", "pause_retry"}, {"ResumeText", "failed_skip"}, {"TSkipText", "failed_skiptum"}});
     Bind(levelfailed, "SButton", [this] { SkipLevel(); });
     Bind(levelfailed, "TButton", [this] { UnlockAllLevels(); });
   }
@@ -179,13 +164,10 @@ void YolCiz::LevelSonsuzGetir(int dunya) {
   SetPanelText(LevelSonsuz, "EBest", FormatScore(s.GetInt(keys::LevelKey(dunya, keys::Best), 0)));
   OpenPanel(LevelSonsuz);
   static const char* const kTitles[] = {"oyun_dunya4", "oyun_dunya5", "oyun_dunya6"};
-  SetPanelText(LevelSonsuz, "LostBaslik", Localize(e, kTitles[dunya - 4]));
-  SetPanelText(LevelSonsuz, "KapatText", Localize(e, "pause_geri"));
-  SetPanelText(LevelSonsuz, "RetryText", Localize(e, "pause_retry"));
-  SetPanelText(LevelSonsuz, "ResumeText", Localize(e, "sonsuz_skor"));
-  SetPanelText(LevelSonsuz, "TSkipText", Localize(e, "sonsuz_tumskor"));
-  SetPanelText(LevelSonsuz, "SkorText", Localize(e, "oyun_skor"));
-  SetPanelText(LevelSonsuz, "SkorBestText", Localize(e, "oyun_skorbest"));
+  FillTexts(e, LevelSonsuz,
+            {{"LostBaslik", kTitles[dunya - 4]}, {"KapatText", "pause_geri"}, {"RetryText", "pause_retry"},
+             {"ResumeText", "sonsuz_skor"}, {"TSkipText", "sonsuz_tumskor"}, {"SkorText", "oyun_skor"},
+             {"SkorBestText", "oyun_skorbest"}});
   if (SceneObject* board = e.Find("_LeaderBoard"))
     if (auto* poster = board->GetComponent<ScorePoster>())
       poster->skoryolla(static_cast<long long>(s.GetInt(keys::LevelKey(dunya, keys::Best), 0)),
@@ -212,22 +194,21 @@ void YolCiz::UnlockAllLevels() {
 
 void YolCiz::OyverEkraniAc() {
   OpenPanel(oyver);
-  SetPanelText(oyver, "OyverBaslik", Localize(engine(), "oyver_baslik"));
-  SetPanelText(oyver, "OyverPanelText", Localize(engine(), "oyver_aciklama"));
-  SetPanelText(oyver, "OyverSatinAlText", Localize(engine(), "oyver_buton"));
-  SetPanelText(oyver, "OyverKapatText", Localize(engine(), "ayarlar_kapat"));
+  FillTexts(engine(), oyver,
+            {{"OyverBaslik", "oyver_baslik"}, {"OyverPanelText", "oyver_aciklama"},
+             {"OyverSatinAlText", "oyver_buton"}, {"OyverKapatText", "ayarlar_kapat"}});
 }
 
 void YolCiz::Oyver() {
   store().SetInt(keys::OylamaIcinSay, -500);
   if (auto* links = engine().service<LinkOpener>()) links->Open(settings::kStorePageLink);
-  ClosePanelAnimation(oyver);
+  PlayPanelClose(oyver);
   StartRoutine(MenuKapat("oyver"));
 }
 
 void YolCiz::OyverEkraniKapat() {
   store().SetInt(keys::OylamaIcinSay, 15);
-  ClosePanelAnimation(oyver);
+  PlayPanelClose(oyver);
   StartRoutine(MenuKapat("oyver"));
 }
 

@@ -47,15 +47,17 @@ std::string ShortDate(long long unixMilliseconds) {
 }
 
 std::string LeaderboardScreens::BoardTitle(const std::string& board) const {
+  // The score panel's titles of the scored worlds 4, 5 and 6.
+  static const char* const kTitles[] = {"oyun_dunya4", "oyun_dunya5", "oyun_dunya6"};
   int world = WorldOfBoard(board);
-  return world < 0 ? board : Localize(engine_, "oyun_dunya" + std::to_string(world));
+  return world < 0 ? board : Localize(engine_, kTitles[world - 4]);
 }
 
 SceneObject* LeaderboardScreens::NewScreen(const std::string& title) {
   if (SceneObject* open = engine_.FindIncludingInactive(kScreen)) engine_.Destroy(open);
   SceneObject* canvas = UiCanvas(engine_, kScreen);
   ModalPanel panel = BuildModalPanel(engine_, "TabloPanel", canvas, kWindow);
-  Ink(engine_, "TabloBaslik", panel.window, anchor::Top, {0, -50}, {800, 60}, title, 44);
+  Ink(engine_, "TabloBaslik", panel.window, anchor::Top, {0, -60}, {800, 60}, title, 44);
   UiButton* close = MenuButton(engine_, "TabloKapat", panel.window, anchor::Bottom, {0, 60}, {260, 80}, "Ui/button",
                                [canvas] { canvas->engine().Destroy(canvas); });
   MakeLabel(engine_, "TabloKapatText", &close->gameObject(), anchor::Center, {0, 0}, {260, 80},
@@ -71,7 +73,7 @@ SceneObject* LeaderboardScreens::NewScreen(const std::string& title) {
 void LeaderboardScreens::ShowBoards(const std::vector<BoardSummary>& boards,
                                     std::function<void(std::string_view)> open) {
   SceneObject* window = NewScreen(Localize(engine_, "sonsuz_tumskor"));
-  float y = -150;
+  float y = -160;
   for (size_t i = 0; i < boards.size(); ++i, y -= kBoardRow.y + 20) {
     std::string board = boards[i].board;
     UiButton* row = MenuButton(engine_, "Tablo" + std::to_string(i), window, anchor::Top, {0, y}, kBoardRow,
@@ -80,15 +82,15 @@ void LeaderboardScreens::ShowBoards(const std::vector<BoardSummary>& boards,
               {1, 1, 1, 1}, TextAlign::Left)
         ->GetComponent<UiRect>()->pivot = {0, 0.5f};
     MakeLabel(engine_, "TabloBest", &row->gameObject(), anchor::Right, {-30, 0}, {300, 70},
-              BestText(engine_, boards[i].playerBest), 28, {1, 0.9f, 0.5f, 1}, TextAlign::Right)
+              BestText(engine_, boards[i].playerBest), 28, {1, 1, 1, 1}, TextAlign::Right)
         ->GetComponent<UiRect>()->pivot = {1, 0.5f};
   }
 }
 
 void LeaderboardScreens::ShowBoard(const BoardPage& page) {
   SceneObject* window = NewScreen(BoardTitle(page.board));
-  Ink(engine_, "TabloAltBaslik", window, anchor::Top, {0, -95}, {800, 40}, Localize(engine_, "sonsuz_skor"), 28);
-  float y = -135;
+  Ink(engine_, "TabloAltBaslik", window, anchor::Top, {0, -105}, {800, 40}, Localize(engine_, "sonsuz_skor"), 28);
+  float y = -145;
   for (const BoardEntry& entry : page.top) {
     bool mine = page.playerBest && page.playerBest->rank == entry.rank;
     Color ink = mine ? kHighlight : kPanelInk;

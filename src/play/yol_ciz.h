@@ -63,6 +63,7 @@ class YolCiz : public Component {
   int _hedef = 0;
   bool oyundurdumu = false;
   unsigned char GeriTusuSay = 0;
+  int DusenNesneSaniye = 0;  // drops of the falling-goods world counted so far
 
   // --- Road builder state.
   float adim = 2;
@@ -164,6 +165,8 @@ class YolCiz : public Component {
   void ChangeTuning(std::string_view word, int by);
   // Streams the pattern road and the platform row ahead of the car.
   void StreamRoad(float carX);
+  // Keeps the falling-goods dropper ahead of the car and asks it for a drop.
+  void DropWorld5Parts(SceneObject& body);
 
   SceneObject* NewGroundPiece(const std::string& name, Vec3 position);
   void SetMaterials(const std::string& ground, const std::string& under);

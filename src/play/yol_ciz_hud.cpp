@@ -58,6 +58,7 @@ void YolCiz::FixedUpdate() {
     }
     StreamRoad(x);
   }
+  if (world == 5 && !oyundurdumu && body) DropWorld5Parts(*body);
 }
 
 void YolCiz::Update() {

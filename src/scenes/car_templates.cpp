@@ -101,13 +101,16 @@ SceneObject* BuildCar(Engine& e, const CarTuning& t, bool cargo) {
   if (cargo) {
     SceneObject* trailer = e.CreateObject("Trailer", root);
     trailer->set_localPosition({-4.3f, -t.dropBelowStart, 0});
-    Picture(e, trailer, "Car/trailer", 12, {3.3f, 1.2f});
+    // The picture draws its box and wheel arch 0.37 left of its middle: shift it over the axle.
+    SceneObject* look = e.CreateObject("TrailerResim", trailer);
+    look->set_localPosition({0.37f, 0, 0});
+    Picture(e, look, "Car/trailer", 12, {3.3f, 1.2f});
     auto* trb = trailer->AddComponent<Rigidbody2D>();
     trb->set_mass(10);
-    // Floor and two walls of the open box the goods ride in.
-    trailer->AddComponent<BoxCollider2D>(Vec2{3.1f, 0.2f}, Vec2{0, -0.45f});
-    trailer->AddComponent<BoxCollider2D>(Vec2{0.15f, 1.0f}, Vec2{-1.55f, 0.05f});
-    trailer->AddComponent<BoxCollider2D>(Vec2{0.15f, 1.0f}, Vec2{1.55f, 0.05f});
+    // Floor and two walls of the open box the goods ride in, where the picture has them.
+    trailer->AddComponent<BoxCollider2D>(Vec2{2.3f, 0.2f}, Vec2{0, -0.4f});
+    trailer->AddComponent<BoxCollider2D>(Vec2{0.12f, 0.8f}, Vec2{-1.1f, 0});
+    trailer->AddComponent<BoxCollider2D>(Vec2{0.12f, 0.8f}, Vec2{1.1f, 0});
     SceneObject* tw = Wheel(e, root, "TrailerWheel", {-4.3f, wy - 0.1f}, t, "Car/wheel");
     auto* axle = trailer->AddComponent<WheelJoint2D>();
     axle->set_anchor({0, t.wheelY - 0.1f});
@@ -119,7 +122,7 @@ SceneObject* BuildCar(Engine& e, const CarTuning& t, bool cargo) {
     hitch->set_connectedAnchor({-2.45f, -0.3f});
     hitch->set_connectedBody(rb);
     SceneObject* point = e.CreateObject("MalzemePoint", trailer);
-    point->set_localPosition({0, 2.5f, 0});
+    point->set_localPosition({0, 1.6f, 0});
     point->AddComponent<MalzemePoint>();
   }
   auto* loader = root->AddComponent<UpgradeLoader>();

@@ -54,15 +54,11 @@ BotResult RunBot(GameSession& session, const BotLimits& limits) {
     if (car.exists) r.distance = car.x - startX;
     YolCiz* y = FindYolCiz(e);
     if (y && y->outcome != YolCiz::Outcome::Running) break;
-    Pedal pedal = bot.Step();
-    if (limits.verbose && (frames % 10 == 0 || bot.lastReason() != lastReason)) {
+    bot.Step();
+    if (limits.verbose && bot.lastReason() != lastReason) {
       lastReason = bot.lastReason();
-      CarView c = ReadCar(e);
-      static const char* kPedal[] = {"gas", "brake", "both", "none"};
-      char at[160];
-      std::snprintf(at, sizeof at, "%7.2f s  x %8.2f y %8.2f  speed %6.2f  rot %7.1f  %s  %-5s  ",
-                    frames * GameSession::kFrameSeconds, c.position.x, c.position.y, c.speed, c.rotation,
-                    c.grounded ? "ground" : "air   ", kPedal[static_cast<int>(pedal)]);
+      char at[48];
+      std::snprintf(at, sizeof at, "%7.2f s x %8.2f: ", frames * GameSession::kFrameSeconds, car.x);
       Log(at + lastReason);
     }
     session.RunFrames(1);

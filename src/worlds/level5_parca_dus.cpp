@@ -1,0 +1,33 @@
+#include "worlds/level5_parca_dus.h"
+
+#include "platform/core/engine.h"
+#include "play/yol_ciz.h"
+#include "worlds/drop_interval.h"
+#include "worlds/esya_sil.h"
+
+namespace yokus {
+
+void Level5ParcaDus::Olustur() {
+  if (!bekle) StartRoutine(malzemeolustur());
+}
+
+Routine Level5ParcaDus::malzemeolustur() {
+  Engine& e = engine();
+  bekle = true;
+  int k = e.random().Range(0, static_cast<int>(malzemeler.size()) - 1);
+  DropTiming timing{0.4f, false};
+  if (YolCiz* y = FindYolCiz(e)) {
+    timing = DropIntervalFor(y->DusenNesneSaniye);
+    if (timing.counted) {
+      dnesne = y->DusenNesneSaniye;
+      ++y->DusenNesneSaniye;
+    }
+  }
+  if (!malzemeler.empty())
+    if (SceneObject* item = e.Instantiate(malzemeler[k], gameObject().position(), gameObject().rotation()))
+      if (!item->GetComponent<EsyaSil>()) item->AddComponent<EsyaSil>()->sound = sound;
+  co_await WaitSeconds{timing.seconds};
+  bekle = false;
+}
+
+}  // namespace yokus

@@ -7,6 +7,7 @@
 #include "platform/core/ui.h"
 #include "scenes/car_templates.h"
 #include "scenes/editor_widgets.h"
+#include "scenes/online_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_builders.h"
 #include "scenes/world_objects.h"
@@ -181,6 +182,7 @@ void BuildDirectPanel(Engine& e, SceneObject* canvas, Ed* ed) {
 void BuildEditor(Engine& e) {
   RegisterCarTemplates(e);  // the parked cars a piece may place
   BuildRoadScene(e, false);
+  AddAnalytics(e);
   SceneObject* canvas = UiCanvas(e, "Canvas");
   auto* ed = e.CreateObject("_LevelOlusturucu")->AddComponent<LevelOlusturuCu>();
   BuildDesignPanel(e, canvas, ed);

@@ -83,13 +83,16 @@ TEST_F(OnlineServicesTest, EveryScreenOfAPlayThroughSendsItsEvent) {
   s->LoadScene("Yukleniyor");
   s->RunFrames(3);
   ASSERT_EQ(s->engine().activeSceneName(), "Level0");
+  s->LoadScene("LevelOlusturucu");
+  s->RunFrames(3);
   auto lines = EventLines();
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), 5u);
   const char* expected[] = {
       R"("name":"Giriş Sayfası","values":{"hangilevel":1,"levelismi":"bos"}})",
       R"("name":"Level Seçme Ekranı","values":{"hangilevel":1,"levelismi":"bos"}})",
       R"("name":"bos","values":{"hangilevel":1,"levelismi":"bos"}})",
       R"("name":"OyunEkranı","values":{"hangilevel":7,"levelismi":"Kargo"}})",
+      R"("name":"bos","values":{"hangilevel":1,"levelismi":"bos"}})",
   };
   for (size_t i = 0; i < lines.size(); ++i) {
     ASSERT_GT(lines[i].size(), 35u);

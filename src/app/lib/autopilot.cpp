@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/lib/game_session.h"
 #include "platform/core/engine.h"
@@ -17,17 +18,21 @@ namespace yokus {
 
 namespace {
 
-// Height of the body's centre above the road when both wheels stand on it.
+// Height of the body's centre above the road line when both wheels stand on it.
 constexpr float kRideHeight = 1.3f;
 constexpr float kGravity = 9.81f * 0.98f;  // every pedal flies with gravity scale 0.98
 constexpr float kCruise = 24;               // a safe speed on open road
 constexpr float kCargoCruise = 12;          // gentle, so the goods stay in the trailer
-constexpr float kBrakingDeceleration = 7;   // what locked wheels give with margin
-// The parking finish counts the car in between these offsets from its point.
-constexpr float kParkFrom = -1.6f, kParkTo = 2.6f, kParkAt = 0.6f;
+constexpr float kTopSpeed = 46;
+// From the body's centre to the car's nose (hull and front wheel alike).
+constexpr float kNose = 2.0f;
+constexpr float kParkMargin = 0.4f;
+constexpr int kPlanEveryFrames = 3;
+// Braking toward the parking spot starts early enough for this deceleration.
+constexpr float kBrakeControl = 5;
 
-float SlopeAt(const RoadView& road, float x, float ceiling) {
-  auto a = road.GroundAt(x - 1, ceiling + 1), b = road.GroundAt(x + 1, ceiling + 1);
+float SlopeAt(const RoadView& road, float x, float ceiling, float seconds = 0) {
+  auto a = road.GroundAt(x - 1, ceiling + 1, seconds), b = road.GroundAt(x + 1, ceiling + 1, seconds);
   if (!a || !b) return 0;
   return std::atan2(*b - *a, 2.0f) * kRadToDeg;
 }
@@ -38,6 +43,8 @@ std::string CountdownText(Engine& e) {
   return "";
 }
 
+std::string Whole(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
+
 }  // namespace
 
 float WrapDegrees(float d) {
@@ -46,13 +53,15 @@ float WrapDegrees(float d) {
   return d - 180.0f;
 }
 
-float StoppingSpeed(float distance, float deceleration) {
-  return distance <= 0 ? 0 : std::sqrt(2 * deceleration * distance);
-}
-
 Pedal AirPedal(float rotation, float angularVelocity, float target, float stepSeconds) {
   float next = rotation + angularVelocity * stepSeconds;
   return WrapDegrees(next - target) > 0 ? Pedal::Brake : Pedal::Gas;
+}
+
+Pedal SpeedPedal(float speed, float target) {
+  if (speed < target - 1) return Pedal::Gas;
+  if (speed > target + 1.5f && speed > 3) return Pedal::Brake;
+  return Pedal::None;
 }
 
 std::optional<Landing> PredictLanding(const RoadView& road, Vec2 p, Vec2 v, float gravity) {
@@ -60,9 +69,9 @@ std::optional<Landing> PredictLanding(const RoadView& road, Vec2 p, Vec2 v, floa
   for (float t = 0; t < 8; t += dt) {
     Vec2 next{p.x + v.x * dt, p.y + v.y * dt};
     v.y -= gravity * dt;
-    auto ground = road.GroundAt(next.x, std::max(p.y, next.y));
+    auto ground = road.GroundAt(next.x, std::max(p.y, next.y), t);
     if (ground && next.y - *ground <= kRideHeight) {
-      return Landing{{next.x, *ground}, SlopeAt(road, next.x, *ground), t};
+      return Landing{{next.x, *ground}, SlopeAt(road, next.x, *ground, t), t};
     }
     p = next;
   }
@@ -92,15 +101,16 @@ Autopilot::Autopilot(GameSession& session) : session_(session), engine_(session.
   world_ = engine_.store()->GetInt(keys::hangidunya, 0);
 }
 
-void Autopilot::Step() {
+Pedal Autopilot::Step() {
   clock_ += GameSession::kFrameSeconds;
-  road_.Refresh(engine_);
+  road_.Refresh(engine_, GameSession::kFrameSeconds);
   CarView car = ReadCar(engine_);
   Pedal pedal = Pedal::None;
   if (!car.exists) reason_ = "no car";
   else if (!PrepareWorld()) reason_ = "getting ready";
-  else pedal = Drive(car);
+  else pedal = car.grounded ? OnGround(car) : InAir(car);
   session_.HoldPedals(pedal);
+  return pedal;
 }
 
 bool Autopilot::PrepareWorld() {
@@ -123,53 +133,87 @@ bool Autopilot::PrepareWorld() {
 }
 
 std::optional<float> Autopilot::StopX() const {
-  if (world_ == 2 || world_ >= 3 || !road_.parkingFinish) return std::nullopt;
-  return road_.parkingFinish->x + kParkAt;
+  if (world_ == 2 || world_ >= 3 || !road_.parking) return std::nullopt;
+  return (road_.parking->entryX + road_.parking->exitX) * 0.5f - kNose;
 }
 
-Pedal Autopilot::Drive(const CarView& car) { return car.grounded ? OnGround(car) : InAir(car); }
+bool Autopilot::Parked(const CarView& car) const {
+  if (!StopX()) return false;
+  float nose = car.position.x + kNose;
+  return nose > road_.parking->entryX + kParkMargin && nose < road_.parking->exitX - kParkMargin;
+}
+
+TerrainQuery Autopilot::Terrain() const {
+  return [this](float x, float ceiling, float seconds) { return road_.GroundAt(x, ceiling, seconds); };
+}
 
 Pedal Autopilot::InAir(const CarView& car) {
-  parkedFor_ = 0;
+  framesToPlan_ = 0;
   auto landing = PredictLanding(road_, car.position, car.velocity, kGravity);
   float target = landing ? std::clamp(landing->slope, -45.0f, 45.0f) : 0;
-  reason_ = "air, landing slope " + std::to_string(target);
+  reason_ = "air: turning to the landing slope";
   return AirPedal(car.rotation, car.angularVelocity, target, GameSession::kFrameSeconds);
 }
 
-float Autopilot::TargetSpeed(const CarView& car) {
-  float target = world_ == 3 ? kCargoCruise : kCruise;
-  if (auto stop = StopX()) {
-    float d = *stop - car.position.x;
-    target = std::min(target, std::max(StoppingSpeed(d, kBrakingDeceleration), d > 0.5f ? 2.0f : 0.0f));
+float Autopilot::PlanSpeed(const CarView& car, float groundY) {
+  const float cruise = world_ == 3 ? kCargoCruise : kCruise;
+  // The usual speed first, then slower, then faster (a gap may need a run-up).
+  std::vector<float> speeds;
+  for (float s = cruise; s >= 6; s -= 4) speeds.push_back(s);
+  for (float s = cruise + 6; s <= kTopSpeed; s += 6) speeds.push_back(s);
+  speeds.push_back(kTopSpeed);
+
+  TerrainQuery terrain = Terrain();
+  PathStart start{car.position.x, groundY, car.speed};
+  PathLimits limits;
+  limits.distance = std::max(40.0f, car.speed * 2.5f + 20);
+  SpeedProfile profile;
+  profile.stopX = StopX();
+  float farthestSpeed = cruise, farthest = -1e9f;
+  PathVerdict first;
+  for (size_t i = 0; i < speeds.size(); ++i) {
+    profile.cruise = speeds[i];
+    PathVerdict v = CheckPath(terrain, start, profile, limits);
+    if (i == 0) first = v;
+    if (v.passes()) {
+      reason_ = "ground: " + Whole(speeds[i]) + " gets through";
+      return speeds[i];
+    }
+    if (v.reachedX > farthest) {
+      farthest = v.reachedX;
+      farthestSpeed = speeds[i];
+    }
   }
-  return target;
+  // Nothing gets through now: wait for a moving plank if stopping is safe.
+  profile.cruise = 0;
+  if (road_.anyPropMoving() && CheckPath(terrain, start, profile, limits).passes()) {
+    reason_ = "ground: waiting, " + std::string(TroubleName(first.trouble)) + " at " + Whole(first.troubleX);
+    return 0;
+  }
+  reason_ = "ground: no speed gets through (" + std::string(TroubleName(first.trouble)) + " at " +
+            Whole(first.troubleX) + "), " + Whole(farthestSpeed) + " goes farthest";
+  return farthestSpeed;
 }
 
 Pedal Autopilot::OnGround(const CarView& car) {
-  float ground = road_.GroundAt(car.position.x, car.position.y + 0.5f).value_or(car.position.y - kRideHeight);
-  float slope = SlopeAt(road_, car.position.x, ground);
-  float tilt = WrapDegrees(car.rotation - slope);  // nose up relative to the road
-  float target = TargetSpeed(car);
-
-  if (auto stop = StopX()) {
-    float off = car.position.x - (*stop - kParkAt);
-    bool inside = off > kParkFrom && off < kParkTo;
-    if (inside && std::abs(car.speed) < 1.5f) {
-      parkedFor_ += GameSession::kFrameSeconds;
-      reason_ = "parked, count-down " + CountdownText(engine_);
-      // Hold still on a slope with short presses against the roll.
-      if (car.speed < -0.6f) return Pedal::Gas;
-      return Pedal::None;
-    }
+  float groundY =
+      road_.GroundAt(car.position.x, car.position.y + 0.5f).value_or(car.position.y - kRideHeight);
+  if (Parked(car) && std::abs(car.speed) < 1.5f) {
+    reason_ = "parked: count-down " + CountdownText(engine_);
+    framesToPlan_ = 0;
+    // Hold still on a slope with short presses against the roll.
+    return car.speed < -0.6f ? Pedal::Gas : Pedal::None;
   }
-  parkedFor_ = 0;
-  reason_ = "ground, speed " + std::to_string(car.speed) + " target " + std::to_string(target) + " tilt " +
-            std::to_string(tilt);
-  if (tilt > 25) return Pedal::None;  // the nose comes up: let the wheels roll
-  if (car.speed < target - 1) return Pedal::Gas;
-  if (car.speed > target + 1.5f) return car.speed > 3 ? Pedal::Brake : Pedal::None;
-  return Pedal::None;
+  if (--framesToPlan_ <= 0) {
+    plannedSpeed_ = PlanSpeed(car, groundY);
+    framesToPlan_ = kPlanEveryFrames;
+  }
+  float target = plannedSpeed_;
+  if (auto stop = StopX()) target = std::min(target, StoppingSpeed(*stop - car.position.x, kBrakeControl));
+  float slope = SlopeAt(road_, car.position.x, groundY);
+  float tilt = WrapDegrees(car.rotation - slope);  // nose up against the road
+  if (tilt > 25) return Pedal::None;               // the nose comes up: let the wheels roll
+  return SpeedPedal(car.speed, target);
 }
 
 }  // namespace yokus

@@ -1,12 +1,14 @@
 #pragma once
 // The autopilot: drives a level as a careful player would, from what the scene shows. It
-// reads the road ahead, keeps a safe speed, levels the car in the air with the pedals,
-// stops inside the parking finish and waits out its count-down. It only presses what a
-// player presses: the pedals, the trailer-fill button, the ramp and start buttons.
+// reads the road ahead, picks a speed that gets the car through it (or waits for a moving
+// plank), levels the car in the air with the pedals, stops inside the parking finish and
+// waits out its count-down. It only presses what a player presses: the pedals, the
+// trailer-fill button, the ramp and start buttons.
 #include <optional>
 #include <string>
 
 #include "app/lib/drive_script.h"
+#include "app/lib/path_check.h"
 #include "app/lib/road_view.h"
 
 namespace yokus {
@@ -28,11 +30,12 @@ CarView ReadCar(Engine& engine);
 
 // The angle in -180 to 180.
 float WrapDegrees(float degrees);
-// Highest speed from which the car still stops within `distance` braking at `deceleration`.
-float StoppingSpeed(float distance, float deceleration);
 // In the air: the pedal that turns the car toward `target` (gas turns the nose up, brake
 // down; a turn once started goes on until the other pedal is pressed).
 Pedal AirPedal(float rotation, float angularVelocity, float target, float stepSeconds);
+// On the ground: the pedal that brings `speed` to `target` (brake only while it still
+// brakes, above 3: slower, it drives backwards).
+Pedal SpeedPedal(float speed, float target);
 
 // Where the car comes down if it flies on from here, and the slope there (degrees).
 struct Landing {
@@ -46,27 +49,30 @@ class Autopilot {
  public:
   explicit Autopilot(GameSession& session);
   // Looks at the scene and holds the pedals for the next frame.
-  void Step();
+  Pedal Step();
   // Why the bot holds what it holds (for --verbose runs).
   const std::string& lastReason() const { return reason_; }
   const RoadView& road() const { return road_; }
 
  private:
-  Pedal Drive(const CarView& car);
   Pedal OnGround(const CarView& car);
   Pedal InAir(const CarView& car);
-  float TargetSpeed(const CarView& car);
+  // The speed to hold from here, chosen by looking down the road.
+  float PlanSpeed(const CarView& car, float groundY);
   bool PrepareWorld();  // world buttons before driving; true once done
-  std::optional<float> StopX() const;
+  std::optional<float> StopX() const;  // where the body comes to rest in the parking finish
+  bool Parked(const CarView& car) const;
+  TerrainQuery Terrain() const;
 
   GameSession& session_;
   Engine& engine_;
   RoadView road_;
   int world_ = 0;
   float clock_ = 0;
-  float parkedFor_ = 0;
   bool prepared_ = false;
   float fillPressedAt_ = -1;
+  int framesToPlan_ = 0;
+  float plannedSpeed_ = 0;
   std::string reason_;
 };
 

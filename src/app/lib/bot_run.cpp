@@ -54,11 +54,15 @@ BotResult RunBot(GameSession& session, const BotLimits& limits) {
     if (car.exists) r.distance = car.x - startX;
     YolCiz* y = FindYolCiz(e);
     if (y && y->outcome != YolCiz::Outcome::Running) break;
-    bot.Step();
-    if (limits.verbose && bot.lastReason() != lastReason) {
+    Pedal pedal = bot.Step();
+    if (limits.verbose && (frames % 10 == 0 || bot.lastReason() != lastReason)) {
       lastReason = bot.lastReason();
-      char at[48];
-      std::snprintf(at, sizeof at, "%7.2f s x %8.2f: ", frames * GameSession::kFrameSeconds, car.x);
+      CarView c = ReadCar(e);
+      static const char* kPedal[] = {"gas", "brake", "both", "none"};
+      char at[160];
+      std::snprintf(at, sizeof at, "%7.2f s  x %8.2f y %8.2f  speed %6.2f  rot %7.1f  %s  %-5s  ",
+                    frames * GameSession::kFrameSeconds, c.position.x, c.position.y, c.speed, c.rotation,
+                    c.grounded ? "ground" : "air   ", kPedal[static_cast<int>(pedal)]);
       Log(at + lastReason);
     }
     session.RunFrames(1);

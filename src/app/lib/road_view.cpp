@@ -6,6 +6,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
+#include "platform/physics/rigidbody.h"
 
 namespace yokus {
 
@@ -22,14 +23,18 @@ bool IsSolidProp(std::string_view name) {
   return p == "TestKutu" || p == "AltSabit" || p == "zincir";
 }
 
-std::optional<float> YAt(const SolidLine& l, float x) {
+void Consider(std::optional<float>& best, std::optional<float> y, bool higher) {
+  if (y && (!best || (higher ? *y > *best : *y < *best))) best = y;
+}
+
+}  // namespace
+
+std::optional<float> LineHeightAt(const SolidLine& l, float x) {
   if (x < l.a.x || x > l.b.x) return std::nullopt;
   float dx = l.b.x - l.a.x;
   if (dx <= 1e-6f) return std::max(l.a.y, l.b.y);
   return l.a.y + (l.b.y - l.a.y) * (x - l.a.x) / dx;
 }
-
-}  // namespace
 
 void SolidLines::Clear() {
   lines_.clear();
@@ -59,7 +64,7 @@ std::optional<float> SolidLines::HighestAtOrBelow(float x, float ceiling) const 
   if (b < 0 || b >= static_cast<int>(buckets_.size())) return std::nullopt;
   std::optional<float> best;
   for (int i : buckets_[b])
-    if (auto y = YAt(lines_[i], x); y && *y <= ceiling && (!best || *y > *best)) best = y;
+    if (auto y = LineHeightAt(lines_[i], x); y && *y <= ceiling) Consider(best, y, true);
   return best;
 }
 
@@ -68,11 +73,31 @@ std::optional<float> SolidLines::LowestAbove(float x, float floor) const {
   if (b < 0 || b >= static_cast<int>(buckets_.size())) return std::nullopt;
   std::optional<float> best;
   for (int i : buckets_[b])
-    if (auto y = YAt(lines_[i], x); y && *y > floor && (!best || *y < *best)) best = y;
+    if (auto y = LineHeightAt(lines_[i], x); y && *y > floor) Consider(best, y, false);
   return best;
 }
 
-void RoadView::Refresh(Engine& engine) {
+bool PropBox::moving() const {
+  return std::abs(velocity.x) + std::abs(velocity.y) > 0.05f || std::abs(angularVelocity) > 0.5f;
+}
+
+std::vector<SolidLine> PropBox::SidesAt(float seconds) const {
+  Vec2 c = centre + velocity * seconds;
+  float r = rotation + angularVelocity * seconds;
+  Vec2 local[4] = {{-halfSize.x, -halfSize.y}, {halfSize.x, -halfSize.y}, {halfSize.x, halfSize.y},
+                   {-halfSize.x, halfSize.y}};
+  Vec2 world[4];
+  for (int i = 0; i < 4; ++i) world[i] = c + Rotate(local[i], r);
+  std::vector<SolidLine> sides;
+  for (int i = 0; i < 4; ++i) {
+    Vec2 p = world[i], q = world[(i + 1) % 4];
+    if (q.x < p.x) std::swap(p, q);
+    sides.push_back({p, q});
+  }
+  return sides;
+}
+
+void RoadView::Refresh(Engine& engine, float stepSeconds) {
   std::vector<EdgeCollider2D*> edges;
   size_t points = 0;
   for (EdgeCollider2D* e : engine.FindComponents<EdgeCollider2D>()) {
@@ -97,34 +122,74 @@ void RoadView::Refresh(Engine& engine) {
     roadPieces_ = edges.size();
     roadPointCount_ = points;
   }
+  ReadProps(engine, stepSeconds);
 
-  props_.Clear();
-  for (BoxCollider2D* box : engine.FindComponents<BoxCollider2D>()) {
-    if (box->isTrigger() || !IsSolidProp(box->gameObject().name())) continue;
-    const SceneObject& o = box->gameObject();
-    Vec2 h = box->size() * 0.5f, c = box->offset();
-    Vec2 corners[4] = {o.TransformPoint({c.x - h.x, c.y - h.y}), o.TransformPoint({c.x + h.x, c.y - h.y}),
-                       o.TransformPoint({c.x + h.x, c.y + h.y}), o.TransformPoint({c.x - h.x, c.y + h.y})};
-    for (int i = 0; i < 4; ++i) props_.Add(corners[i], corners[(i + 1) % 4]);
-  }
-
-  parkingFinish.reset();
+  parking.reset();
   flagFinish.reset();
-  if (SceneObject* f = engine.Find("FinishCollider")) parkingFinish = f->position().xy();
+  if (SceneObject* f = engine.Find("FinishCollider")) {
+    auto leftEdge = [&](const char* part) -> std::optional<float> {
+      SceneObject* o = f->FindChild(part);
+      BoxCollider2D* zone = o ? o->GetComponent<BoxCollider2D>() : nullptr;
+      if (!zone) return std::nullopt;
+      return o->TransformPoint(zone->offset() - Vec2{zone->size().x * 0.5f, 0}).x;
+    };
+    auto entry = leftEdge("bitisalani1"), exit = leftEdge("bitiscikis");
+    if (entry && exit) parking = Parking{*entry, *exit};
+  }
   if (SceneObject* f = engine.Find("Bitis1"))
     if (f->position().x > -900) flagFinish = f->position().xy();
 }
 
-std::optional<float> RoadView::GroundAt(float x, float ceiling) const {
-  auto r = road_.HighestAtOrBelow(x, ceiling), p = props_.HighestAtOrBelow(x, ceiling);
-  if (r && p) return std::max(*r, *p);
-  return r ? r : p;
+void RoadView::ReadProps(Engine& engine, float stepSeconds) {
+  props_.clear();
+  std::unordered_map<const void*, Pose> poses;
+  for (BoxCollider2D* box : engine.FindComponents<BoxCollider2D>()) {
+    if (box->isTrigger() || !IsSolidProp(box->gameObject().name())) continue;
+    const SceneObject& o = box->gameObject();
+    Vec3 s = o.lossyScale();
+    PropBox p;
+    p.centre = o.TransformPoint(box->offset());
+    p.halfSize = {std::abs(box->size().x * s.x) * 0.5f, std::abs(box->size().y * s.y) * 0.5f};
+    p.rotation = o.rotation();
+    Rigidbody2D* rb = box->attachedRigidbody();
+    if (rb && rb->bodyType() == BodyType::Dynamic) {
+      p.velocity = rb->velocity();
+      p.angularVelocity = rb->angularVelocity();
+    } else if (auto last = lastPoses_.find(box); last != lastPoses_.end() && stepSeconds > 0) {
+      // Moved by its behaviour, not by the physics: the change since the last look.
+      p.velocity = (p.centre - last->second.centre) * (1 / stepSeconds);
+      p.angularVelocity = (p.rotation - last->second.rotation) / stepSeconds;
+    }
+    poses[box] = {p.centre, p.rotation};
+    props_.push_back(p);
+  }
+  lastPoses_ = std::move(poses);
 }
 
-std::optional<float> RoadView::CeilingAt(float x, float floor) const {
-  auto r = road_.LowestAbove(x, floor), p = props_.LowestAbove(x, floor);
-  if (r && p) return std::min(*r, *p);
-  return r ? r : p;
+bool RoadView::anyPropMoving() const {
+  return std::any_of(props_.begin(), props_.end(), [](const PropBox& p) { return p.moving(); });
+}
+
+std::optional<float> RoadView::GroundAt(float x, float ceiling, float seconds) const {
+  std::optional<float> best = road_.HighestAtOrBelow(x, ceiling);
+  for (const PropBox& p : props_) {
+    float reach = std::max(p.halfSize.x, p.halfSize.y) * 1.5f + std::abs(p.velocity.x) * seconds;
+    if (std::abs(x - p.centre.x) > reach) continue;
+    for (const SolidLine& side : p.SidesAt(seconds))
+      if (auto y = LineHeightAt(side, x); y && *y <= ceiling) Consider(best, y, true);
+  }
+  return best;
+}
+
+std::optional<float> RoadView::CeilingAt(float x, float floor, float seconds) const {
+  std::optional<float> best = road_.LowestAbove(x, floor);
+  for (const PropBox& p : props_) {
+    float reach = std::max(p.halfSize.x, p.halfSize.y) * 1.5f + std::abs(p.velocity.x) * seconds;
+    if (std::abs(x - p.centre.x) > reach) continue;
+    for (const SolidLine& side : p.SidesAt(seconds))
+      if (auto y = LineHeightAt(side, x); y && *y > floor) Consider(best, y, false);
+  }
+  return best;
 }
 
 }  // namespace yokus

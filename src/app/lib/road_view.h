@@ -1,7 +1,9 @@
 #pragma once
 // What a player sees of the road: the solid lines of the road pieces and of the boxes,
-// chains and bridges, read from the scene, and the height of the ground under any x.
+// chains and bridges, read from the scene, and the height of the ground under any x, now
+// or a moment ahead (a moving plank is expected to go on as it moved since the last look).
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -9,10 +11,13 @@
 namespace yokus {
 
 class Engine;
+class SceneObject;
 
 struct SolidLine {
   Vec2 a, b;  // a.x <= b.x
 };
+// Height of the line at x, if it spans x (the higher end of an upright line).
+std::optional<float> LineHeightAt(const SolidLine& line, float x);
 
 // A set of lines bucketed by x, so a query touches only the lines around it.
 class SolidLines {
@@ -33,22 +38,51 @@ class SolidLines {
   int firstBucket_ = 0;
 };
 
+// A box a wheel can stand on, with how it moved since the last look.
+struct PropBox {
+  Vec2 centre;       // world centre of the box
+  Vec2 halfSize;     // in the box's own axes, scaled
+  float rotation = 0;
+  Vec2 velocity;
+  float angularVelocity = 0;  // degrees per second
+  bool moving() const;
+  // The four sides `seconds` from now, if it goes on moving as it does.
+  std::vector<SolidLine> SidesAt(float seconds) const;
+};
+
 class RoadView {
  public:
-  // Reads the road pieces when they changed and the props every time (they move).
-  void Refresh(Engine& engine);
-  // Height of the ground at x: the highest solid no higher than `ceiling`.
-  std::optional<float> GroundAt(float x, float ceiling) const;
+  // Reads the road pieces when they changed and the props every time (they move);
+  // `stepSeconds` is the time since the last look.
+  void Refresh(Engine& engine, float stepSeconds);
+  // Height of the ground at x, `seconds` from now: the highest solid no higher than `ceiling`.
+  std::optional<float> GroundAt(float x, float ceiling, float seconds = 0) const;
   // Height of the nearest solid above `floor` at x (an overhang, a box side), if any.
-  std::optional<float> CeilingAt(float x, float floor) const;
-  // The finish the car has to reach: the parking area's point, or the flag of the cargo world.
-  std::optional<Vec2> parkingFinish, flagFinish;
+  std::optional<float> CeilingAt(float x, float floor, float seconds = 0) const;
+  bool anyPropMoving() const;
+  const std::vector<PropBox>& props() const { return props_; }
+
+  // The parking finish: x of the left edge of its second entry part, which the car's nose
+  // must pass, and of its exit part, which it must not touch.
+  struct Parking {
+    float entryX, exitX;
+  };
+  std::optional<Parking> parking;
+  // The flag of the cargo world, once the road under it has been built.
+  std::optional<Vec2> flagFinish;
   float roadEndX = 0;  // x of the last road point seen
 
  private:
-  SolidLines road_, props_;
+  void ReadProps(Engine& engine, float stepSeconds);
+  SolidLines road_;
   size_t roadPieces_ = 0;
   size_t roadPointCount_ = 0;
+  std::vector<PropBox> props_;
+  struct Pose {
+    Vec2 centre;
+    float rotation;
+  };
+  std::unordered_map<const void*, Pose> lastPoses_;
 };
 
 }  // namespace yokus

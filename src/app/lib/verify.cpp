@@ -59,8 +59,8 @@ int RunVerifyCommand(const std::vector<std::string>& args, const std::filesystem
                      std::ostream& out, std::ostream& err) {
   std::optional<int> world;
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--world" && i + 1 < args.size()) {
-      const std::string& v = args[++i];
+    if (args[i] == "--world") {
+      const std::string v = i + 1 < args.size() ? args[++i] : "";
       int w = 0;
       auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), w);
       if (ec != std::errc() || end != v.data() + v.size() || VerifyLevels(w).empty()) {

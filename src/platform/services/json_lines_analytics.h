@@ -33,9 +33,6 @@ class JsonLinesAnalytics : public Analytics {
   // A failure is logged and otherwise ignored.
   void CustomEvent(std::string_view name, const EventValues& values) override;
 
-  const std::filesystem::path& file() const { return config_.file; }
-  bool enabled() const { return config_.enabled; }
-
  private:
   Config config_;
 };

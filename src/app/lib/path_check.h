@@ -1,0 +1,64 @@
+#pragma once
+// A look ahead before choosing a speed: the car as a point that follows the ground, takes
+// off where the ground falls away faster than it would fall, flies and lands, over a
+// terrain that may move. It tells whether a speed gets the car through the road ahead, and
+// if not, what stops it and where.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/core/math.h"
+
+namespace yokus {
+
+// Height of the ground at x, `seconds` from now: the highest solid no higher than `ceiling`.
+using TerrainQuery = std::function<std::optional<float>(float x, float ceiling, float seconds)>;
+
+// Highest speed from which the car still stops within `distance` braking at `deceleration`.
+float StoppingSpeed(float distance, float deceleration);
+
+struct PathStart {
+  float x = 0;
+  float groundY = 0;  // height of the ground under the car
+  float speed = 0;    // along the ground, positive forward
+};
+
+struct SpeedProfile {
+  float cruise = 20;               // speed to keep on open road
+  std::optional<float> stopX;      // come to rest here
+  float acceleration = 7;          // what the motor gives on level ground
+  float deceleration = 7;          // what locked wheels give
+  float gravity = 9.81f * 0.98f;
+};
+
+enum class Trouble {
+  None,
+  Wall,         // the ground rises in front of the car too steeply to drive up
+  Stall,        // the car slows to a stop on a climb
+  HardLanding,  // comes down much faster than the ground under it falls away
+  Void,         // flies off with no ground to come down on
+};
+const char* TroubleName(Trouble t);
+
+struct PathVerdict {
+  Trouble trouble = Trouble::None;
+  float troubleX = 0;     // where it happens
+  float reachedX = 0;     // how far the car got
+  float takeOffX = 0;     // the first take-off, if any (0 when none)
+  bool flies = false;
+  float flightSeconds = 0;
+  bool passes() const { return trouble == Trouble::None; }
+};
+
+struct PathLimits {
+  float distance = 60;    // look this far ahead
+  float seconds = 5;      // or this long
+  float maxClimbDegrees = 48;
+  float maxLandingSpeed = 13;  // speed across the ground at touch-down
+};
+
+// Runs the point car from `start` with `profile` over `terrain` until a limit or trouble.
+PathVerdict CheckPath(const TerrainQuery& terrain, const PathStart& start, const SpeedProfile& profile,
+                      const PathLimits& limits);
+
+}  // namespace yokus

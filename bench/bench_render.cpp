@@ -1,6 +1,8 @@
 // Cost of one 1280×720 frame through the Renderer against bare GL drawing the same
 // triangles, pictures and texts in the same context, with nothing around it: no per-frame
-// submission, sorting or batching. Prints both and the ratio.
+// submission, sorting or batching. Prints both and the ratio of the medians.
+// On a busy machine add --benchmark_enable_random_interleaving=true, so that load that comes
+// and goes does not fall on one side only.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>

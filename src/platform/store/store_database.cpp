@@ -30,10 +30,12 @@ struct Failure {
 };
 
 // Not a database or a damaged one means the file must go; anything else (permissions,
-// locks, I/O) says nothing about the file's content, so it must be left as it is.
+// locks, I/O) says nothing about the file's content, so it must be left as it is. A header
+// SQLite cannot read ("unsupported file format") is reported as a plain SQLITE_ERROR; our
+// statements are fixed, so that code too can only come from what the file holds.
 Failure FailureOf(sqlite3* connection) {
   int code = sqlite3_errcode(connection) & 0xff;
-  bool unusable = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+  bool unusable = code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
   return {unusable ? Problem::Unusable : Problem::Unavailable, sqlite3_errmsg(connection)};
 }
 
@@ -101,8 +103,11 @@ bool Classify(sqlite3* connection, Content* content, Failure* failure) {
     *failure = {Problem::Unusable, "the store_values table is missing"};
     return false;
   }
+  // The full check, not quick_check: rows out of key order pass the quick one, and writing
+  // into such a tree adds a second row under a key, so that a reopened store may read the
+  // old value instead of the one it committed. The store is small; the full check is cheap.
   std::string check;
-  if (!QueryFirst(connection, "PRAGMA quick_check", nullptr, &check, failure)) return false;
+  if (!QueryFirst(connection, "PRAGMA integrity_check", nullptr, &check, failure)) return false;
   if (check != "ok") {
     *failure = {Problem::Unusable, "damaged: " + check};
     return false;
@@ -244,8 +249,13 @@ StoreDatabase::Attempt StoreDatabase::OpenForWriting(const std::filesystem::path
   Attempt attempt;
   Failure failure;
   Content content = Content::Empty;
-  if (!Classify(guard.connection, &content, &failure) ||
-      (content == Content::Ours && !ReadRows(guard.connection, &attempt, &failure)) ||
+  if (!Classify(guard.connection, &content, &failure)) return Failed(std::move(failure));
+  // A header write version SQLite does not know makes the connection read-only only once
+  // the header has been read; we never write such a file, so its header is damaged.
+  if (sqlite3_db_readonly(guard.connection, "main") == 1) {
+    return Failed({Problem::Unusable, "its header does not let SQLite write it"});
+  }
+  if ((content == Content::Ours && !ReadRows(guard.connection, &attempt, &failure)) ||
       !UseWriteAheadLog(guard.connection, &failure) ||
       (content == Content::Empty && !CreateSchema(guard.connection, &failure))) {
     return Failed(std::move(failure));

@@ -46,10 +46,18 @@ struct SegmentRead {
   std::optional<LevelError> error;
 };
 
+// The points a segment may still make, and the bound that leaves it that many.
+struct PointBudget {
+  int points;
+  const char* owner;  // "block" or "level"
+  int limit;
+};
+
 class SegmentReader {
  public:
-  SegmentReader(int block, int segment, int pointBudget)
-      : block_(block), segmentNo_(segment), budget_(pointBudget) {}
+  SegmentReader(int block, int segment, PointBudget budget)
+      : block_(block), segmentNo_(segment), budget_(budget.points), budgetOwner_(budget.owner),
+        budgetLimit_(budget.limit) {}
 
   SegmentRead Read(std::string_view text) {
     const std::vector<std::string_view> fields = SplitText(text, "|");
@@ -143,7 +151,8 @@ class SegmentReader {
   }
 
   std::string TooManyPoints() const {
-    return " would give the block more than " + std::to_string(kMaxPointsPerBlock) + " points";
+    return " would give the " + std::string(budgetOwner_) + " more than " +
+           std::to_string(budgetLimit_) + " points";
   }
 
   // Checked before any point is made, so that the x loop always ends and every height
@@ -180,6 +189,8 @@ class SegmentReader {
   int block_;
   int segmentNo_;
   int budget_;
+  const char* budgetOwner_;
+  int budgetLimit_;
   SegmentRead result_;
 };
 
@@ -247,6 +258,7 @@ LevelReadResult ReadLevelDescription(std::string_view gelen) {
   LevelReadResult result;
   LevelDescription& description = result.description;
   const std::vector<std::string_view> blockTexts = SplitText(gelen, "#");
+  int levelBudget = kMaxPointsPerLevel;
   for (std::size_t b = 0; b < blockTexts.size() && !blockTexts[b].empty(); ++b) {
     const int blockNo = static_cast<int>(b) + 1;
     RoadBlock& block = description.blocks.emplace_back();
@@ -263,7 +275,10 @@ LevelReadResult ReadLevelDescription(std::string_view gelen) {
     int budget = kMaxPointsPerBlock;
     const std::vector<std::string_view> segmentTexts = SplitText(segmentsText, ",");
     for (std::size_t s = 0; s < segmentTexts.size() && !segmentTexts[s].empty(); ++s) {
-      SegmentRead read = SegmentReader(blockNo, static_cast<int>(s) + 1, budget).Read(segmentTexts[s]);
+      const PointBudget left = levelBudget < budget
+                                   ? PointBudget{levelBudget, "level", kMaxPointsPerLevel}
+                                   : PointBudget{budget, "block", kMaxPointsPerBlock};
+      SegmentRead read = SegmentReader(blockNo, static_cast<int>(s) + 1, left).Read(segmentTexts[s]);
       if (read.error) {
         if (read.kindTookEffect) {
           read.segment.complete = false;
@@ -273,6 +288,7 @@ LevelReadResult ReadLevelDescription(std::string_view gelen) {
         return result;
       }
       budget -= read.segment.pointCount;
+      levelBudget -= read.segment.pointCount;
       block.segments.push_back(std::move(read.segment));
     }
   }

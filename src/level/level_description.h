@@ -16,6 +16,9 @@ namespace yokus {
 
 // Upper bound on the points one block may produce; a typo in a step must not freeze the game.
 inline constexpr int kMaxPointsPerBlock = 1'000'000;
+// And on the whole description, whose blocks would otherwise multiply the block bound: a few
+// kilobytes of text must not ask for gigabytes of road.
+inline constexpr int kMaxPointsPerLevel = 2'000'000;
 // Arc offsets advance by 0.5 in single precision, which stays exact only up to this size.
 inline constexpr int kMaxArcOffset = 1 << 22;
 
@@ -109,7 +112,7 @@ struct LevelReadResult {
 
 // Reads the records and checks the value limits that keep point generation finite: a
 // positive step, a non-zero divisor, at most four points in a "5" segment, a well-formed arc
-// specification and at most kMaxPointsPerBlock points per block.
+// specification, at most kMaxPointsPerBlock points per block and kMaxPointsPerLevel in all.
 LevelReadResult ReadLevelDescription(std::string_view gelen);
 
 }  // namespace yokus

@@ -34,12 +34,18 @@ std::string Where(std::string_view source, std::string_view xml, pugi::xml_node 
 }
 
 // The concatenated character data of the element and everything inside it, without markup.
+// Walked without recursion: a damaged file may nest elements deeper than the stack allows.
 void AppendTextContent(pugi::xml_node node, std::string& out) {
-  for (pugi::xml_node child : node.children()) {
-    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-      out += child.value();
-    else if (child.type() == pugi::node_element)
-      AppendTextContent(child, out);
+  pugi::xml_node current = node.first_child();
+  while (current) {
+    if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata) out += current.value();
+    if (current.type() == pugi::node_element && current.first_child()) {
+      current = current.first_child();
+      continue;
+    }
+    while (current != node && !current.next_sibling()) current = current.parent();
+    if (current == node) break;
+    current = current.next_sibling();
   }
 }
 

@@ -10,6 +10,7 @@
 #include "app/lib/drive_script.h"
 #include "app/lib/game_session.h"
 #include "app/lib/options.h"
+#include "app/lib/press_list.h"
 #include "app/lib/verify.h"
 #include "app/lib/window_loop.h"
 #include "platform/render/renderer.h"
@@ -57,6 +58,14 @@ int RunApp(int argc, char** argv) {
       return 2;
     }
   }
+  PressList presses;
+  if (o.press) {
+    presses = ParsePressList(*o.press);
+    if (!presses.error.empty()) {
+      std::cerr << "yokus: --press: " << presses.error << "\n";
+      return 2;
+    }
+  }
   std::string sceneName = o.scene.value_or(kSceneMainMenu);
   bool screenshot = o.screenshot.has_value();
   // A screenshot renders real frames without a display.
@@ -74,6 +83,12 @@ int RunApp(int argc, char** argv) {
   }
   if (o.world) session.OpenLevel(*o.world, *o.level);
   else session.LoadScene(sceneName);
+  if (o.press && !screenshot) {
+    if (std::string error = RunPresses(session, presses); !error.empty()) {
+      std::cerr << "yokus: --press: " << error << "\n";
+      return 1;
+    }
+  }
   if (o.drive && !screenshot) return RunDrive(session, script);
   if (o.bot && !screenshot) {
     BotLimits limits;
@@ -82,7 +97,8 @@ int RunApp(int argc, char** argv) {
     return 0;
   }
   if (o.headless && !screenshot) {
-    session.RunFrames(o.frames.value_or(600));
+    session.RunFrames(o.frames.value_or(o.press ? 1 : 600));
+    std::cout << session.engine().activeSceneName() << "\n";
     return 0;
   }
   Renderer::Config rc;
@@ -101,6 +117,13 @@ int RunApp(int argc, char** argv) {
     // Frames are painted while the script drives, so the picture shows where it ended.
     // A bot run stops after --frames; the picture is its last frame.
     int frames = o.bot ? 1 : o.frames.value_or(o.drive ? 1 : 5);
+    if (o.press) {
+      ScreenshotPainting painting(session, *renderer);
+      if (std::string error = RunPresses(session, presses); !error.empty()) {
+        std::cerr << "yokus: --press: " << error << "\n";
+        return 1;
+      }
+    }
     if (o.drive) {
       ScreenshotPainting painting(session, *renderer);
       RunDrive(session, script);

@@ -46,6 +46,9 @@ std::string HelpText() {
       "                       the car's x, y, speed and the level's state\n"
       "  --bot                let the autopilot drive the level; print world, level, won, failed\n"
       "                       (with the cause) or running, the simulated time and the distance\n"
+      "  --press LIST         click UI buttons by object name, in order, each once it is shown\n"
+      "                       (comma-separated, e.g. \"PlayButton, Dunya1, 0|1\"); headless runs\n"
+      "                       print the active scene's name at exit\n"
       "  --screenshot FILE    render offscreen and write a PNG after the last frame\n"
       "  --size WxH           window size (default 1280x720)\n"
       "  --fullscreen         fill the screen\n"
@@ -101,6 +104,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.drive = v;
     } else if (a == "--bot") {
       o.bot = true;
+    } else if (a == "--press") {
+      if (!value(v)) return fail("--press needs button names, for example \"PlayButton, Dunya1, 0|1\"");
+      o.press = v;
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return fail("--screenshot needs a PNG file name");
       o.screenshot = v;

@@ -1,0 +1,68 @@
+// A new player's whole way through the game, pressing what a player presses.
+#include <gtest/gtest.h>
+
+#include "app/lib/bot_run.h"
+#include "app/lib/press_list.h"
+#include "app/session_fixture.h"
+#include "platform/core/ui.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/store/store.h"
+#include "vehicle/car_controller.h"
+
+namespace yokus {
+namespace {
+
+void Press(GameSession& s, const char* list) {
+  PressList p = ParsePressList(list);
+  ASSERT_TRUE(p.error.empty()) << p.error;
+  ASSERT_EQ(RunPresses(s, p), "") << list;
+}
+
+std::string Caption(GameSession& s) {
+  SceneObject* o = s.engine().Find("LevelTXT");
+  return o ? o->GetComponent<UiText>()->text : "";
+}
+
+TEST(PlayerPath, MenuToTheFirstWinToTheNextLevelAndBack) {
+  GameSession s(testing::HeadlessConfig());
+  s.LoadScene("ilkmenu");
+  s.RunFrames(2);
+  Press(s, "PlayButton, Dunya1, 0|1");
+  for (int i = 0; i < 120 && s.engine().activeSceneName() != "Level0"; ++i) s.RunFrames(1);
+  ASSERT_EQ(s.engine().activeSceneName(), "Level0");
+  EXPECT_EQ(Caption(s).substr(0, 3), "1. ");
+  // The autopilot drives as a player would: the same pedals, stopping in the parking area.
+  BotResult run = RunBot(s, BotLimits{});
+  ASSERT_EQ(run.state, "won") << FormatBotResult(run);
+  ASSERT_EQ(s.Car().state, "won");
+  s.RunSeconds(1);  // the win panel opens and the progress is written
+  EXPECT_EQ(s.store().GetInt("HangiLeveldeyizDunya1", 1), 2);
+  Press(s, "SButton");
+  s.RunFrames(2);
+  EXPECT_EQ(Caption(s).substr(0, 3), "2. ");
+  Press(s, "PauseButton, KapatButton");
+  s.RunFrames(2);
+  EXPECT_EQ(s.engine().activeSceneName(), "DunyaSec");
+  Press(s, "GeriButton");
+  s.RunFrames(2);
+  EXPECT_EQ(s.engine().activeSceneName(), "ilkmenu");
+}
+
+TEST(PressList, ParsesNamesAndRefusesEmptyEntries) {
+  EXPECT_EQ(ParsePressList("Dunya1, 0|1").names, (std::vector<std::string>{"Dunya1", "0|1"}));
+  EXPECT_EQ(ParsePressList("  PlayButton ").names, (std::vector<std::string>{"PlayButton"}));
+  EXPECT_NE(ParsePressList("Dunya1,,0|1").error.find("entry 2"), std::string::npos);
+  EXPECT_FALSE(ParsePressList("").error.empty());
+}
+
+TEST(PressList, AButtonThatNeverShowsIsAnError) {
+  GameSession s(testing::HeadlessConfig());
+  s.LoadScene("ilkmenu");
+  s.RunFrames(1);
+  std::string error = RunPresses(s, ParsePressList("Nope"), 0.5f);
+  EXPECT_NE(error.find("\"Nope\""), std::string::npos);
+  EXPECT_NE(error.find("ilkmenu"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace yokus

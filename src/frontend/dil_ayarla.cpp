@@ -35,7 +35,7 @@ void DilAyarla::DilDegistir(std::string dil) {
   LoadTable();
 }
 
-std::filesystem::path DilAyarla::LanguageFile() const { return engine().resources().root() / kLanguageFileName; }
+std::filesystem::path DilAyarla::LanguageFile() const { return engine().resources().root() / kLanguageFilePath; }
 
 void DilAyarla::LoadTable() {
   LMan = Lang(LanguageFile().string(), currentLang, false);

@@ -14,7 +14,8 @@ inline constexpr std::string_view kCokluDil = "_CokluDil";
 inline constexpr std::string_view kTurkish = "Turkish";
 inline constexpr std::string_view kEnglish = "English";
 // Under the resources root.
-inline constexpr std::string_view kLanguageFileName = "lang.xml";
+// Where a desktop install keeps the language file, below its data (asset) folder.
+inline constexpr std::string_view kLanguageFilePath = "Resources/CokluDil/DilDosyasi/lang.xml";
 
 // The language of a first run: Turkish on a Turkish device, English on every other.
 std::string FirstRunLanguage(std::string_view systemLanguageCode);

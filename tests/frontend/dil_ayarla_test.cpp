@@ -46,7 +46,10 @@ class DilAyarlaTest : public ::testing::Test {
     SetSystemLanguageOverride(std::nullopt);
     std::filesystem::remove_all(folder);
   }
-  void WriteLanguageFile(std::string_view text) { std::ofstream(folder / kLanguageFileName) << text; }
+  void WriteLanguageFile(std::string_view text) {
+    std::filesystem::create_directories((folder / kLanguageFilePath).parent_path());
+    std::ofstream(folder / kLanguageFilePath) << text;
+  }
   DilAyarla* AddDil() { return engine.CreateObject(std::string(kCokluDil))->AddComponent<DilAyarla>(); }
   std::string StoredLanguage() { return engine.store()->GetString(keys::Ayarlar_Dil, "absent"); }
 
@@ -135,15 +138,15 @@ TEST_F(DilAyarlaTest, ADamagedFileShowsEmptyTextsAndSaysWhyOnce) {
   DilAyarla* dil = AddDil();
   EXPECT_EQ(dil->g("ilkmenu_play"), "");
   EXPECT_EQ(log.Count("not well-formed XML"), 1);
-  EXPECT_EQ(log.Count((folder / kLanguageFileName).string() + ":1:"), 1);
+  EXPECT_EQ(log.Count((folder / kLanguageFilePath).string() + ":1:"), 1);
 }
 
 TEST_F(DilAyarlaTest, AMissingFileShowsEmptyTextsAndNamesTheFile) {
-  std::filesystem::remove(folder / kLanguageFileName);
+  std::filesystem::remove(folder / kLanguageFilePath);
   LogCapture log;
   DilAyarla* dil = AddDil();
   EXPECT_EQ(dil->g("ilkmenu_play"), "");
-  EXPECT_EQ(log.Count((folder / kLanguageFileName).string() + ": cannot read the language file"), 1);
+  EXPECT_EQ(log.Count((folder / kLanguageFilePath).string() + ": cannot read the language file"), 1);
 }
 
 TEST_F(DilAyarlaTest, FoundByItsObjectName) {

@@ -94,7 +94,7 @@ TEST_F(ShippedLanguageFile, HoldsEveryKeyTheCodeAsksFor) {
 }
 
 TEST_F(ShippedLanguageFile, TheBuildCarriesAnExactCopy) {
-  EXPECT_EQ(ReadAll(std::filesystem::path(YOKUS_BINARY_DIR) / "assets" / kLanguageFileName), text);
+  EXPECT_EQ(ReadAll(std::filesystem::path(YOKUS_BINARY_DIR) / "assets" / kLanguageFilePath), text);
 }
 
 }  // namespace

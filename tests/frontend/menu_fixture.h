@@ -27,8 +27,9 @@ class MenuTest : public ::testing::Test {
     folder = std::filesystem::path(::testing::TempDir()) /
              ("yokus-menu-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(std::filesystem::path(YOKUS_SOURCE_DIR) / "assets" / kLanguageFileName,
-                               folder / kLanguageFileName, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::create_directories((folder / kLanguageFilePath).parent_path());
+    std::filesystem::copy_file(std::filesystem::path(YOKUS_SOURCE_DIR) / "assets" / "lang.xml",
+                               folder / kLanguageFilePath, std::filesystem::copy_options::overwrite_existing);
     for (const char* picture : {"Ui/level", "Ui/levelkilitli", "0", "1", "2"}) WritePicture(picture);
     engine.set_resources(std::make_unique<Resources>(folder));
     engine.set_service<LinkOpener>(&links);

@@ -60,7 +60,9 @@ Pedal AirPedal(float rotation, float angularVelocity, float target, float stepSe
 
 Pedal SpeedPedal(float speed, float target) {
   if (speed < target - 1) return Pedal::Gas;
-  if (speed > target + 1.5f && speed > 3) return Pedal::Brake;
+  // Above 3 the brake locks the wheels, below it drives backwards: both slow the car, and
+  // the pedal is let go again once it is slow enough.
+  if (speed > target + 1) return Pedal::Brake;
   return Pedal::None;
 }
 
@@ -143,8 +145,9 @@ bool Autopilot::Parked(const CarView& car) const {
   return nose > road_.parking->entryX + kParkMargin && nose < road_.parking->exitX - kParkMargin;
 }
 
-TerrainQuery Autopilot::Terrain() const {
-  return [this](float x, float ceiling, float seconds) { return road_.GroundAt(x, ceiling, seconds); };
+Terrain Autopilot::Look() const {
+  return {[this](float x, float ceiling, float seconds) { return road_.GroundAt(x, ceiling, seconds); },
+          [this](Vec2 low, Vec2 high, float seconds) { return road_.SolidIn(low, high, seconds); }};
 }
 
 Pedal Autopilot::InAir(const CarView& car) {
@@ -163,7 +166,7 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
   for (float s = cruise + 6; s <= kTopSpeed; s += 6) speeds.push_back(s);
   speeds.push_back(kTopSpeed);
 
-  TerrainQuery terrain = Terrain();
+  Terrain terrain = Look();
   PathStart start{car.position.x, groundY, car.speed};
   PathLimits limits;
   limits.distance = std::max(40.0f, car.speed * 2.5f + 20);
@@ -171,10 +174,14 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
   profile.stopX = StopX();
   float farthestSpeed = cruise, farthest = -1e9f;
   PathVerdict first;
+  std::string tried;  // each speed and what stops it, for the log
+  bool jumpAhead = false;
   for (size_t i = 0; i < speeds.size(); ++i) {
     profile.cruise = speeds[i];
     PathVerdict v = CheckPath(terrain, start, profile, limits);
     if (i == 0) first = v;
+    jumpAhead = jumpAhead || (v.flies && v.troubleX > v.takeOffX);
+    tried += " " + Whole(speeds[i]) + ":" + TroubleName(v.trouble) + "@" + Whole(v.troubleX);
     if (v.passes()) {
       reason_ = "ground: " + Whole(speeds[i]) + " gets through";
       return speeds[i];
@@ -184,23 +191,76 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
       farthestSpeed = speeds[i];
     }
   }
-  // Nothing gets through now: wait for a moving plank if stopping is safe.
+  // Nothing gets through now. A jump may need a longer run-up than the road ahead gives.
+  if (jumpAhead && !runUpTried_)
+    if (auto from = RunUpFrom(car, groundY)) {
+      backUpTo_ = *from;
+      runUpTried_ = true;
+      reason_ = "ground: backing up to " + Whole(*from) + " for a run-up;" + tried;
+      return 0;
+    }
+  // Or wait for a moving plank, if stopping is safe.
   profile.cruise = 0;
   if (road_.anyPropMoving() && CheckPath(terrain, start, profile, limits).passes()) {
-    reason_ = "ground: waiting, " + std::string(TroubleName(first.trouble)) + " at " + Whole(first.troubleX);
+    reason_ = "ground: waiting;" + tried;
     return 0;
   }
-  reason_ = "ground: no speed gets through (" + std::string(TroubleName(first.trouble)) + " at " +
-            Whole(first.troubleX) + "), " + Whole(farthestSpeed) + " goes farthest";
+  reason_ = "ground: " + Whole(farthestSpeed) + " goes farthest;" + tried;
   return farthestSpeed;
+}
+
+std::optional<float> Autopilot::RunUpFrom(const CarView& car, float groundY) {
+  Terrain terrain = Look();
+  PathLimits limits;
+  limits.distance = 120;
+  limits.seconds = 9;
+  SpeedProfile profile;
+  profile.stopX = StopX();
+  // Walk back along the road while it stays drivable; try a run-up from every few metres.
+  float y = groundY;
+  for (float back = 2; back <= 60; back += 2) {
+    float x = car.position.x - back;
+    auto g = road_.GroundAt(x, y + 2);
+    if (!g || std::abs(*g - y) > 1.5f || road_.SolidIn({x - 2.5f, *g + 0.9f}, {x + 2, *g + 2.4f})) return std::nullopt;
+    y = *g;
+    if (back < 10) continue;
+    for (float cruise = kCruise; cruise <= kTopSpeed; cruise += 6) {
+      profile.cruise = cruise;
+      if (CheckPath(terrain, {x, y, 0}, profile, limits).passes()) return x;
+    }
+  }
+  return std::nullopt;
+}
+
+Pedal Autopilot::BackUp(const CarView& car) {
+  if (car.position.x <= *backUpTo_) {
+    backUpTo_.reset();
+    framesToPlan_ = 0;
+    return Pedal::None;
+  }
+  reason_ = "ground: backing up to " + Whole(*backUpTo_);
+  // Come to rest first, gently (hard braking at an edge tips the car over its nose); then
+  // the brake pedal drives backwards, kept slow.
+  if (car.speed > 1) return SpeedPedal(car.speed, std::max(0.0f, car.speed - 4));
+  return car.speed > -4 ? Pedal::Brake : Pedal::None;
 }
 
 Pedal Autopilot::OnGround(const CarView& car) {
   float groundY =
       road_.GroundAt(car.position.x, car.position.y + 0.5f).value_or(car.position.y - kRideHeight);
+  if (backUpTo_) return BackUp(car);
   if (Parked(car) && std::abs(car.speed) < 1.5f) {
-    reason_ = "parked: count-down " + CountdownText(engine_);
+    std::string countdown = CountdownText(engine_);
+    parkedFor_ = countdown.empty() ? parkedFor_ + GameSession::kFrameSeconds : 0;
+    reason_ = "parked: count-down " + countdown;
     framesToPlan_ = 0;
+    // No count-down: something else touched a finish part after the car. Back out of the
+    // second entry part and drive in again.
+    if (parkedFor_ > 1.0f) {
+      parkedFor_ = 0;
+      backUpTo_ = road_.parking->entryX - kNose - 0.6f;
+      return Pedal::None;
+    }
     // Hold still on a slope with short presses against the roll.
     return car.speed < -0.6f ? Pedal::Gas : Pedal::None;
   }

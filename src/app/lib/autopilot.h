@@ -59,10 +59,13 @@ class Autopilot {
   Pedal InAir(const CarView& car);
   // The speed to hold from here, chosen by looking down the road.
   float PlanSpeed(const CarView& car, float groundY);
+  // Where to back up to for a run-up that gets through, if the road behind allows one.
+  std::optional<float> RunUpFrom(const CarView& car, float groundY);
+  Pedal BackUp(const CarView& car);
   bool PrepareWorld();  // world buttons before driving; true once done
   std::optional<float> StopX() const;  // where the body comes to rest in the parking finish
   bool Parked(const CarView& car) const;
-  TerrainQuery Terrain() const;
+  Terrain Look() const;
 
   GameSession& session_;
   Engine& engine_;
@@ -73,6 +76,9 @@ class Autopilot {
   float fillPressedAt_ = -1;
   int framesToPlan_ = 0;
   float plannedSpeed_ = 0;
+  float parkedFor_ = 0;                // seconds at rest in the parking finish
+  std::optional<float> backUpTo_;      // backing up until the body is left of this x
+  bool runUpTried_ = false;
   std::string reason_;
 };
 

@@ -11,6 +11,23 @@ constexpr float kStep = 1.0f / 60.0f;
 constexpr float kProbe = 0.6f;      // how far ahead of the point the ground is felt
 constexpr float kFriction = 0.9f;   // tyre on road, what the motor can use of the weight
 constexpr float kMaxFlight = 6.0f;  // seconds in the air that mean there is no ground to land on
+constexpr float kCarHeight = 2.4f;  // from the tyres to the top of the driver's head
+constexpr float kWheelStep = 0.45f; // an edge a wheel rolls up onto
+
+// The slope where the point comes down, from the ground on either side that belongs to the
+// same surface (at an edge, the ground beyond the edge does not).
+float LandingSlope(const Terrain& terrain, float x, float y, float t) {
+  auto near = [&](float at) -> std::optional<float> {
+    auto g = terrain.ground(at, y + 1, t);
+    if (g && std::abs(*g - y) < 1) return g;
+    return std::nullopt;
+  };
+  auto before = near(x - 0.5f), after = near(x + 0.5f);
+  if (before && after) return std::atan2(*after - *before, 1.0f);
+  if (after) return std::atan2(*after - y, 0.5f);
+  if (before) return std::atan2(y - *before, 0.5f);
+  return 0;
+}
 
 }  // namespace
 
@@ -29,7 +46,7 @@ const char* TroubleName(Trouble t) {
   return "?";
 }
 
-PathVerdict CheckPath(const TerrainQuery& ground, const PathStart& start, const SpeedProfile& profile,
+PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const SpeedProfile& profile,
                       const PathLimits& limits) {
   PathVerdict v;
   const float g = profile.gravity;
@@ -46,15 +63,15 @@ PathVerdict CheckPath(const TerrainQuery& ground, const PathStart& start, const 
   };
   for (float t = 0; t < limits.seconds; t += kStep) {
     if (x >= start.x + limits.distance) break;
+    if (limits.trail) limits.trail->push_back({x, y, air ? 1.0f : 0.0f});
     if (!air) {
-      // Feel the ground just ahead: a rise steeper than the car climbs is a wall.
-      auto ahead = ground(x + kProbe, y + kProbe * climb + 3, t);
-      if (ahead && *ahead - y > kProbe * climb + 0.15f) {
+      // Feel just ahead: anything solid at the car's height is a wall.
+      if (terrain.solidIn({x + 0.1f, y + kProbe * climb + 0.15f}, {x + kProbe, y + kCarHeight}, t)) {
         x += kProbe;
         return fail(Trouble::Wall);
       }
       float slope = 0;  // radians, positive uphill
-      if (auto near = ground(x + kProbe, y + kProbe * climb + 0.15f, t); near && y - *near < kProbe * 2)
+      if (auto near = terrain.ground(x + kProbe, y + kProbe * climb + 0.15f, t); near && y - *near < kProbe * 2)
         slope = std::atan2(*near - y, kProbe);
       float sinA = std::sin(slope), cosA = std::cos(slope);
       float want = profile.cruise;
@@ -70,35 +87,38 @@ PathVerdict CheckPath(const TerrainQuery& ground, const PathStart& start, const 
       }
       float dx = s * cosA * kStep;
       float fallFree = y + s * sinA * kStep - 0.5f * g * kStep * kStep;
-      auto next = ground(x + dx, y + dx * climb + 0.15f, t);
-      if (!next || *next < fallFree - 0.01f) {
-        // The ground falls away faster than the car would fall: it flies.
-        air = true;
-        vx = s * cosA;
-        vy = s * sinA;
-        if (!v.flies) v.takeOffX = x;
-        v.flies = true;
-        airTime = 0;
-      } else {
+      auto next = terrain.ground(x + dx, y + dx * climb + 0.15f, t);
+      if (next && *next >= fallFree - 0.01f) {
         x += dx;
         y = *next;
         continue;
       }
+      // The ground falls away faster than the car would fall: it flies.
+      air = true;
+      vx = s * cosA;
+      vy = s * sinA;
+      if (!v.flies) v.takeOffX = x;
+      v.flies = true;
+      airTime = 0;
     }
     // In the air.
-    float lastY = y;
+    float lastX = x, lastY = y;
     vy -= g * kStep;
     x += vx * kStep;
     y += vy * kStep;
     airTime += kStep;
     v.flightSeconds = std::max(v.flightSeconds, airTime);
     if (airTime > kMaxFlight) return fail(Trouble::Void);
-    auto top = ground(x, std::max(lastY, y) + 4, t);
-    if (!top || *top < y) continue;
+    // A wheel coming down by an edge a little higher than itself rolls up onto it.
+    auto top = terrain.ground(x, std::max(lastY, y) + kWheelStep, t);
+    if (!top || *top < y) {
+      // Still flying: the body must not run into anything on the way.
+      if (terrain.solidIn({lastX, y + kWheelStep}, {x + 0.3f, y + kCarHeight}, t)) return fail(Trouble::Wall);
+      continue;
+    }
     // Touch-down: on what slope, and how hard across it.
-    auto before = ground(x - 0.5f, *top + 1, t), after = ground(x + 0.5f, *top + 1, t);
-    float landing = before && after ? std::atan2(*after - *before, 1.0f) : 0;
-    if (landing > limits.maxClimbDegrees * kDegToRad || *top > lastY + 0.5f) return fail(Trouble::Wall);
+    float landing = LandingSlope(terrain, x, *top, t);
+    if (landing > limits.maxClimbDegrees * kDegToRad) return fail(Trouble::Wall);
     float across = -(-vx * std::sin(landing) + vy * std::cos(landing));
     if (across > limits.maxLandingSpeed) return fail(Trouble::HardLanding);
     s = std::max(0.0f, vx * std::cos(landing) + vy * std::sin(landing));

@@ -6,13 +6,19 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/math.h"
 
 namespace yokus {
 
-// Height of the ground at x, `seconds` from now: the highest solid no higher than `ceiling`.
-using TerrainQuery = std::function<std::optional<float>(float x, float ceiling, float seconds)>;
+// The road ahead as the look sees it, `seconds` from now.
+struct Terrain {
+  // Height of the ground at x: the highest solid no higher than `ceiling`.
+  std::function<std::optional<float>(float x, float ceiling, float seconds)> ground;
+  // Whether any solid crosses the box from `low` (left, bottom) to `high` (right, top).
+  std::function<bool(Vec2 low, Vec2 high, float seconds)> solidIn;
+};
 
 // Highest speed from which the car still stops within `distance` braking at `deceleration`.
 float StoppingSpeed(float distance, float deceleration);
@@ -33,7 +39,7 @@ struct SpeedProfile {
 
 enum class Trouble {
   None,
-  Wall,         // the ground rises in front of the car too steeply to drive up
+  Wall,         // something solid in front of the car at its height: a steep rise, a side
   Stall,        // the car slows to a stop on a climb
   HardLanding,  // comes down much faster than the ground under it falls away
   Void,         // flies off with no ground to come down on
@@ -55,10 +61,12 @@ struct PathLimits {
   float seconds = 5;      // or this long
   float maxClimbDegrees = 48;
   float maxLandingSpeed = 13;  // speed across the ground at touch-down
+  // When set, every step's point (x, y, and 1 in the air, 0 on the ground) is kept here.
+  std::vector<Vec3>* trail = nullptr;
 };
 
 // Runs the point car from `start` with `profile` over `terrain` until a limit or trouble.
-PathVerdict CheckPath(const TerrainQuery& terrain, const PathStart& start, const SpeedProfile& profile,
+PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const SpeedProfile& profile,
                       const PathLimits& limits);
 
 }  // namespace yokus

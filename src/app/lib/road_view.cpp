@@ -6,7 +6,6 @@
 
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
-#include "platform/physics/rigidbody.h"
 
 namespace yokus {
 
@@ -34,6 +33,25 @@ std::optional<float> LineHeightAt(const SolidLine& l, float x) {
   float dx = l.b.x - l.a.x;
   if (dx <= 1e-6f) return std::max(l.a.y, l.b.y);
   return l.a.y + (l.b.y - l.a.y) * (x - l.a.x) / dx;
+}
+
+bool LineCrossesBox(const SolidLine& l, Vec2 low, Vec2 high) {
+  // Liang-Barsky: clip the line's parameter range to the box's four sides.
+  float t0 = 0, t1 = 1;
+  Vec2 d = l.b - l.a;
+  const float p[4] = {-d.x, d.x, -d.y, d.y};
+  const float q[4] = {l.a.x - low.x, high.x - l.a.x, l.a.y - low.y, high.y - l.a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (std::abs(p[i]) < 1e-9f) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    float r = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+    if (t0 > t1) return false;
+  }
+  return true;
 }
 
 void SolidLines::Clear() {
@@ -77,8 +95,17 @@ std::optional<float> SolidLines::LowestAbove(float x, float floor) const {
   return best;
 }
 
+bool SolidLines::AnyInBox(Vec2 low, Vec2 high) const {
+  int from = std::max(BucketOf(low.x) - firstBucket_, 0);
+  int to = std::min(BucketOf(high.x) - firstBucket_, static_cast<int>(buckets_.size()) - 1);
+  for (int b = from; b <= to; ++b)
+    for (int i : buckets_[b])
+      if (LineCrossesBox(lines_[i], low, high)) return true;
+  return false;
+}
+
 bool PropBox::moving() const {
-  return std::abs(velocity.x) + std::abs(velocity.y) > 0.05f || std::abs(angularVelocity) > 0.5f;
+  return std::abs(velocity.x) + std::abs(velocity.y) > 0.4f || std::abs(angularVelocity) > 1.5f;
 }
 
 std::vector<SolidLine> PropBox::SidesAt(float seconds) const {
@@ -142,7 +169,7 @@ void RoadView::Refresh(Engine& engine, float stepSeconds) {
 
 void RoadView::ReadProps(Engine& engine, float stepSeconds) {
   props_.clear();
-  std::unordered_map<const void*, Pose> poses;
+  std::unordered_map<const void*, std::deque<Pose>> looks;
   for (BoxCollider2D* box : engine.FindComponents<BoxCollider2D>()) {
     if (box->isTrigger() || !IsSolidProp(box->gameObject().name())) continue;
     const SceneObject& o = box->gameObject();
@@ -151,19 +178,22 @@ void RoadView::ReadProps(Engine& engine, float stepSeconds) {
     p.centre = o.TransformPoint(box->offset());
     p.halfSize = {std::abs(box->size().x * s.x) * 0.5f, std::abs(box->size().y * s.y) * 0.5f};
     p.rotation = o.rotation();
-    Rigidbody2D* rb = box->attachedRigidbody();
-    if (rb && rb->bodyType() == BodyType::Dynamic) {
-      p.velocity = rb->velocity();
-      p.angularVelocity = rb->angularVelocity();
-    } else if (auto last = lastPoses_.find(box); last != lastPoses_.end() && stepSeconds > 0) {
-      // Moved by its behaviour, not by the physics: the change since the last look.
-      p.velocity = (p.centre - last->second.centre) * (1 / stepSeconds);
-      p.angularVelocity = (p.rotation - last->second.rotation) / stepSeconds;
+    std::deque<Pose> seen;
+    if (auto it = looks_.find(box); it != looks_.end()) seen = std::move(it->second);
+    if (!seen.empty() && stepSeconds > 0) {
+      const Pose& first = seen.front();
+      float span = stepSeconds * static_cast<float>(seen.size());
+      p.velocity = (p.centre - first.centre) * (1 / span);
+      // Only a steady turn counts (a spinning plank); the rest is how it lies.
+      float turn = std::remainder(p.rotation - first.rotation, 360.0f);
+      p.angularVelocity = turn / span;
     }
-    poses[box] = {p.centre, p.rotation};
+    seen.push_back({p.centre, p.rotation});
+    if (seen.size() > kLooks) seen.pop_front();
+    looks[box] = std::move(seen);
     props_.push_back(p);
   }
-  lastPoses_ = std::move(poses);
+  looks_ = std::move(looks);
 }
 
 bool RoadView::anyPropMoving() const {
@@ -179,6 +209,17 @@ std::optional<float> RoadView::GroundAt(float x, float ceiling, float seconds) c
       if (auto y = LineHeightAt(side, x); y && *y <= ceiling) Consider(best, y, true);
   }
   return best;
+}
+
+bool RoadView::SolidIn(Vec2 low, Vec2 high, float seconds) const {
+  if (road_.AnyInBox(low, high)) return true;
+  for (const PropBox& p : props_) {
+    float reach = std::max(p.halfSize.x, p.halfSize.y) * 1.5f + std::abs(p.velocity.x) * seconds;
+    if (p.centre.x + reach < low.x || p.centre.x - reach > high.x) continue;
+    for (const SolidLine& side : p.SidesAt(seconds))
+      if (LineCrossesBox(side, low, high)) return true;
+  }
+  return false;
 }
 
 std::optional<float> RoadView::CeilingAt(float x, float floor, float seconds) const {

@@ -2,6 +2,7 @@
 // What a player sees of the road: the solid lines of the road pieces and of the boxes,
 // chains and bridges, read from the scene, and the height of the ground under any x, now
 // or a moment ahead (a moving plank is expected to go on as it moved since the last look).
+#include <deque>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,8 @@ struct SolidLine {
 };
 // Height of the line at x, if it spans x (the higher end of an upright line).
 std::optional<float> LineHeightAt(const SolidLine& line, float x);
+// Whether the line crosses the box from `low` (left, bottom) to `high` (right, top).
+bool LineCrossesBox(const SolidLine& line, Vec2 low, Vec2 high);
 
 // A set of lines bucketed by x, so a query touches only the lines around it.
 class SolidLines {
@@ -28,6 +31,7 @@ class SolidLines {
   std::optional<float> HighestAtOrBelow(float x, float ceiling) const;
   // The lowest line point at x that lies above `floor`.
   std::optional<float> LowestAbove(float x, float floor) const;
+  bool AnyInBox(Vec2 low, Vec2 high) const;
   size_t size() const { return lines_.size(); }
 
  private:
@@ -59,6 +63,8 @@ class RoadView {
   std::optional<float> GroundAt(float x, float ceiling, float seconds = 0) const;
   // Height of the nearest solid above `floor` at x (an overhang, a box side), if any.
   std::optional<float> CeilingAt(float x, float floor, float seconds = 0) const;
+  // Whether any solid crosses the box from `low` to `high`, `seconds` from now.
+  bool SolidIn(Vec2 low, Vec2 high, float seconds = 0) const;
   bool anyPropMoving() const;
   const std::vector<PropBox>& props() const { return props_; }
 
@@ -82,7 +88,10 @@ class RoadView {
     Vec2 centre;
     float rotation;
   };
-  std::unordered_map<const void*, Pose> lastPoses_;
+  // The last looks at each prop: its motion is judged over a quarter second, so a chain
+  // link that shivers in its joints counts as standing still.
+  static constexpr size_t kLooks = 15;
+  std::unordered_map<const void*, std::deque<Pose>> looks_;
 };
 
 }  // namespace yokus

@@ -34,10 +34,7 @@ GameSession::GameSession(const SessionConfig& config) {
   if (config.headless) links_ = std::make_unique<RecordingLinkOpener>();
   else links_ = std::make_unique<SystemLinkOpener>();
   engine_->set_service<LinkOpener>(links_.get());
-  Store* store = store_.get();
-  engine_->AddEndOfFrameHook([store] {
-    if (!store->Commit()) Log(store->LastError());
-  });
+  engine_->AddEndOfFrameHook([this] { CommitStore(); });
   services_ = std::make_unique<LocalOnlineServices>(
       *engine_, config.storeFile ? std::optional(config.storeFile->parent_path()) : std::nullopt);
   RegisterScenes(*engine_);
@@ -45,7 +42,18 @@ GameSession::GameSession(const SessionConfig& config) {
 
 GameSession::~GameSession() {
   engine_.reset();
-  if (store_ && !store_->Commit()) Log(store_->LastError());
+  if (store_) CommitStore();
+}
+
+// A store that cannot save (a full disk) fails on every frame: say why once, and again only
+// when the reason changes or after saving has worked in between.
+void GameSession::CommitStore() {
+  if (store_->Commit()) {
+    unsavedReason_.clear();
+  } else if (store_->LastError() != unsavedReason_) {
+    unsavedReason_ = store_->LastError();
+    Log(unsavedReason_);
+  }
 }
 
 void GameSession::OpenLevel(int world, int level) {

@@ -52,8 +52,11 @@ class GameSession {
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
  private:
+  void CommitStore();
+
   std::unique_ptr<Store> store_;
   std::string storeNotice_;
+  std::string unsavedReason_;  // the save failure last logged
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<LinkOpener> links_;

@@ -1,6 +1,6 @@
 // Writes the seed corpus of each fuzz target from what the game itself holds: every stored
-// level description, the language file and its sections, pedal scripts, and store files
-// written through the store with the keys a played game leaves behind.
+// level description, the language file and its sections, pedal scripts and button lists, and
+// store files written through the store with the keys a played game leaves behind.
 //
 //   yokus_fuzz_seeds LANG_XML OUT_DIR   ->  OUT_DIR/<target>/<seed>
 #include <cstdio>
@@ -79,6 +79,15 @@ bool WriteDriveSeeds(const fs::path& out) {
   return ok;
 }
 
+bool WritePressSeeds(const fs::path& out) {
+  const fs::path folder = FreshFolder(out, "fuzz_press_list");
+  const char* lists[] = {"PlayButton, Dunya1, 0|1", "AyarlarButton,DilSagButon", "PauseButton"};
+  bool ok = true;
+  int n = 0;
+  for (const char* list : lists) ok = WriteFile(folder / ("list" + std::to_string(n++)), list) && ok;
+  return ok;
+}
+
 // A store file written by the store itself; closing it folds the write-ahead log back into it.
 bool WriteStoreSeed(const fs::path& file, bool played) {
   std::string notice;
@@ -121,6 +130,7 @@ int main(int argc, char** argv) {
   bool ok = yokus::WriteLevelSeeds(out);
   ok = yokus::WriteLanguageSeeds(argv[1], out) && ok;
   ok = yokus::WriteDriveSeeds(out) && ok;
+  ok = yokus::WritePressSeeds(out) && ok;
   ok = yokus::WriteStoreSeeds(out) && ok;
   if (!ok) std::fprintf(stderr, "yokus_fuzz_seeds: could not write every seed under %s\n", argv[2]);
   return ok ? 0 : 1;

@@ -28,6 +28,7 @@ constexpr float kTopSpeed = 46;
 constexpr float kNose = 2.0f;
 constexpr float kParkMargin = 0.4f;
 constexpr int kPlanEveryFrames = 3;
+constexpr float kLongestWait = 12;
 // Braking toward the parking spot starts early enough for this deceleration.
 constexpr float kBrakeControl = 5;
 
@@ -178,6 +179,8 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
   bool jumpAhead = false;
   for (size_t i = 0; i < speeds.size(); ++i) {
     profile.cruise = speeds[i];
+    // Every speed looks equally far down the road.
+    limits.seconds = std::max(5.0f, limits.distance / std::max(speeds[i], 4.0f) + 2);
     PathVerdict v = CheckPath(terrain, start, profile, limits);
     if (i == 0) first = v;
     jumpAhead = jumpAhead || (v.flies && v.troubleX > v.takeOffX);
@@ -191,17 +194,21 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
       farthestSpeed = speeds[i];
     }
   }
-  // Nothing gets through now. A jump may need a longer run-up than the road ahead gives.
-  if (jumpAhead && !runUpTried_)
+  // Nothing gets through now. A jump may need a longer run-up than the road ahead gives,
+  // if the car can still stop before the trouble.
+  profile.cruise = 0;
+  limits.seconds = 5;
+  bool canStop = CheckPath(terrain, start, profile, limits).passes();
+  if (jumpAhead && !runUpTried_ && canStop)
     if (auto from = RunUpFrom(car, groundY)) {
       backUpTo_ = *from;
       runUpTried_ = true;
       reason_ = "ground: backing up to " + Whole(*from) + " for a run-up;" + tried;
       return 0;
     }
-  // Or wait for a moving plank, if stopping is safe.
-  profile.cruise = 0;
-  if (road_.anyPropMoving() && CheckPath(terrain, start, profile, limits).passes()) {
+  // Or wait for a moving plank, if stopping is safe; not for ever (a chain may never settle).
+  if (road_.anyPropMoving() && canStop && waitedFor_ < kLongestWait) {
+    waitedFor_ += GameSession::kFrameSeconds * kPlanEveryFrames;
     reason_ = "ground: waiting;" + tried;
     return 0;
   }

@@ -79,6 +79,7 @@ class Autopilot {
   float parkedFor_ = 0;                // seconds at rest in the parking finish
   std::optional<float> backUpTo_;      // backing up until the body is left of this x
   bool runUpTried_ = false;
+  float waitedFor_ = 0;  // seconds spent waiting for props to move out of the way
   std::string reason_;
 };
 

@@ -13,6 +13,7 @@ constexpr float kFriction = 0.9f;   // tyre on road, what the motor can use of t
 constexpr float kMaxFlight = 6.0f;  // seconds in the air that mean there is no ground to land on
 constexpr float kCarHeight = 2.4f;  // from the tyres to the top of the driver's head
 constexpr float kWheelStep = 0.45f; // an edge a wheel rolls up onto
+constexpr float kHalfBase = 1.4f;   // from the body's middle to either axle
 
 // The slope where the point comes down, from the ground on either side that belongs to the
 // same surface (at an edge, the ground beyond the edge does not).
@@ -55,14 +56,16 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
   float vx = 0, vy = 0;
   bool air = false;
   float airTime = 0;
+  float travelled = 0;  // direction of the last step on the ground
   auto fail = [&](Trouble t) {
     v.trouble = t;
     v.troubleX = x;
     v.reachedX = x;
     return v;
   };
-  for (float t = 0; t < limits.seconds; t += kStep) {
-    if (x >= start.x + limits.distance) break;
+  // A flight under way at the end of the look is followed to its landing.
+  for (float t = 0; t < limits.seconds || (air && airTime < kMaxFlight + kStep); t += kStep) {
+    if (x >= start.x + limits.distance && !air) break;
     if (limits.trail) limits.trail->push_back({x, y, air ? 1.0f : 0.0f});
     if (!air) {
       // Feel just ahead: anything solid at the car's height is a wall.
@@ -70,9 +73,12 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
         x += kProbe;
         return fail(Trouble::Wall);
       }
-      float slope = 0;  // radians, positive uphill
-      if (auto near = terrain.ground(x + kProbe, y + kProbe * climb + 0.15f, t); near && y - *near < kProbe * 2)
-        slope = std::atan2(*near - y, kProbe);
+      // The car lies along the chord between its wheels: small steps do not tip it.
+      float slope = travelled;  // radians, positive uphill
+      auto rear = terrain.ground(x - kHalfBase, y + 0.5f, t);
+      auto front = terrain.ground(x + kHalfBase, y + kHalfBase * climb + 0.5f, t);
+      if (rear && front && std::abs(*rear - y) < kHalfBase * 2 && std::abs(*front - y) < kHalfBase * 2)
+        slope = std::atan2(*front - *rear, 2 * kHalfBase);
       float sinA = std::sin(slope), cosA = std::cos(slope);
       float want = profile.cruise;
       if (profile.stopX) want = std::min(want, StoppingSpeed(*profile.stopX - x, profile.deceleration));
@@ -89,11 +95,12 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
       float fallFree = y + s * sinA * kStep - 0.5f * g * kStep * kStep;
       auto next = terrain.ground(x + dx, y + dx * climb + 0.15f, t);
       if (next && *next >= fallFree - 0.01f) {
+        travelled = slope;
         x += dx;
         y = *next;
         continue;
       }
-      // The ground falls away faster than the car would fall: it flies.
+      // The ground falls away faster than the car would fall: it flies off the way it went.
       air = true;
       vx = s * cosA;
       vy = s * sinA;
@@ -123,6 +130,7 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
     if (across > limits.maxLandingSpeed) return fail(Trouble::HardLanding);
     s = std::max(0.0f, vx * std::cos(landing) + vy * std::sin(landing));
     y = *top;
+    travelled = landing;
     air = false;
   }
   v.reachedX = x;

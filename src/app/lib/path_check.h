@@ -60,7 +60,8 @@ struct PathLimits {
   float distance = 60;    // look this far ahead
   float seconds = 5;      // or this long
   float maxClimbDegrees = 48;
-  float maxLandingSpeed = 13;  // speed across the ground at touch-down
+  // Speed across the ground at touch-down: the suspension takes a level fall of 30 m.
+  float maxLandingSpeed = 22;
   // When set, every step's point (x, y, and 1 in the air, 0 on the ground) is kept here.
   std::vector<Vec3>* trail = nullptr;
 };

@@ -105,7 +105,7 @@ bool SolidLines::AnyInBox(Vec2 low, Vec2 high) const {
 }
 
 bool PropBox::moving() const {
-  return std::abs(velocity.x) + std::abs(velocity.y) > 0.4f || std::abs(angularVelocity) > 1.5f;
+  return unsteady || std::abs(velocity.x) + std::abs(velocity.y) > 0.4f || std::abs(angularVelocity) > 1.5f;
 }
 
 std::vector<SolidLine> PropBox::SidesAt(float seconds) const {
@@ -181,12 +181,23 @@ void RoadView::ReadProps(Engine& engine, float stepSeconds) {
     std::deque<Pose> seen;
     if (auto it = looks_.find(box); it != looks_.end()) seen = std::move(it->second);
     if (!seen.empty() && stepSeconds > 0) {
-      const Pose& first = seen.front();
-      float span = stepSeconds * static_cast<float>(seen.size());
-      p.velocity = (p.centre - first.centre) * (1 / span);
-      // Only a steady turn counts (a spinning plank); the rest is how it lies.
-      float turn = std::remainder(p.rotation - first.rotation, 360.0f);
-      p.angularVelocity = turn / span;
+      auto motion = [&](const Pose& then, size_t looksAgo, Vec2& v, float& w) {
+        float span = stepSeconds * static_cast<float>(looksAgo);
+        v = (p.centre - then.centre) * (1 / span);
+        w = std::remainder(p.rotation - then.rotation, 360.0f) / span;
+      };
+      size_t recent = std::min(kRecentLooks, seen.size());
+      Vec2 vShort, vLong;
+      float wShort = 0, wLong = 0;
+      motion(seen[seen.size() - recent], recent, vShort, wShort);
+      motion(seen.front(), seen.size(), vLong, wLong);
+      auto close = [](float a, float b) { return std::abs(a - b) <= 0.3f * std::abs(a) + 0.15f; };
+      bool steady = close(vShort.x, vLong.x) && close(vShort.y, vLong.y) && close(wShort, wLong);
+      p.unsteady = !steady;
+      if (steady) {
+        p.velocity = vShort;
+        p.angularVelocity = wShort;
+      }
     }
     seen.push_back({p.centre, p.rotation});
     if (seen.size() > kLooks) seen.pop_front();

@@ -50,6 +50,7 @@ struct PropBox {
   Vec2 velocity;
   float angularVelocity = 0;  // degrees per second
   bool moving() const;
+  bool unsteady = false;  // moves, but not so that it can be foreseen
   // The four sides `seconds` from now, if it goes on moving as it does.
   std::vector<SolidLine> SidesAt(float seconds) const;
 };
@@ -88,9 +89,10 @@ class RoadView {
     Vec2 centre;
     float rotation;
   };
-  // The last looks at each prop: its motion is judged over a quarter second, so a chain
-  // link that shivers in its joints counts as standing still.
-  static constexpr size_t kLooks = 15;
+  // The last looks at each prop. Its motion over the last quarter second counts only when
+  // the last second shows the same: a plank that lifts steadily goes on lifting, one that
+  // bounces on its chain or a link that shivers in its joints is taken to stay where it is.
+  static constexpr size_t kLooks = 60, kRecentLooks = 15;
   std::unordered_map<const void*, std::deque<Pose>> looks_;
 };
 

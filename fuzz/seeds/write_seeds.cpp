@@ -33,8 +33,9 @@ fs::path FreshFolder(const fs::path& out, const char* target) {
   return folder;
 }
 
-bool WriteLevelSeeds(const fs::path& out) {
-  const fs::path folder = FreshFolder(out, "fuzz_level_check");
+// The same texts serve the command and the road built into the scene.
+bool WriteLevelSeeds(const fs::path& out, const char* target) {
+  const fs::path folder = FreshFolder(out, target);
   bool ok = true;
   for (const auto& [world, level] : StoredLevelIds()) {
     const std::vector<StoredRoad>& roads = StoredRoads(world, level);
@@ -127,7 +128,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path out = argv[2];
-  bool ok = yokus::WriteLevelSeeds(out);
+  bool ok = yokus::WriteLevelSeeds(out, "fuzz_level_check");
+  ok = yokus::WriteLevelSeeds(out, "fuzz_level_physics") && ok;
   ok = yokus::WriteLanguageSeeds(argv[1], out) && ok;
   ok = yokus::WriteDriveSeeds(out) && ok;
   ok = yokus::WritePressSeeds(out) && ok;

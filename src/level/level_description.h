@@ -19,6 +19,10 @@ inline constexpr int kMaxPointsPerBlock = 1'000'000;
 // And on the whole description, whose blocks would otherwise multiply the block bound: a few
 // kilobytes of text must not ask for gigabytes of road.
 inline constexpr int kMaxPointsPerLevel = 2'000'000;
+// Every point, prop and marker a description places lies within this distance of the origin
+// on both axes: much further out, floats are too coarse for the physics (a short ray rounds
+// to no length, contacts turn into NaN).
+inline constexpr float kMaxLevelCoordinate = 1'000'000;
 // Arc offsets advance by 0.5 in single precision, which stays exact only up to this size.
 inline constexpr int kMaxArcOffset = 1 << 22;
 

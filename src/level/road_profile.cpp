@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "level/level_number.h"
+#include "level/level_summary.h"
 #include "level/segment_points.h"
 
 namespace yokus {
@@ -10,6 +11,32 @@ namespace {
 
 constexpr float kThinHeight = 0.2f;
 constexpr float kThinX = 3.0f;
+
+bool InPlayingArea(Vec2 p) {
+  return std::fabs(p.x) <= kMaxLevelCoordinate && std::fabs(p.y) <= kMaxLevelCoordinate;
+}
+
+std::string OutsidePlayingArea(Vec2 p) {
+  const std::string bound = std::to_string(static_cast<int>(kMaxLevelCoordinate));
+  return FormatPoint(p) + " lies outside the playing area (x and y between -" + bound + " and " + bound + ")";
+}
+
+std::string SegmentWhere(int blockNo, int segmentNo) {
+  return "block " + std::to_string(blockNo) + ", segment " + std::to_string(segmentNo) + ": ";
+}
+
+// The first point made since `first` that lies outside the playing area; those points are
+// taken back.
+std::optional<Vec2> TakeBackIfOutside(std::vector<Vec3>& raw, std::size_t first) {
+  for (std::size_t i = first; i < raw.size(); ++i) {
+    if (!InPlayingArea(raw[i].xy())) {
+      const Vec2 outside = raw[i].xy();
+      raw.resize(first);
+      return outside;
+    }
+  }
+  return std::nullopt;
+}
 
 PlacedProp MakeProp(const RoadSegment& segment, int segmentNo) {
   PlacedProp prop;
@@ -27,14 +54,27 @@ std::optional<LevelError> BuildBlock(const RoadBlock& block, int blockNo, RoadPr
   built.start = block.start;
   built.segmentCount = static_cast<int>(block.segments.size());
   if (block.start) {
+    if (!InPlayingArea(*block.start)) {
+      return LevelError{blockNo, 0, 0,
+                        "block " + std::to_string(blockNo) + ", start triple: " + OutsidePlayingArea(*block.start)};
+    }
     if (state.saygenelparca == 0) build.startMarker = block.start;
     state.yolyuksekligi = block.start->y;
   }
   for (std::size_t i = 0; i < block.segments.size(); ++i) {
     const RoadSegment& segment = block.segments[i];
     const int segmentNo = static_cast<int>(i) + 1;
+    const std::size_t first = built.raw.size();
+    const float heightBefore = state.yolyuksekligi;
     if (IsPropKind(segment.kind)) {
-      built.props.push_back(MakeProp(segment, segmentNo));
+      const PlacedProp prop = MakeProp(segment, segmentNo);
+      if (!InPlayingArea(prop.kutukonumu.xy())) {
+        return LevelError{blockNo, segmentNo, 0,
+                          SegmentWhere(blockNo, segmentNo) + "the " +
+                              (prop.kind == PropKind::Araba ? "car" : "box") + " at " +
+                              OutsidePlayingArea(prop.kutukonumu.xy())};
+      }
+      built.props.push_back(prop);
     } else if (IsArcKind(segment.kind)) {
       AppendArcPoints(segment, built.raw);
     } else if (segment.complete) {
@@ -45,6 +85,11 @@ std::optional<LevelError> BuildBlock(const RoadBlock& block, int blockNo, RoadPr
                               segment.kindText + "\" is no longer a finite number at x = " +
                               FormatShortest(*badX)};
       }
+    }
+    if (const std::optional<Vec2> outside = TakeBackIfOutside(built.raw, first)) {
+      state.yolyuksekligi = heightBefore;
+      return LevelError{blockNo, segmentNo, 0,
+                        SegmentWhere(blockNo, segmentNo) + "the road point " + OutsidePlayingArea(*outside)};
     }
   }
   return std::nullopt;
@@ -90,7 +135,11 @@ LevelBuild GenerateRoadProfile(const LevelReadResult& read, RoadProfileState& st
     ++state.saygenelparca;
   }
   build.error = read.error;
-  if (!build.error) build.finishMarker = read.description.finish;
+  const std::optional<Vec2>& finish = read.description.finish;
+  if (!build.error && finish && !InPlayingArea(*finish)) {
+    build.error = LevelError{0, 0, 0, "finish triple: " + OutsidePlayingArea(*finish)};
+  }
+  if (!build.error) build.finishMarker = finish;
   return build;
 }
 

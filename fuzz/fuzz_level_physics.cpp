@@ -1,0 +1,85 @@
+// A level description built into the real gameplay scene and driven on: whatever the text,
+// no number that is not finite may reach the physics. Each input opens world 0 level 1
+// afresh, adds the road the text describes, puts the car down on its first point and holds
+// the gas for half a second; every body must then still have a finite place and speed.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "app/lib/game_session.h"
+#include "level/road_profile.h"
+#include "platform/core/log.h"
+#include "platform/physics/rigidbody.h"
+#include "play/yol_ciz.h"
+#include "vehicle/car_controller.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, const std::string& detail) {
+  std::fprintf(stderr, "fuzz_level_physics: %s\n%s\n", what, detail.c_str());
+  std::abort();
+}
+
+yokus::GameSession& Session() {
+  static yokus::GameSession* session = [] {
+    yokus::SetLogSink([](std::string_view) {});  // every refused text is logged; the run needs none of it
+    yokus::SessionConfig config;
+    config.headless = true;
+    config.assetDir = YOKUS_BINARY_DIR "/assets";
+    return new yokus::GameSession(config);  // lives as long as the fuzzing process
+  }();
+  return *session;
+}
+
+bool Finite(yokus::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// The first point of the road the text builds, where the car is put down.
+bool FirstRoadPoint(const std::string& text, yokus::Vec2* point) {
+  yokus::RoadProfileState state;
+  const yokus::LevelBuild build = yokus::GenerateRoadProfile(text, state);
+  for (const yokus::BuiltBlock& block : build.blocks) {
+    if (!block.kept.empty()) {
+      *point = block.kept.front().xy();
+      return true;
+    }
+  }
+  return false;
+}
+
+void PutCarDown(yokus::Engine& engine, yokus::Vec2 at) {
+  yokus::SceneObject* body = yokus::PlayerBody(engine);
+  if (!body) return;
+  const yokus::Vec3 from = body->position();
+  for (yokus::SceneObject* part : body->parent()->children()) {
+    const yokus::Vec3 p = part->position();
+    part->set_position({p.x - from.x + at.x, p.y - from.y + at.y + 2, p.z});
+    if (auto* rb = part->GetComponent<yokus::Rigidbody2D>()) rb->set_velocity({0, 0});
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  yokus::GameSession& session = Session();
+  session.OpenLevel(0, 1);
+  session.RunFrames(1);
+  yokus::Engine& engine = session.engine();
+  yokus::YolCiz* yolCiz = yokus::FindYolCiz(engine);
+  if (!yolCiz) Fail("the gameplay scene has no play controller", "");
+  yolCiz->LevelOlustur(text, false, 0, 50, 1.34f, "");
+  yokus::Vec2 start;
+  if (FirstRoadPoint(text, &start)) PutCarDown(engine, start);
+  session.HoldPedals(yokus::Pedal::Gas);
+  session.RunFrames(30);
+  session.HoldPedals(yokus::Pedal::None);
+  for (yokus::Rigidbody2D* body : engine.FindComponents<yokus::Rigidbody2D>(true)) {
+    if (!Finite(body->position()) || !Finite(body->velocity()) || !std::isfinite(body->angularVelocity())) {
+      Fail("a body left the finite numbers", body->gameObject().name());
+    }
+  }
+  return 0;
+}

@@ -130,6 +130,11 @@ class YolCiz : public Component {
   void Level6SonsuzYol();
   float SonsuzYolFormul(float x, const std::array<std::string, 15>& desen, const std::array<int, 15>& mesafe);
 
+  // --- The ramp of world 2 (button actions).
+  void YolYukselt();
+  void YolAlcalt();
+  void YolCizimBitir();
+
   // --- HUD.
   void CanveSkorGuncelle();
   void Hizartir();
@@ -169,6 +174,8 @@ class YolCiz : public Component {
   void DropWorld5Parts(SceneObject& body);
 
   SceneObject* NewGroundPiece(const std::string& name, Vec3 position);
+  // Builds the ramp block anew from the slope height, in place of the old one.
+  void RampRebuild();
   void SetMaterials(const std::string& ground, const std::string& under);
   void ApplyPatternLevel(int level, int dunya);
 };

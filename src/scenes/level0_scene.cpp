@@ -12,6 +12,7 @@
 #include "scenes/scenes.h"
 #include "scenes/ui_builders.h"
 #include "scenes/world_objects.h"
+#include "scenes/world_props.h"
 #include "vehicle/car_input.h"
 #include "vehicle/start_point.h"
 
@@ -81,6 +82,7 @@ void BuildLevel0(Engine& e) {
     y.D[d]->SetActive(false);
   }
   e.CreateObject("KameraOdakla")->set_position({20, 70, 0});
+  AddWorldProps(e, y);
   SceneObject* hint = e.CreateObject("AraciDurdurText");
   hint->set_position({72, 69, 0});
   auto* hintText = hint->AddComponent<TextMesh>();

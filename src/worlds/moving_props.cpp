@@ -3,34 +3,30 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/rigidbody.h"
+#include "vehicle/car_controller.h"
+#include "worlds/own_axes.h"
+#include "worlds/prop_rules.h"
 
 namespace yokus {
 
 void YukariAsagiHareket::Awake() { ilkzkonum = gameObject().position().y; }
 
 void YukariAsagiHareket::Update() {
-  float y = gameObject().position().y;
-  if (!hareketyon && y > ilkzkonum + 10) hareketyon = true;
-  else if (hareketyon && y < ilkzkonum - 10) hareketyon = false;
-  Vec3 p = gameObject().localPosition();
-  p.y += (hareketyon ? -0.5f : 0.5f) * speed * engine().time().deltaTime;
-  gameObject().set_localPosition(p);
+  Oscillation o = OscillationStep(gameObject().position().y, ilkzkonum, hareketyon, speed, engine().time().deltaTime);
+  hareketyon = o.reversed;
+  TranslateOwnAxes(gameObject(), {0, o.step});
 }
 
 void SagSolHareket::Awake() { ilkzkonum = gameObject().position().x; }
 
 void SagSolHareket::Update() {
-  float x = gameObject().position().x;
-  if (!hareketyon && x > ilkzkonum + 10) hareketyon = true;
-  else if (hareketyon && x < ilkzkonum - 10) hareketyon = false;
-  Vec3 p = gameObject().localPosition();
-  p.x += (hareketyon ? -0.5f : 0.5f) * speed * engine().time().deltaTime;
-  gameObject().set_localPosition(p);
+  Oscillation o = OscillationStep(gameObject().position().x, ilkzkonum, hareketyon, speed, engine().time().deltaTime);
+  hareketyon = o.reversed;
+  TranslateOwnAxes(gameObject(), {o.step, 0});
 }
 
 void Dondur::Update() {
-  if (aci < 359) aci += speed * engine().time().deltaTime;
-  else aci = 0;
+  aci = SpinnerAngle(aci, speed, engine().time().deltaTime);
   gameObject().set_localRotation(gameObject().localRotation() + aci);
 }
 
@@ -40,7 +36,8 @@ void DinamikYap::OnCollisionEnter(const Collision&) {
 }
 
 void SabitKutulariSil::Update() {
-  SceneObject* body = engine().Find("Body");
+  // The player's car: parked cars of world 2 have a "Body" too.
+  SceneObject* body = PlayerBody(engine());
   if (body && body->position().x - gameObject().position().x > 30) engine().Destroy(&gameObject());
 }
 

@@ -19,5 +19,6 @@ void makeLoading(AssetWriter& out);        // 0, 1, 2
 void makeEffects(AssetWriter& out);        // Prefabs/...
 void makeSounds(AssetWriter& out);         // Muzik/ effects
 void makeMusic(AssetWriter& out);          // Muzik/ tracks
+void makeArenaSprites(AssetWriter& out);   // Teker/teker1 ... teker8, bg/bulut1 ... 3, bg/balon, bg/pankartyazi, Ui/yukari, Ui/asagi
 
 }  // namespace yokus::assetgen

@@ -40,6 +40,7 @@ const Family kFamilies[] = {
     {"loading", yokus::assetgen::makeLoading},
     {"sounds", yokus::assetgen::makeSounds},
     {"music", yokus::assetgen::makeMusic},
+    {"arena", yokus::assetgen::makeArenaSprites},
 };
 
 int usage(const char* message) {

@@ -1,0 +1,11 @@
+#pragma once
+// The protect-your-head arena in the gameplay scene: its two wheel spawners, switched on by
+// the play controller in world 4 only, and the marker the fixed camera frames.
+namespace yokus {
+
+class Engine;
+class YolCiz;
+
+void AddArenaObjects(Engine& engine, YolCiz& yolCiz);
+
+}  // namespace yokus

@@ -1,0 +1,107 @@
+#include "scenes/backdrop_objects.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/core/rendering.h"
+#include "platform/physics/colliders.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/store/store.h"
+#include "play/store_keys.h"
+#include "scenes/ui_builders.h"
+#include "worlds/backdrop_props.h"
+#include "worlds/moving_props.h"
+
+namespace yokus {
+
+namespace {
+
+// Behind the road and in front of the sky (-100): clouds, then the balloons nearer.
+constexpr int kCloudOrder = -90, kBalloonOrder = -80;
+constexpr Vec2 kSignSize{1.8f, 2.2f};
+
+// Stands the sign on the road below it once the road is built; no road there, no sign.
+class TabelaYeri : public Component {
+ public:
+  std::vector<int> worlds;
+
+ protected:
+  void Start() override {
+    Engine& e = engine();
+    int world = e.store()->GetInt(keys::hangidunya, 0);
+    if (!worlds.empty() && std::find(worlds.begin(), worlds.end(), world) == worlds.end()) {
+      gameObject().SetActive(false);
+      return;
+    }
+    Vec3 p = gameObject().position();
+    RaycastHit hit = e.physics().Raycast({p.x, 400}, {0, -1}, 800, [](const Collider& c) {
+      return c.gameObject().name() != "MeshPieceFizikyakup";
+    });
+    if (!hit) {
+      gameObject().SetActive(false);
+      return;
+    }
+    gameObject().set_position({p.x, hit.point.y + kSignSize.y / 2, p.z});
+  }
+};
+
+}  // namespace
+
+void AddSkyDrifters(Engine& e) {
+  SceneObject* camera = e.FindIncludingInactive("Main Camera");
+  if (!camera) return;
+  const struct {
+    const char* picture;
+    Vec2 size;
+  } clouds[] = {{"bg/bulut1", {17, 10.6f}}, {"bg/bulut2", {13, 8.3f}}, {"bg/bulut3", {10, 6.5f}},
+                {"bg/bulut1", {14, 8.75f}}, {"bg/bulut2", {11, 7}}};
+  int n = 0;
+  for (const auto& c : clouds) {
+    SceneObject* o = e.CreateObject("Bulut" + std::to_string(++n), camera);
+    auto* sr = o->AddComponent<SpriteRenderer>(e.resources().LoadSprite(c.picture));
+    sr->drawSize = c.size;
+    sr->sortingOrder = kCloudOrder;
+    // Every cloud its own pace, so they pass each other.
+    o->AddComponent<Bulutlar>()->speed = 0.8f + 0.3f * static_cast<float>(n);
+  }
+  for (int i = 1; i <= 2; ++i) {
+    SceneObject* o = e.CreateObject("Balon" + std::to_string(i), camera);
+    auto* sr = o->AddComponent<SpriteRenderer>(e.resources().LoadSprite("bg/balon"));
+    sr->drawSize = {3.2f, 4.5f};
+    sr->sortingOrder = kBalloonOrder;
+    o->AddComponent<SagSol>()->speed = 1.0f + 0.6f * static_cast<float>(i);
+  }
+}
+
+SceneObject* AddBannerPlane(Engine& e, SceneObject* canvas) {
+  // Off the screen until its first flight; the plane leads, the banner trails to its right.
+  SceneObject* plane = UiObject(e, "Ucak", canvas, anchor::BottomLeft, {-2000, 648}, {740, 120}, {0, 0.5f});
+  AddImage(e, UiObject(e, "UcakResim", plane, anchor::Left, {0, 0}, {240, 112}, {0, 0.5f}), "bg/plane");
+  SceneObject* banner = UiObject(e, "Pankart", plane, anchor::Left, {236, 2}, {500, 106}, {0, 0.5f});
+  AddImage(e, banner, "bg/banner");
+  AddImage(e, UiObject(e, "PankartYazi", banner, anchor::Center, {10, 0}, {380, 86}), "bg/pankartyazi");
+  plane->AddComponent<Ucak>();
+  return plane;
+}
+
+SceneObject* AddRoadSign(Engine& e, float x, std::vector<int> worlds) {
+  SceneObject* sign = e.CreateObject("Tabela");
+  sign->set_position({x, 0, 0});
+  auto* sr = sign->AddComponent<SpriteRenderer>(e.resources().LoadSprite("bg/sign"));
+  sr->drawSize = kSignSize;
+  sr->sortingOrder = 9;
+  // Fixed, so it stands still on the road, until the first hit knocks it over.
+  auto* rb = sign->AddComponent<Rigidbody2D>(BodyType::Static);
+  rb->set_mass(4);
+  // A post with the board on top: pushed low, it topples rather than slides.
+  rb->set_centerOfMass({0, 0.6f});
+  sign->AddComponent<BoxCollider2D>(Vec2{0.24f, 1.1f}, Vec2{-0.05f, -0.5f})->set_sharedMaterial({1, 0});
+  sign->AddComponent<BoxCollider2D>(Vec2{1.6f, 1.0f}, Vec2{0.05f, 0.55f})->set_sharedMaterial({1, 0});
+  sign->AddComponent<DinamikYap>();
+  sign->AddComponent<TabelaSes>();
+  sign->AddComponent<TabelaYeri>()->worlds = std::move(worlds);
+  return sign;
+}
+
+}  // namespace yokus

@@ -1,0 +1,13 @@
+#pragma once
+// The shaping buttons of world 2: steeper and flatter ramp on the left, and "go" on the right
+// where the gas pedal takes over once shaping ends.
+namespace yokus {
+
+class Engine;
+class SceneObject;
+class YolCiz;
+
+// Builds the panel on `canvas`, switched off, and stores it as the controller's `yolcizbuton`.
+SceneObject* BuildRampPanel(Engine& engine, SceneObject* canvas, YolCiz& yolCiz);
+
+}  // namespace yokus

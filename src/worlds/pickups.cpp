@@ -1,0 +1,66 @@
+#include "worlds/pickups.h"
+
+#include "platform/audio/sound_source.h"
+#include "platform/core/engine.h"
+#include "platform/core/rendering.h"
+#include "platform/physics/colliders.h"
+#include "platform/physics/collision.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/store/store.h"
+#include "play/store_keys.h"
+#include "play/yol_ciz.h"
+#include "worlds/own_axes.h"
+
+namespace yokus {
+
+bool IsCarPart(const std::string& n) {
+  return n == "Vucut" || n == "Collider" || n == "Drive_Wheel" || n == "Wheel_1" || n == "Kafa";
+}
+
+void YukselipSolan::Awake() {
+  trans = &gameObject();
+  sprite = gameObject().GetComponent<SpriteRenderer>();
+}
+
+void YukselipSolan::Update() {
+  if (!Fade || !canCompute) return;
+  float t = engine().time().deltaTime;
+  Vec3 by = riseVector * (t * speed);
+  TranslateOwnAxes(*trans, {by.x, by.y});
+  if (!sprite || sprite->color.a <= 0) {
+    canCompute = false;
+    engine().Destroy(&gameObject());
+    return;
+  }
+  sprite->color = {1, 1, 1, sprite->color.a - FadeSpeed * t};
+}
+
+void CanAl::Awake() {
+  YukselipSolan::Awake();
+  source = gameObject().AddComponent<SoundSource>();
+  source->clip = sound;
+  source->playOnAwake = false;
+}
+
+void CanAl::OnCollisionEnter(const Collision& collision) {
+  if (!collision.gameObject || !IsCarPart(collision.gameObject->name())) return;
+  // Collected once: its collider goes off below, so no second contact begins.
+  if (YolCiz* y = FindYolCiz(engine())) {
+    y->can += 1;
+    y->CanveSkorGuncelle();
+  }
+  if (engine().store()->GetString(keys::uyeses, "") == keys::acik && source) source->PlayOneShot(sound);
+  if (auto* rb = gameObject().GetComponent<Rigidbody2D>()) rb->set_bodyType(BodyType::Static);
+  if (auto* circle = gameObject().GetComponent<CircleCollider2D>()) circle->set_enabled(false);
+  gameObject().set_rotation(0);
+  Fade = true;
+  canCompute = true;
+}
+
+void ArtiBirSil::Awake() {
+  YukselipSolan::Awake();
+  Fade = true;
+  canCompute = true;
+}
+
+}  // namespace yokus

@@ -107,10 +107,11 @@ SceneObject* BuildCar(Engine& e, const CarTuning& t, bool cargo) {
     Picture(e, look, "Car/trailer", 12, {3.3f, 1.2f});
     auto* trb = trailer->AddComponent<Rigidbody2D>();
     trb->set_mass(10);
-    // Floor and two walls of the open box the goods ride in, where the picture has them.
+    // Floor and two walls of the open box the goods ride in, where the picture has them. The
+    // walls reach half a unit above the drawn boards, so a heaped load rides along.
     trailer->AddComponent<BoxCollider2D>(Vec2{2.3f, 0.2f}, Vec2{0, -0.4f});
-    trailer->AddComponent<BoxCollider2D>(Vec2{0.12f, 0.8f}, Vec2{-1.1f, 0});
-    trailer->AddComponent<BoxCollider2D>(Vec2{0.12f, 0.8f}, Vec2{1.1f, 0});
+    trailer->AddComponent<BoxCollider2D>(Vec2{0.12f, 1.3f}, Vec2{-1.1f, 0.25f});
+    trailer->AddComponent<BoxCollider2D>(Vec2{0.12f, 1.3f}, Vec2{1.1f, 0.25f});
     SceneObject* tw = Wheel(e, root, "TrailerWheel", {-4.3f, wy - 0.1f}, t, "Car/wheel");
     auto* axle = trailer->AddComponent<WheelJoint2D>();
     axle->set_anchor({0, t.wheelY - 0.1f});

@@ -1,5 +1,6 @@
 #include "scenes/cargo_objects.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/engine.h"
@@ -20,40 +21,48 @@ namespace {
 
 enum class Shape { Box, Circle };
 
-// One kind of falling thing: its picture, its collider (a box of `size`, or a circle of
-// diameter `size.x`), how heavy and how grippy it is.
+constexpr float kGoodsFriction = 1.5f;
+// The fruit pictures leave room around the fruit; a crate fills its picture.
+constexpr float kFruitPicture = 1.4f;
+constexpr float kFullPicture = 1.0f;
+
+// One kind of falling thing: its picture and how much larger than the collider it is drawn,
+// its collider (a box of `size`, or a circle of diameter `size.x`), how heavy and how grippy.
 struct Item {
   std::string_view path;
   const char* name;
   const char* picture;
+  float pictureScale;
   Shape shape;
   Vec2 size;
   float mass;
   float friction;
 };
 
-// The goods, in the order of the goods types. Small and grippy enough to ride in the
-// trailer on a careful drive; heavy enough not to bounce out on every bump.
+// The goods, in the order of the goods types. All of them ride as boxes, round fruit too: a
+// heap of balls rolls off at the first push, a heap of boxes holds on a careful drive. Very
+// grippy, so that a careful climb does not slide them out of the trailer, and light, so that a
+// full load leaves the car enough grip for the steep climbs.
 constexpr Item kGoods[] = {
-    {kMalzemeSablonlari[0], "kutu", "kutu", Shape::Box, {0.5f, 0.5f}, 1.0f, 0.8f},
-    {kMalzemeSablonlari[1], "kutu1", "kutu", Shape::Box, {0.9f, 0.9f}, 2.5f, 0.8f},
-    {kMalzemeSablonlari[2], "kabak", "Meyveler/kabak", Shape::Circle, {0.5f, 0.5f}, 1.5f, 0.9f},
-    {kMalzemeSablonlari[3], "karpuz", "Meyveler/karpuz", Shape::Circle, {0.6f, 0.6f}, 2.0f, 0.9f},
-    {kMalzemeSablonlari[4], "kabak1", "Meyveler/kabak1", Shape::Box, {0.6f, 0.28f}, 1.0f, 0.9f},
-    {kMalzemeSablonlari[5], "kabak2", "Meyveler/kabak2", Shape::Circle, {0.45f, 0.45f}, 1.2f, 0.9f},
-    {kMalzemeSablonlari[6], "armut", "Meyveler/armut", Shape::Circle, {0.36f, 0.36f}, 0.6f, 0.9f},
-    {kMalzemeSablonlari[7], "kivi", "Meyveler/kivi", Shape::Circle, {0.3f, 0.3f}, 0.4f, 0.9f},
-    {kMalzemeSablonlari[8], "portakal", "Meyveler/portakal", Shape::Circle, {0.32f, 0.32f}, 0.5f, 0.9f},
+    {kMalzemeSablonlari[0], "kutu", "kutu", kFullPicture, Shape::Box, {0.5f, 0.5f}, 0.6f, kGoodsFriction},
+    {kMalzemeSablonlari[1], "kutu1", "kutu", kFullPicture, Shape::Box, {0.9f, 0.9f}, 2.0f, kGoodsFriction},
+    {kMalzemeSablonlari[2], "kabak", "Meyveler/kabak", kFruitPicture, Shape::Box, {0.44f, 0.4f}, 0.6f, kGoodsFriction},
+    {kMalzemeSablonlari[3], "karpuz", "Meyveler/karpuz", kFruitPicture, Shape::Box, {0.5f, 0.42f}, 0.8f, kGoodsFriction},
+    {kMalzemeSablonlari[4], "kabak1", "Meyveler/kabak1", kFruitPicture, Shape::Box, {0.4f, 0.4f}, 0.5f, kGoodsFriction},
+    {kMalzemeSablonlari[5], "kabak2", "Meyveler/kabak2", kFruitPicture, Shape::Box, {0.36f, 0.4f}, 0.5f, kGoodsFriction},
+    {kMalzemeSablonlari[6], "armut", "Meyveler/armut", kFruitPicture, Shape::Box, {0.3f, 0.34f}, 0.35f, kGoodsFriction},
+    {kMalzemeSablonlari[7], "kivi", "Meyveler/kivi", kFruitPicture, Shape::Box, {0.26f, 0.24f}, 0.25f, kGoodsFriction},
+    {kMalzemeSablonlari[8], "portakal", "Meyveler/portakal", kFruitPicture, Shape::Box, {0.28f, 0.28f}, 0.3f, kGoodsFriction},
 };
 static_assert(std::size(kGoods) == kMalzemeSablonlari.size());
 
 // What rains down in world 5: mostly wheels, now and then a crate, a melon or a heart.
 constexpr Item kFallingObjects[] = {
-    {"Dusenler/teker", "teker", "SabitArabalar/wheel", Shape::Circle, {1.1f, 1.1f}, 8, 0.9f},
-    {"Dusenler/tekerbuyuk", "tekerbuyuk", "Car/wheel", Shape::Circle, {1.6f, 1.6f}, 14, 0.9f},
-    {"Dusenler/kutu", "kutubuyuk", "kutu", Shape::Box, {1.2f, 1.2f}, 6, 0.7f},
-    {"Dusenler/karpuz", "karpuzbuyuk", "Meyveler/karpuz", Shape::Circle, {1.0f, 1.0f}, 5, 0.9f},
-    {"Dusenler/can5level", "can5level", "Ui/heart", Shape::Circle, {0.9f, 0.9f}, 1, 0.5f},
+    {"Dusenler/teker", "teker", "SabitArabalar/wheel", kFullPicture, Shape::Circle, {1.1f, 1.1f}, 8, 0.9f},
+    {"Dusenler/tekerbuyuk", "tekerbuyuk", "Car/wheel", kFullPicture, Shape::Circle, {1.6f, 1.6f}, 14, 0.9f},
+    {"Dusenler/kutu", "kutubuyuk", "kutu", kFullPicture, Shape::Box, {1.2f, 1.2f}, 6, 0.7f},
+    {"Dusenler/karpuz", "karpuzbuyuk", "Meyveler/karpuz", kFruitPicture, Shape::Circle, {1.0f, 1.0f}, 5, 0.9f},
+    {"Dusenler/can5level", "can5level", "Ui/heart", 1.15f, Shape::Circle, {0.9f, 0.9f}, 1, 0.5f},
 };
 // Drawn by index: a life item is one drop in eight.
 constexpr int kWorld5Draw[] = {0, 0, 0, 1, 1, 2, 3, 4};
@@ -61,15 +70,14 @@ constexpr int kWorld5Draw[] = {0, 0, 0, 1, 1, 2, 3, 4};
 // Goods sit behind the trailer's front boards; falling objects in front of the road.
 constexpr int kGoodsOrder = 11;
 constexpr int kFallingOrder = 14;
-// The pictures have a little room around the drawn thing.
-constexpr float kPictureMargin = 1.12f;
 
 SceneObject* BuildItem(Engine& e, const Item& item, int order, const char* sound) {
   SceneObject* o = e.CreateObject(item.name);
   auto* sr = o->AddComponent<SpriteRenderer>(e.resources().LoadSprite(item.picture));
   sr->sortingOrder = order;
-  float drawWidth = item.size.x * kPictureMargin;
-  sr->drawSize = item.shape == Shape::Circle ? Vec2{drawWidth, drawWidth} : Vec2{drawWidth, item.size.y * kPictureMargin};
+  // Square pictures: drawn over the larger side of the collider.
+  float side = std::max(item.size.x, item.size.y) * item.pictureScale;
+  sr->drawSize = {side, side};
   auto* rb = o->AddComponent<Rigidbody2D>();
   rb->set_mass(item.mass);
   Collider* c = item.shape == Shape::Circle ? static_cast<Collider*>(o->AddComponent<CircleCollider2D>(item.size.x / 2))

@@ -26,6 +26,8 @@ struct ChildOptions {
   std::optional<rlim_t> fileSizeLimit;
   // A root child becomes the user "nobody", for whom file permissions count.
   bool unprivileged = false;
+  // The game's pictures, sounds and language file; the build's own when unset.
+  std::optional<std::string> assetDir;
 };
 
 struct ChildResult {
@@ -59,7 +61,7 @@ class Child {
     if (pid_ == 0) {
       dup2(out_, STDOUT_FILENO);
       dup2(err_, STDERR_FILENO);
-      setenv("YOKUS_ASSET_DIR", YOKUS_BINARY_DIR "/assets", 1);
+      setenv("YOKUS_ASSET_DIR", options.assetDir.value_or(YOKUS_BINARY_DIR "/assets").c_str(), 1);
       setenv("SDL_VIDEODRIVER", "offscreen", 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       if (options.fileSizeLimit) {

@@ -7,7 +7,9 @@
 #include "app/lib/game_session.h"
 #include "platform/core/engine.h"
 #include "platform/core/ui.h"
+#include "platform/physics/colliders.h"
 #include "platform/physics/joints.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
 #include "play/store_keys.h"
@@ -32,9 +34,10 @@ constexpr float kLongestWait = 12;
 // Braking toward the parking spot starts early enough for this deceleration.
 constexpr float kBrakeControl = 5;
 
-float SlopeAt(const RoadView& road, float x, float ceiling, float seconds = 0) {
-  auto a = road.GroundAt(x - 1, ceiling + 1, seconds), b = road.GroundAt(x + 1, ceiling + 1, seconds);
-  if (!a || !b) return 0;
+// The slope of the ground at height y under x, in degrees (up to about 70 either way).
+float SlopeAt(const RoadView& road, float x, float y, float seconds = 0) {
+  auto a = road.GroundAt(x - 1, y + 3, seconds), b = road.GroundAt(x + 1, y + 3, seconds);
+  if (!a || !b || std::abs(*a - y) > 3 || std::abs(*b - y) > 3) return 0;
   return std::atan2(*b - *a, 2.0f) * kRadToDeg;
 }
 
@@ -223,12 +226,25 @@ std::optional<float> Autopilot::RunUpFrom(const CarView& car, float groundY) {
   limits.seconds = 9;
   SpeedProfile profile;
   profile.stopX = StopX();
-  // Walk back along the road while it stays drivable; try a run-up from every few metres.
+  // Walk back along the road while it stays drivable and nothing stands behind the car
+  // (what stands there is seen, whatever it is); try a run-up from every few metres.
+  SceneObject* body = PlayerBody(engine_);
+  SceneObject* carRoot = body && body->parent() ? body->parent() : body;
+  auto blocked = [&](Vec2 from, float length) {
+    RaycastHit hit = PhysicsOf(engine_).Raycast(from, {-1, 0}, length, [&](const Collider& c) {
+      if (c.isTrigger()) return true;
+      for (const SceneObject* o = &c.gameObject(); o; o = o->parent())
+        if (o == carRoot) return true;
+      return false;
+    });
+    return static_cast<bool>(hit);
+  };
   float y = groundY;
   for (float back = 2; back <= 60; back += 2) {
     float x = car.position.x - back;
     auto g = road_.GroundAt(x, y + 2);
-    if (!g || std::abs(*g - y) > 1.5f || road_.SolidIn({x - 2.5f, *g + 0.9f}, {x + 2, *g + 2.4f})) return std::nullopt;
+    if (!g || std::abs(*g - y) > 1.5f) return std::nullopt;
+    if (blocked({x + 2 - kNose * 2, *g + 0.6f}, 2) || blocked({x + 2 - kNose * 2, *g + 1.6f}, 2)) return std::nullopt;
     y = *g;
     if (back < 10) continue;
     for (float cruise = kCruise; cruise <= kTopSpeed; cruise += 6) {

@@ -8,7 +8,8 @@ namespace yokus {
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-constexpr float kProbe = 0.6f;      // how far ahead of the point the ground is felt
+constexpr float kWheelReach = 0.42f; // the highest sharp edge a wheel climbs
+constexpr float kNoseHeight = 2.0f; // the front of the body, from the road up
 constexpr float kFriction = 0.9f;   // tyre on road, what the motor can use of the weight
 constexpr float kMaxFlight = 6.0f;  // seconds in the air that mean there is no ground to land on
 constexpr float kCarHeight = 2.4f;  // from the tyres to the top of the driver's head
@@ -68,18 +69,16 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
     if (x >= start.x + limits.distance && !air) break;
     if (limits.trail) limits.trail->push_back({x, y, air ? 1.0f : 0.0f});
     if (!air) {
-      // Feel just ahead: anything solid at the car's height is a wall.
-      if (terrain.solidIn({x + 0.1f, y + kProbe * climb + 0.15f}, {x + kProbe, y + kCarHeight}, t)) {
-        x += kProbe;
+      float tanA = std::tan(travelled);
+      // Feel in front of the nose: anything solid at the car's height is a wall.
+      float noseY = y + kHalfBase * tanA;
+      // (A face higher than a wheel's reach stops it: a box side of half a metre does.)
+      if (terrain.solidIn({x + kHalfBase + 0.05f, noseY + kWheelReach}, {x + kHalfBase + 0.35f, noseY + kNoseHeight},
+                          t)) {
+        x += kHalfBase + 0.35f;
         return fail(Trouble::Wall);
       }
-      // The car lies along the chord between its wheels: small steps do not tip it.
-      float slope = travelled;  // radians, positive uphill
-      auto rear = terrain.ground(x - kHalfBase, y + 0.5f, t);
-      auto front = terrain.ground(x + kHalfBase, y + kHalfBase * climb + 0.5f, t);
-      if (rear && front && std::abs(*rear - y) < kHalfBase * 2 && std::abs(*front - y) < kHalfBase * 2)
-        slope = std::atan2(*front - *rear, 2 * kHalfBase);
-      float sinA = std::sin(slope), cosA = std::cos(slope);
+      float sinA = std::sin(travelled), cosA = std::cos(travelled);
       float want = profile.cruise;
       if (profile.stopX) want = std::min(want, StoppingSpeed(*profile.stopX - x, profile.deceleration));
       float up = std::min(profile.acceleration, kFriction * g * cosA) - g * sinA;
@@ -91,13 +90,37 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
         if (want > 0.5f) return fail(Trouble::Stall);
         break;  // asked to wait, and waits
       }
-      float dx = s * cosA * kStep;
+      // The car rests on its wheels, a wheelbase apart: it bridges a dip, rides over a
+      // small step, and follows the ground where either wheel finds it.
+      float dx = s * cosA * kStep, xn = x + dx;
+      float allow = dx * climb + kWheelStep;
+      auto near = [&](float at, float expected) -> std::optional<float> {
+        auto h = terrain.ground(at, expected + allow, t);
+        if (h && *h > expected - 2) return h;
+        return std::nullopt;
+      };
+      auto rear = near(xn - kHalfBase, y - kHalfBase * tanA), front = near(xn + kHalfBase, y + kHalfBase * tanA);
+      auto middle = near(xn, y);
+      std::optional<float> line;
+      float slope = travelled;
+      if (rear && front) {
+        line = (*rear + *front) * 0.5f;
+        slope = std::atan2(*front - *rear, 2 * kHalfBase);
+      } else if (middle && rear) {
+        line = middle;
+        slope = std::atan2(*middle - *rear, kHalfBase);
+      } else if (middle && front) {
+        line = middle;
+        slope = std::atan2(*front - *middle, kHalfBase);
+      } else {
+        line = middle;
+      }
+      if (line && middle) line = std::max(*line, *middle);
       float fallFree = y + s * sinA * kStep - 0.5f * g * kStep * kStep;
-      auto next = terrain.ground(x + dx, y + dx * climb + 0.15f, t);
-      if (next && *next >= fallFree - 0.01f) {
+      if (line && *line >= fallFree - 0.01f) {
+        x = xn;
+        y = *line;
         travelled = slope;
-        x += dx;
-        y = *next;
         continue;
       }
       // The ground falls away faster than the car would fall: it flies off the way it went.

@@ -29,6 +29,7 @@ constexpr float kTopSpeed = 46;
 // From the body's centre to the car's nose (hull and front wheel alike).
 constexpr float kNose = 2.0f;
 constexpr float kParkMargin = 0.4f;
+constexpr float kParkDepth = 1.2f;
 constexpr int kPlanEveryFrames = 3;
 constexpr float kLongestWait = 12;
 // Braking toward the parking spot starts early enough for this deceleration.
@@ -140,7 +141,9 @@ bool Autopilot::PrepareWorld() {
 
 std::optional<float> Autopilot::StopX() const {
   if (world_ == 2 || world_ >= 3 || !road_.parking) return std::nullopt;
-  return (road_.parking->entryX + road_.parking->exitX) * 0.5f - kNose;
+  // The nose a little past the second entry part: nearer would do, but an end wall often
+  // rises just behind the finish.
+  return road_.parking->entryX + kParkDepth - kNose;
 }
 
 bool Autopilot::Parked(const CarView& car) const {
@@ -204,7 +207,7 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
   bool canStop = CheckPath(terrain, start, profile, limits).passes();
   if (jumpAhead && !runUpTried_ && canStop)
     if (auto from = RunUpFrom(car, groundY)) {
-      backUpTo_ = *from;
+      StartBackingUp(car, *from);
       runUpTried_ = true;
       reason_ = "ground: backing up to " + Whole(*from) + " for a run-up;" + tried;
       return 0;
@@ -255,8 +258,20 @@ std::optional<float> Autopilot::RunUpFrom(const CarView& car, float groundY) {
   return std::nullopt;
 }
 
+void Autopilot::StartBackingUp(const CarView& car, float toX) {
+  backUpTo_ = toX;
+  backedFrom_ = car.position.x;
+  backingFor_ = 0;
+}
+
 Pedal Autopilot::BackUp(const CarView& car) {
-  if (car.position.x <= *backUpTo_) {
+  // Done, or not getting anywhere (wedged against something).
+  backingFor_ += GameSession::kFrameSeconds;
+  if (car.position.x < backedFrom_ - 0.5f) {
+    backedFrom_ = car.position.x;
+    backingFor_ = 0;
+  }
+  if (car.position.x <= *backUpTo_ || backingFor_ > 2.5f) {
     backUpTo_.reset();
     framesToPlan_ = 0;
     return Pedal::None;
@@ -281,7 +296,7 @@ Pedal Autopilot::OnGround(const CarView& car) {
     // second entry part and drive in again.
     if (parkedFor_ > 1.0f) {
       parkedFor_ = 0;
-      backUpTo_ = road_.parking->entryX - kNose - 0.6f;
+      StartBackingUp(car, road_.parking->entryX - kNose - 0.6f);
       return Pedal::None;
     }
     // Hold still on a slope with short presses against the roll.

@@ -61,6 +61,7 @@ class Autopilot {
   float PlanSpeed(const CarView& car, float groundY);
   // Where to back up to for a run-up that gets through, if the road behind allows one.
   std::optional<float> RunUpFrom(const CarView& car, float groundY);
+  void StartBackingUp(const CarView& car, float toX);
   Pedal BackUp(const CarView& car);
   bool PrepareWorld();  // world buttons before driving; true once done
   std::optional<float> StopX() const;  // where the body comes to rest in the parking finish
@@ -78,6 +79,7 @@ class Autopilot {
   float plannedSpeed_ = 0;
   float parkedFor_ = 0;                // seconds at rest in the parking finish
   std::optional<float> backUpTo_;      // backing up until the body is left of this x
+  float backedFrom_ = 0, backingFor_ = 0;  // progress of the backing up
   bool runUpTried_ = false;
   float waitedFor_ = 0;  // seconds spent waiting for props to move out of the way
   std::string reason_;

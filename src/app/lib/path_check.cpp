@@ -15,6 +15,7 @@ constexpr float kMaxFlight = 6.0f;  // seconds in the air that mean there is no 
 constexpr float kCarHeight = 2.4f;  // from the tyres to the top of the driver's head
 constexpr float kWheelStep = 0.45f; // an edge a wheel rolls up onto
 constexpr float kHalfBase = 1.4f;   // from the body's middle to either axle
+constexpr float kPitchRate = 90 * kDegToRad;  // how fast the body tips onto the ground, per second
 
 // The slope where the point comes down, from the ground on either side that belongs to the
 // same surface (at an edge, the ground beyond the edge does not).
@@ -101,21 +102,22 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
       };
       auto rear = near(xn - kHalfBase, y - kHalfBase * tanA), front = near(xn + kHalfBase, y + kHalfBase * tanA);
       auto middle = near(xn, y);
-      std::optional<float> line;
+      // The body turns toward the line between its wheels, but not at once: over a crest or
+      // an edge taken fast, the front wheel leaves the ground before the body tips.
       float slope = travelled;
-      if (rear && front) {
-        line = (*rear + *front) * 0.5f;
-        slope = std::atan2(*front - *rear, 2 * kHalfBase);
-      } else if (middle && rear) {
-        line = middle;
-        slope = std::atan2(*middle - *rear, kHalfBase);
-      } else if (middle && front) {
-        line = middle;
-        slope = std::atan2(*front - *middle, kHalfBase);
-      } else {
-        line = middle;
-      }
-      if (line && middle) line = std::max(*line, *middle);
+      if (rear && front) slope = std::atan2(*front - *rear, 2 * kHalfBase);
+      else if (middle && rear) slope = std::atan2(*middle - *rear, kHalfBase);
+      else if (middle && front) slope = std::atan2(*front - *middle, kHalfBase);
+      slope = std::clamp(slope, travelled - kPitchRate * kStep, travelled + kPitchRate * kStep);
+      // It rests on whatever is highest under it at that angle.
+      float tanN = std::tan(slope);
+      std::optional<float> line;
+      auto rest = [&](std::optional<float> h, float offset) {
+        if (h && (!line || *h - offset * tanN > *line)) line = *h - offset * tanN;
+      };
+      rest(rear, -kHalfBase);
+      rest(front, kHalfBase);
+      rest(middle, 0);
       float fallFree = y + s * sinA * kStep - 0.5f * g * kStep * kStep;
       if (line && *line >= fallFree - 0.01f) {
         x = xn;

@@ -16,6 +16,7 @@ constexpr float kCarHeight = 2.4f;  // from the tyres to the top of the driver's
 constexpr float kWheelStep = 0.45f; // an edge a wheel rolls up onto
 constexpr float kHalfBase = 1.4f;   // from the body's middle to either axle
 constexpr float kPitchRate = 90 * kDegToRad;  // how fast the body tips onto the ground, per second
+constexpr float kLevellingSeconds = 0.4f;      // in the air long enough to turn to the landing slope
 
 // The slope where the point comes down, from the ground on either side that belongs to the
 // same surface (at an edge, the ground beyond the edge does not).
@@ -59,6 +60,10 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
   bool air = false;
   float airTime = 0;
   float travelled = 0;  // direction of the last step on the ground
+  // The car starts lying along the ground under its wheels.
+  auto rear0 = terrain.ground(x - kHalfBase, y + 0.5f, 0), front0 = terrain.ground(x + kHalfBase, y + kHalfBase * climb + 0.5f, 0);
+  if (rear0 && front0 && std::abs(*rear0 - y) < 2 * kHalfBase && std::abs(*front0 - y) < 2 * kHalfBase)
+    travelled = std::atan2(*front0 - *rear0, 2 * kHalfBase);
   auto fail = [&](Trouble t) {
     v.trouble = t;
     v.troubleX = x;
@@ -153,6 +158,10 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
     if (landing > limits.maxClimbDegrees * kDegToRad) return fail(Trouble::Wall);
     float across = -(-vx * std::sin(landing) + vy * std::cos(landing));
     if (across > limits.maxLandingSpeed) return fail(Trouble::HardLanding);
+    // After a long flight the driver has turned the car to the landing slope; after a hop
+    // over a bump it still lies almost as it took off.
+    if (airTime < kLevellingSeconds)
+      landing = std::clamp(landing, travelled - kPitchRate * airTime, travelled + kPitchRate * airTime);
     s = std::max(0.0f, vx * std::cos(landing) + vy * std::sin(landing));
     y = *top;
     travelled = landing;

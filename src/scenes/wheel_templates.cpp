@@ -33,6 +33,10 @@ SceneObject* BuildWheel(Engine& e, int kind) {
   auto* rb = o->AddComponent<Rigidbody2D>();
   rb->set_mass(k.mass);
   rb->set_gravityScale(kWheelGravity);
+  // A tyre never falls quite still: the spin sends it rolling one way or the other when it
+  // lands, instead of balancing on the one that landed before it.
+  float spin = e.random().Range(60.0f, 180.0f);
+  rb->set_angularVelocity(e.random().Range(0, 1) == 0 ? spin : -spin);
   o->AddComponent<CircleCollider2D>(k.radius)->set_sharedMaterial({k.friction, k.bounce});
   o->AddComponent<TekerSil>();
   o->AddComponent<TekerOyunuBitir>();

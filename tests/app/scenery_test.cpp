@@ -1,6 +1,8 @@
 // The moving scenery in the real scenes: the start sign, the menu decoration.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/session_fixture.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/colliders.h"
@@ -63,20 +65,21 @@ TEST(SceneryTest, TheMenuDecorationDropsWheelsThatVanishBelowTheRoad) {
   s->LoadScene("ilkmenu");
   s->RunFrames(1);
   AddMenuDecoration(s->engine());
-  int wheelsSeen = 0, longestBelow = 0, below = 0;
+  int wheelsSeen = 0, longestBelow = 0;
+  std::map<const SceneObject*, int> below;  // frames each wheel has spent under the road
   bool flew = false;
   for (int f = 0; f < 40 * 60; ++f) {
     s->RunFrames(1);
     int wheels = 0;
-    bool anyBelow = false;
+    std::map<const SceneObject*, int> now;
     for (auto& o : s->engine().objects())
       if (IsFallingWheelName(o->name())) {
         ++wheels;
-        anyBelow = anyBelow || o->position().y < kMenuFloor;
+        int& frames = now[o.get()] = o->position().y < kMenuFloor ? below[o.get()] + 1 : 0;
+        longestBelow = std::max(longestBelow, frames);
       }
+    below = std::move(now);
     wheelsSeen = std::max(wheelsSeen, wheels);
-    below = anyBelow ? below + 1 : 0;
-    longestBelow = std::max(longestBelow, below);
     if (SceneObject* plane = s->engine().Find("Ucak")) flew = flew || plane->GetComponent<Ucak>()->ucakbasla;
   }
   EXPECT_GE(wheelsSeen, 2);

@@ -35,16 +35,21 @@ void CheckBlock(const yokus::BuiltBlock& block) {
   if (block.start) CheckFinite(*block.start, "block start");
 }
 
+// The file an "@" argument names, removed when the fuzzer ends.
+struct ProcessFile {
+  ProcessFile()
+      : path((std::filesystem::temp_directory_path() / ("yokus-fuzz-level-" + std::to_string(getpid()))).string()) {}
+  ~ProcessFile() { std::remove(path.c_str()); }
+  std::string path;
+};
+
 // Texts starting with "@" name a file to the command; they reach it as a file's content, so
 // that the fuzzer never reads the machine's own files.
 std::string AsArgument(const std::string& text) {
   if (text.empty() || text[0] != '@') return text;
-  static const std::string file = [] {
-    auto path = std::filesystem::temp_directory_path() / ("yokus-fuzz-level-" + std::to_string(getpid()));
-    return path.string();
-  }();
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-  return "@" + file;
+  static const ProcessFile file;
+  std::ofstream(file.path, std::ios::binary | std::ios::trunc) << text;
+  return "@" + file.path;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,17 +37,24 @@ yokus::GameSession& Session() {
 
 bool Finite(yokus::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-// The first point of the road the text builds, where the car is put down.
-bool FirstRoadPoint(const std::string& text, yokus::Vec2* point) {
+// Roads up to this many points are built into the scene. The reader allows two million,
+// which take seconds to become meshes and colliders; the level check target covers those.
+constexpr std::size_t kMaxScenePoints = 50'000;
+
+struct RoadPlan {
+  std::size_t points = 0;
+  std::optional<yokus::Vec2> first;  // where the car is put down
+};
+
+RoadPlan PlanRoad(const std::string& text) {
   yokus::RoadProfileState state;
   const yokus::LevelBuild build = yokus::GenerateRoadProfile(text, state);
+  RoadPlan plan;
   for (const yokus::BuiltBlock& block : build.blocks) {
-    if (!block.kept.empty()) {
-      *point = block.kept.front().xy();
-      return true;
-    }
+    plan.points += block.raw.size();
+    if (!plan.first && !block.kept.empty()) plan.first = block.kept.front().xy();
   }
-  return false;
+  return plan;
 }
 
 void PutCarDown(yokus::Engine& engine, yokus::Vec2 at) {
@@ -64,6 +72,8 @@ void PutCarDown(yokus::Engine& engine, yokus::Vec2 at) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
+  const RoadPlan plan = PlanRoad(text);
+  if (plan.points > kMaxScenePoints) return 0;
   yokus::GameSession& session = Session();
   session.OpenLevel(0, 1);
   session.RunFrames(1);
@@ -71,8 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   yokus::YolCiz* yolCiz = yokus::FindYolCiz(engine);
   if (!yolCiz) Fail("the gameplay scene has no play controller", "");
   yolCiz->LevelOlustur(text, false, 0, 50, 1.34f, "");
-  yokus::Vec2 start;
-  if (FirstRoadPoint(text, &start)) PutCarDown(engine, start);
+  if (plan.first) PutCarDown(engine, *plan.first);
   session.HoldPedals(yokus::Pedal::Gas);
   session.RunFrames(30);
   session.HoldPedals(yokus::Pedal::None);

@@ -4,6 +4,7 @@
 #include "play/yol_ciz.h"
 #include "worlds/drop_interval.h"
 #include "worlds/esya_sil.h"
+#include "worlds/teker_oyunu.h"
 
 namespace yokus {
 
@@ -24,8 +25,11 @@ Routine Level5ParcaDus::malzemeolustur() {
     }
   }
   if (!malzemeler.empty())
-    if (SceneObject* item = e.Instantiate(malzemeler[k], gameObject().position(), gameObject().rotation()))
+    if (SceneObject* item = e.Instantiate(malzemeler[k], gameObject().position(), gameObject().rotation())) {
+      // A wheel of the arena scores by its own rules there; here it is just a falling item.
+      if (auto* scorer = item->GetComponent<TekerSil>()) scorer->set_enabled(false);
       if (!item->GetComponent<EsyaSil>()) item->AddComponent<EsyaSil>()->sound = sound;
+    }
   co_await WaitSeconds{timing.seconds};
   bekle = false;
 }

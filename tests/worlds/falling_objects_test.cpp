@@ -5,6 +5,7 @@
 #include "worlds/esya_sil.h"
 #include "worlds/item_scene.h"
 #include "worlds/level5_parca_dus.h"
+#include "worlds/teker_oyunu.h"
 
 namespace yokus {
 namespace {
@@ -135,6 +136,21 @@ TEST(Level5ParcaDus, AskedEveryFrameItDropsOncePerInterval) {
       EXPECT_EQ(item->sound, "Muzik/tekerartibir");
     }
   }
+}
+
+TEST(Level5ParcaDus, AnArenaWheelDroppedHereDoesNotScore) {
+  ItemScene s(5);
+  s.engine.RegisterTemplate("Test/arenawheel", [](Engine& e) {
+    SceneObject* o = e.CreateObject("teker1");
+    o->AddComponent<TekerSil>();
+    return o;
+  });
+  auto* dropper = s.engine.CreateObject("_Level5ParcaDus")->AddComponent<Level5ParcaDus>();
+  dropper->malzemeler = {"Test/arenawheel"};
+  dropper->Olustur();
+  SceneObject* wheel = s.engine.FindAllNamed("teker1(Clone)").at(0);
+  EXPECT_FALSE(wheel->GetComponent<TekerSil>()->enabled());
+  EXPECT_NE(wheel->GetComponent<EsyaSil>(), nullptr);
 }
 
 TEST(Level5ParcaDus, DropsAtItsOwnPlaceAndKeepsAnItemItAlreadyHas) {

@@ -192,36 +192,44 @@ void Engine::StartRoutine(Component& owner, Routine routine) {
     return;
   }
   routines_.push_back({&owner, h});
-  // Run up to the first wait now; the entry may move while it runs, so look it up again.
-  size_t index = routines_.size() - 1;
-  h.resume();
-  if (index < routines_.size() && routines_[index].handle == h && h.done()) {
-    h.destroy();
-    routines_[index].handle = {};
-  }
+  // Run up to the first wait now.
+  RunRoutine(h);
 }
 
 void Engine::StopRoutines(const Component& owner) {
   for (auto& r : routines_)
     if (r.owner == &owner && r.handle) {
-      r.handle.destroy();
+      // A routine that stops itself (say, by destroying its own object) is still running:
+      // its frame goes only once it has returned to the engine.
+      if (std::find(running_.begin(), running_.end(), r.handle) != running_.end()) stopped_.push_back(r.handle);
+      else r.handle.destroy();
       r.handle = {};
     }
+}
+
+void Engine::RunRoutine(Routine::Handle h) {
+  running_.push_back(h);
+  h.resume();
+  running_.pop_back();
+  if (auto it = std::find(stopped_.begin(), stopped_.end(), h); it != stopped_.end()) {
+    stopped_.erase(it);
+    h.destroy();
+    return;
+  }
+  // The entry may have moved while it ran (it started others); find it by handle.
+  if (h.done())
+    for (auto& r : routines_)
+      if (r.handle == h) {
+        h.destroy();
+        r.handle = {};
+        return;
+      }
 }
 
 void Engine::ResumeEntry(RoutineEntry& entry) {
   Routine::Handle h = entry.handle;
   h.promise().wait = WaitKind::None;
-  h.resume();
-  // `entry` may dangle now if the routine started others; find it by handle.
-  for (auto& r : routines_)
-    if (r.handle == h) {
-      if (h.done()) {
-        h.destroy();
-        r.handle = {};
-      }
-      return;
-    }
+  RunRoutine(h);
 }
 
 void Engine::Resume(WaitKind kind) {

@@ -141,6 +141,7 @@ class Engine {
   void ForEachLiveComponent(F&& f);
   void Resume(WaitKind kind);
   void ResumeEntry(RoutineEntry& entry);
+  void RunRoutine(Routine::Handle h);
   void FlushDestroyed();
   void MarkDestroyed(SceneObject* object);
   void FixedStep();
@@ -157,6 +158,8 @@ class Engine {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;  // creation order
   std::vector<RoutineEntry> routines_;
+  std::vector<Routine::Handle> running_;  // routines executing now, innermost last
+  std::vector<Routine::Handle> stopped_;  // stopped while running: freed when they return
   std::map<std::string, TemplateBuilder, std::less<>> templates_;
   std::map<std::string, SceneBuilder, std::less<>> scenes_;
   std::vector<SceneObject*> keepAlive_;

@@ -74,3 +74,29 @@ TEST(Routines, SeveralAtOnceEachKeepsItsOwnState) {
 
 }  // namespace
 }  // namespace yokus
+
+namespace yokus {
+namespace {
+
+struct SelfRemover : Component {
+  bool after = false;
+  Routine WaitThenGo() {
+    co_await WaitSeconds{0.1f};
+    engine().Destroy(&gameObject());
+    gameObject().SetActive(false);
+    after = true;  // still running, in its own frame
+  }
+};
+
+TEST(Routines, ARoutineMayDestroyItsOwnObject) {
+  Engine engine;
+  auto* r = engine.CreateObject("Teker")->AddComponent<SelfRemover>();
+  bool* after = &r->after;
+  (void)after;
+  r->StartRoutine(r->WaitThenGo());
+  engine.RunFrames(20, kFrame);
+  EXPECT_EQ(engine.FindIncludingInactive("Teker"), nullptr);
+}
+
+}  // namespace
+}  // namespace yokus

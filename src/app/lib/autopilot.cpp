@@ -25,6 +25,12 @@ constexpr float kRideHeight = 1.3f;
 constexpr float kGravity = 9.81f * 0.98f;  // every pedal flies with gravity scale 0.98
 constexpr float kCruise = 24;               // a safe speed on open road
 constexpr float kCargoCruise = 12;          // gentle, so the goods stay in the trailer
+constexpr float kCargoHop = 0.4f;           // the longest the cargo car may leave the road
+constexpr float kCargoLanding = 6;          // and how hard it may come down
+constexpr float kCargoLook = 20;            // how far ahead the road's bumps are judged
+constexpr float kCargoThrow = 0.9f;         // the share of gravity the bumps may overcome
+constexpr float kCargoSlowest = 4;
+constexpr float kRampRunSpeed = 30;         // world 2: off the ramp and into the parked cars
 constexpr float kTopSpeed = 46;
 // From the body's centre to the car's nose (hull and front wheel alike).
 constexpr float kNose = 2.0f;
@@ -124,6 +130,13 @@ bool Autopilot::PrepareWorld() {
   if (prepared_) return true;
   // The pedals answer only after the first 0.3 s; the car settles on the road meanwhile.
   if (clock_ < 0.6f) return false;
+  if (world_ == 2) {
+    // The ramp as it is: the start button hands over to the pedals.
+    if (engine_.Find("YolCizimBitirButon")) {
+      ClickButton(engine_, "YolCizimBitirButon");
+      return false;
+    }
+  }
   if (world_ == 3) {
     YolCiz* y = FindYolCiz(engine_);
     if (fillPressedAt_ < 0) {
@@ -165,11 +178,29 @@ Pedal Autopilot::InAir(const CarView& car) {
   return AirPedal(car.rotation, car.angularVelocity, target, GameSession::kFrameSeconds);
 }
 
+float CargoSpeedOver(const RoadView& road, float x, float groundY) {
+  // The goods leave the trailer when the road throws it up faster than they fall: keep
+  // speed² × curvature of the road ahead below most of gravity.
+  float bend = 0;
+  float y0 = groundY;
+  std::optional<float> a, b;
+  for (float at = x - kCargoLook * 0.2f; at < x + kCargoLook; at += 0.5f) {
+    auto c = road.GroundAt(at, y0 + 2);
+    if (!c) continue;
+    if (a && b) bend = std::max(bend, std::abs(*a - 2 * *b + *c) / 0.25f);
+    a = b;
+    b = c;
+    y0 = *c;
+  }
+  if (bend <= 1e-3f) return kCargoCruise;
+  return std::clamp(std::sqrt(kCargoThrow * kGravity / bend), kCargoSlowest, kCargoCruise);
+}
+
 float Autopilot::PlanSpeed(const CarView& car, float groundY) {
-  const float cruise = world_ == 3 ? kCargoCruise : kCruise;
+  const float cruise = world_ == 3 ? CargoSpeedOver(road_, car.position.x, groundY) : kCruise;
   // The usual speed first, then slower, then faster (a gap may need a run-up).
   std::vector<float> speeds;
-  for (float s = cruise; s >= 6; s -= 4) speeds.push_back(s);
+  for (float s = cruise; s >= 4; s -= 4) speeds.push_back(s);
   for (float s = cruise + 6; s <= kTopSpeed; s += 6) speeds.push_back(s);
   speeds.push_back(kTopSpeed);
 
@@ -177,6 +208,10 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
   PathStart start{car.position.x, groundY, car.speed};
   PathLimits limits;
   limits.distance = std::max(40.0f, car.speed * 2.5f + 20);
+  if (world_ == 3) {
+    limits.maxFlightSeconds = kCargoHop;
+    limits.maxLandingSpeed = kCargoLanding;
+  }
   SpeedProfile profile;
   profile.stopX = StopX();
   float farthestSpeed = cruise, farthest = -1e9f;
@@ -205,7 +240,7 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
   profile.cruise = 0;
   limits.seconds = 5;
   bool canStop = CheckPath(terrain, start, profile, limits).passes();
-  if (jumpAhead && !runUpTried_ && canStop)
+  if (jumpAhead && !runUpTried_ && canStop && world_ != 3)
     if (auto from = RunUpFrom(car, groundY)) {
       StartBackingUp(car, *from);
       runUpTried_ = true;
@@ -213,11 +248,13 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
       return 0;
     }
   // Or wait for a moving plank, if stopping is safe; not for ever (a chain may never settle).
-  if (road_.anyPropMoving() && canStop && waitedFor_ < kLongestWait) {
+  if (road_.anyPropMoving() && canStop && waitedFor_ < kLongestWait && world_ != 3) {
     waitedFor_ += GameSession::kFrameSeconds * kPlanEveryFrames;
     reason_ = "ground: waiting;" + tried;
     return 0;
   }
+  // The goods ride best slowly, whatever lies ahead.
+  if (world_ == 3) farthestSpeed = std::min(farthestSpeed, cruise);
   reason_ = "ground: " + Whole(farthestSpeed) + " goes farthest;" + tried;
   return farthestSpeed;
 }
@@ -301,6 +338,11 @@ Pedal Autopilot::OnGround(const CarView& car) {
     }
     // Hold still on a slope with short presses against the roll.
     return car.speed < -0.6f ? Pedal::Gas : Pedal::None;
+  }
+  if (world_ == 2) {
+    // Pushing the parked cars off wants speed, not care.
+    reason_ = "ground: at the parked cars";
+    return SpeedPedal(car.speed, kRampRunSpeed);
   }
   if (--framesToPlan_ <= 0) {
     plannedSpeed_ = PlanSpeed(car, groundY);

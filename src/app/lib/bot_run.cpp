@@ -1,5 +1,6 @@
 #include "app/lib/bot_run.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/lib/autopilot.h"
@@ -40,10 +41,13 @@ BotResult RunBot(GameSession& session, const BotLimits& limits) {
   r.world = world;
   r.level = e.store()->GetInt(keys::Formed(keys::hangilevel, world), 1);
   Autopilot bot(session);
+  // The cargo roads run to 4.6 km, driven at a walking pace over their bumps.
+  float seconds = limits.seconds;
+  if (YolCiz* y = FindYolCiz(e); y && world == 3) seconds = std::max(seconds, y->_yoluzunlugu / 4 + 60);
   float startX = 0;
   bool started = false;
   int frames = 0;
-  const int limit = static_cast<int>(limits.seconds / GameSession::kFrameSeconds);
+  const int limit = static_cast<int>(seconds / GameSession::kFrameSeconds);
   std::string lastReason;
   for (; frames < limit; ++frames) {
     CarState car = session.Car();

@@ -46,6 +46,7 @@ const char* TroubleName(Trouble t) {
     case Trouble::Stall: return "stall";
     case Trouble::HardLanding: return "hard landing";
     case Trouble::Void: return "void";
+    case Trouble::Flight: return "flight";
   }
   return "?";
 }
@@ -146,6 +147,7 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
     airTime += kStep;
     v.flightSeconds = std::max(v.flightSeconds, airTime);
     if (airTime > kMaxFlight) return fail(Trouble::Void);
+    if (airTime > limits.maxFlightSeconds) return fail(Trouble::Flight);
     // A wheel coming down by an edge a little higher than itself rolls up onto it.
     auto top = terrain.ground(x, std::max(lastY, y) + kWheelStep, t);
     if (!top || *top < y) {

@@ -43,6 +43,7 @@ enum class Trouble {
   Stall,        // the car slows to a stop on a climb
   HardLanding,  // comes down much faster than the ground under it falls away
   Void,         // flies off with no ground to come down on
+  Flight,       // leaves the ground where it must not (the goods would fly out)
 };
 const char* TroubleName(Trouble t);
 
@@ -62,6 +63,9 @@ struct PathLimits {
   float maxClimbDegrees = 48;
   // Speed across the ground at touch-down: the suspension takes a level fall of 30 m.
   float maxLandingSpeed = 22;
+  // Longest time off the ground that does no harm (the cargo world keeps its goods only
+  // when the trailer hardly leaves the road).
+  float maxFlightSeconds = 1e9f;
   // When set, every step's point (x, y, and 1 in the air, 0 on the ground) is kept here.
   std::vector<Vec3>* trail = nullptr;
 };

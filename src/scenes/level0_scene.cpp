@@ -23,13 +23,13 @@ namespace {
 constexpr Color kHudText{1, 1, 1, 1};
 
 SceneObject* HudGroup(Engine& e, const char* name, SceneObject* hud, Vec2 at, Vec2 offset, const char* icon,
-                      const char* textName, const std::string& text = "") {
-  SceneObject* g = UiObject(e, name, hud, at, offset, {300, 70}, {at.x, at.y});
+                      const char* textName, float width = 300) {
+  SceneObject* g = UiObject(e, name, hud, at, offset, {width, 70}, {at.x, at.y});
   if (icon) {
     SceneObject* i = UiObject(e, std::string(name) + "Resim", g, anchor::Left, {36, 0}, {60, 60});
     AddImage(e, i, icon);
   }
-  MakeLabel(e, textName, g, anchor::Left, {80, 0}, {220, 60}, text, 34, kHudText, TextAlign::Left)
+  MakeLabel(e, textName, g, anchor::Left, {80, 0}, {width - 80, 60}, "", 34, kHudText, TextAlign::Left)
       ->GetComponent<UiRect>()->pivot = {0, 0.5f};
   return g;
 }
@@ -51,19 +51,23 @@ void BuildPedals(Engine& e, SceneObject* canvas, YolCiz& y) {
 }
 
 void BuildHud(Engine& e, SceneObject* canvas, YolCiz& y) {
+  // The top row runs from the left: level, score (its best below it), lives; counted from the
+  // left edge it stays clear of itself and of the pause button on a 4:3 screen too.
+  constexpr Vec2 kScoreAt{340, -20}, kLivesAt{650, -20};
+  constexpr float kLivesWidth = 160;
   SceneObject* hud = UiCanvas(e, "HUD", canvas);
   y._LevelIcon = HudGroup(e, "_LevelIcon", hud, anchor::TopLeft, {24, -20}, "Ui/star", "LevelTXT");
   y._MesafeIcon = HudGroup(e, "_MesafeIcon", hud, anchor::TopLeft, {24, -90}, "Ui/next", "MesafeTXT");
   y._MalzemeIcon = HudGroup(e, "_MalzemeIcon", hud, anchor::TopLeft, {24, -160}, "kutu", "MalzemeTXT");
   if (SceneObject* icon = y._MalzemeIcon->FindChild("_MalzemeIconResim")) icon->set_name("MalzemeIcon");
   y._HedefIcon = HudGroup(e, "_HedefIcon", hud, anchor::TopLeft, {24, -230}, "Ui/trophy", "MalzemeHedef");
-  y._SkorIcon = HudGroup(e, "_SkorIcon", hud, anchor::Top, {-150, -20}, "Ui/star", "SkorTXT");
+  y._SkorIcon = HudGroup(e, "_SkorIcon", hud, anchor::TopLeft, kScoreAt, "Ui/star", "SkorTXT");
   MakeLabel(e, "BestTXT", y._SkorIcon, anchor::Left, {80, -52}, {220, 40}, "", 26, {1, 0.9f, 0.5f, 1}, TextAlign::Left)
       ->GetComponent<UiRect>()->pivot = {0, 0.5f};
-  y._SkorIcon5 = HudGroup(e, "_SkorIcon5", hud, anchor::Top, {-150, -20}, "Ui/next", "SkorTXT");
+  y._SkorIcon5 = HudGroup(e, "_SkorIcon5", hud, anchor::TopLeft, kScoreAt, "Ui/next", "SkorTXT");
   MakeLabel(e, "BestTXT", y._SkorIcon5, anchor::Left, {80, -52}, {220, 40}, "", 26, {1, 0.9f, 0.5f, 1}, TextAlign::Left)
       ->GetComponent<UiRect>()->pivot = {0, 0.5f};
-  y._CanIcon = HudGroup(e, "_CanIcon", hud, anchor::TopRight, {-330, -20}, "Ui/heart", "CanTXT");
+  y._CanIcon = HudGroup(e, "_CanIcon", hud, anchor::TopLeft, kLivesAt, "Ui/heart", "CanTXT", kLivesWidth);
   y._MalzemeBorusu = UiObject(e, "_MalzemeBorusu", hud, anchor::TopRight, {-180, -200}, {90, 160});
   MakeLabel(e, "TrailerText", hud, anchor::Bottom, {0, 250}, {700, 50}, "", 30);
 }
@@ -104,6 +108,10 @@ void BuildLevel0(Engine& e) {
 
   SceneObject* canvas = UiCanvas(e, "Canvas");
   BuildHud(e, canvas, y);
+  // Start-up shows the groups of the world; a world without a HUD (the ramp world) shows none.
+  for (SceneObject* group : {y._LevelIcon, y._MesafeIcon, y._MalzemeIcon, y._HedefIcon, y._SkorIcon, y._SkorIcon5,
+                             y._CanIcon, y._MalzemeBorusu})
+    if (group) group->SetActive(false);
   BuildPedals(e, canvas, y);
   MakeLabel(e, "bitissay", canvas, anchor::Center, {0, 150}, {300, 160}, "", 120, {1, 0.85f, 0.2f, 1});
   BuildPauseMenu(e, canvas);

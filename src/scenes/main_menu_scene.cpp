@@ -4,6 +4,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/ui.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/world_props.h"
 #include "scenes/music_objects.h"
 #include "scenes/online_services.h"
 #include "scenes/scenes.h"
@@ -16,6 +17,7 @@ void BuildMainMenu(Engine& e) {
   AddMusicManager(e);
   BuildRoadScene(e, false);
   FrameMenuRoad(e);
+  AddMenuDecoration(e);
   AddMenuServices(e);
 
   SceneObject* canvas = UiCanvas(e, "Canvas");

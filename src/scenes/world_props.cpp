@@ -43,7 +43,8 @@ void AddWorldProps(Engine& e, YolCiz& y) {
 
 void AddMenuDecoration(Engine& e) {
   RegisterWheelGameTemplates(e);
-  AddWheelSpawner(MenuSpawner(e, "_TekerOlustur", {304, 78, 0}));
+  // Over the gap of the background road, so wheels that fall there leave the picture.
+  AddWheelSpawner(MenuSpawner(e, "_TekerOlustur", {318, 78, 0}));
   AddWheelSpawner(MenuSpawner(e, std::string(kFixedSpawnerName), {324, 80, 0}));
   AddSkyDrifters(e);
   AddRoadSign(e, kMenuSignX);

@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/ui.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/world_props.h"
 #include "scenes/music_objects.h"
 #include "scenes/online_services.h"
 #include "scenes/scenes.h"
@@ -76,6 +77,7 @@ void BuildWorldSelect(Engine& e) {
   AddMusicManager(e);
   BuildRoadScene(e, false);
   FrameMenuRoad(e);
+  AddMenuDecoration(e);
   AddMenuServices(e);
   auto* counts = e.CreateObject("_Ayarlar")->AddComponent<Ayarlar>();
   counts->Dunya1LevelSayisi = counts->Dunya2LevelSayisi = counts->Dunya3LevelSayisi = counts->Dunya4LevelSayisi =

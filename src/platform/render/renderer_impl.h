@@ -130,7 +130,10 @@ struct Renderer::Impl {
   void DrawMeshNow(const MeshDraw& draw);
   void SetModel(const Mat4& model);
   void BindStreamAttributes();
-  void BindTextureForDraw(TextureId texture);
+  // Meshes repeat their texture (road coordinates run far past 1); quads clamp it, so a
+  // picture's ink on one edge never bleeds onto the opposite edge.
+  void BindTextureForDraw(TextureId texture, bool repeat);
+  std::unordered_map<GLuint, GLint> wrapOf;
 };
 
 QuadVertex MakeVertex(Vec3 p, Vec2 uv, Color premultiplied);

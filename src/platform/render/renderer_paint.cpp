@@ -24,9 +24,17 @@ void Renderer::Impl::BindStreamAttributes() {
   streamBound = true;
 }
 
-void Renderer::Impl::BindTextureForDraw(TextureId texture) {
+void Renderer::Impl::BindTextureForDraw(TextureId texture, bool repeat) {
   const GpuTexture* t = FindTexture(texture);
-  glBindTexture(GL_TEXTURE_2D, t ? t->gl : white);
+  GLuint gl = t ? t->gl : white;
+  glBindTexture(GL_TEXTURE_2D, gl);
+  if (!t) return;
+  GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  auto [it, added] = wrapOf.try_emplace(gl, -1);
+  if (it->second == wrap) return;
+  it->second = wrap;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
 // Neighbouring quads with one texture share a run; a mesh or another texture starts a new one.
@@ -55,7 +63,7 @@ void Renderer::Impl::DrawMeshNow(const MeshDraw& draw) {
   glVertexAttrib4f(GlProgram::kColor, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
   streamBound = false;
   SetModel(draw.model);
-  BindTextureForDraw(draw.texture);
+  BindTextureForDraw(draw.texture, true);
   glDrawElements(GL_TRIANGLES, mesh.indexCount, mesh.indexType, nullptr);
 }
 
@@ -80,7 +88,7 @@ void Renderer::Impl::RunCommands() {
     }
     BindStreamAttributes();
     SetModel(kIdentity);
-    BindTextureForDraw(c.texture);
+    BindTextureForDraw(c.texture, false);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.quadCount * 6), GL_UNSIGNED_SHORT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(c.firstQuad) * 6 * sizeof(uint16_t)));
   }

@@ -30,6 +30,8 @@ constexpr float kCargoLanding = 6;          // and how hard it may come down
 constexpr float kCargoLook = 20;            // how far ahead the road's bumps are judged
 constexpr float kCargoThrow = 0.9f;         // the share of gravity the bumps may overcome
 constexpr float kCargoSlowest = 4;
+// The trailer and its goods, which the car pulls up every hill: (car + trailer) / car.
+constexpr float kTrailerLoad = 1.35f;
 constexpr float kRampRunSpeed = 30;         // world 2: off the ramp and into the parked cars
 constexpr float kTopSpeed = 46;
 // From the body's centre to the car's nose (hull and front wheel alike).
@@ -178,9 +180,10 @@ Pedal Autopilot::InAir(const CarView& car) {
   return AirPedal(car.rotation, car.angularVelocity, target, GameSession::kFrameSeconds);
 }
 
-float CargoSpeedOver(const RoadView& road, float x, float groundY) {
+float CargoSpeedOver(const RoadView& road, float x, float groundY, int goodsToSpare) {
   // The goods leave the trailer when the road throws it up faster than they fall: keep
-  // speed² × curvature of the road ahead below most of gravity.
+  // speed² × curvature of the road ahead below most of gravity, or a little above it when
+  // many goods can be lost before the level is.
   float bend = 0;
   float y0 = groundY;
   std::optional<float> a, b;
@@ -193,11 +196,16 @@ float CargoSpeedOver(const RoadView& road, float x, float groundY) {
     y0 = *c;
   }
   if (bend <= 1e-3f) return kCargoCruise;
-  return std::clamp(std::sqrt(kCargoThrow * kGravity / bend), kCargoSlowest, kCargoCruise);
+  float share = std::clamp(kCargoThrow + 0.1f * static_cast<float>(goodsToSpare - 2), kCargoThrow, 2.5f);
+  return std::clamp(std::sqrt(share * kGravity / bend), kCargoSlowest, kCargoCruise);
 }
 
 float Autopilot::PlanSpeed(const CarView& car, float groundY) {
-  const float cruise = world_ == 3 ? CargoSpeedOver(road_, car.position.x, groundY) : kCruise;
+  float cruise = kCruise;
+  if (world_ == 3) {
+    YolCiz* y = FindYolCiz(engine_);
+    cruise = CargoSpeedOver(road_, car.position.x, groundY, y ? y->_gmalzemesayisi - y->_hedef : 0);
+  }
   // The usual speed first, then slower, then faster (a gap may need a run-up).
   std::vector<float> speeds;
   for (float s = cruise; s >= 4; s -= 4) speeds.push_back(s);
@@ -214,6 +222,7 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
   }
   SpeedProfile profile;
   profile.stopX = StopX();
+  if (world_ == 3) profile.load = kTrailerLoad;
   float farthestSpeed = cruise, farthest = -1e9f;
   PathVerdict first;
   std::string tried;  // each speed and what stops it, for the log

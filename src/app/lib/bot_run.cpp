@@ -43,7 +43,7 @@ BotResult RunBot(GameSession& session, const BotLimits& limits) {
   Autopilot bot(session);
   // The cargo roads run to 4.6 km, driven at a walking pace over their bumps.
   float seconds = limits.seconds;
-  if (YolCiz* y = FindYolCiz(e); y && world == 3) seconds = std::max(seconds, y->_yoluzunlugu / 4 + 60);
+  if (YolCiz* y = FindYolCiz(e); y && world == 3) seconds = std::max(seconds, y->_yoluzunlugu / 3 + 60);
   float startX = 0;
   bool started = false;
   int frames = 0;

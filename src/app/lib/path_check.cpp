@@ -88,7 +88,7 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
       float sinA = std::sin(travelled), cosA = std::cos(travelled);
       float want = profile.cruise;
       if (profile.stopX) want = std::min(want, StoppingSpeed(*profile.stopX - x, profile.deceleration));
-      float up = std::min(profile.acceleration, kFriction * g * cosA) - g * sinA;
+      float up = std::min(profile.acceleration, kFriction * g * cosA) - profile.load * g * sinA;
       float down = -profile.deceleration * cosA - g * sinA;
       float a = s < want - 0.3f ? up : s > want + 0.3f ? down : std::clamp(0.0f, down, up);
       s = std::max(0.0f, s + a * kStep);

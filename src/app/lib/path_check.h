@@ -35,6 +35,8 @@ struct SpeedProfile {
   float acceleration = 7;          // what the motor gives on level ground
   float deceleration = 7;          // what locked wheels give
   float gravity = 9.81f * 0.98f;
+  // Weight pulled uphill for the weight on the driven wheels: more than 1 with a trailer.
+  float load = 1;
 };
 
 enum class Trouble {

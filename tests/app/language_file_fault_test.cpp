@@ -37,7 +37,7 @@ std::string Nested(int depth) {
 }
 
 TEST(LanguageFileFault, ADamagedFileIsReportedOnceAndTheGamePlays) {
-  const std::string real = testing::ReadBytes(kAssets / "lang.xml");
+  const std::string real = testing::ReadBytes(kAssets / kLanguageFile);
   ASSERT_GT(real.size(), 100u);
   const std::string truncated = real.substr(0, real.size() / 2);
   const std::string garbage = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR" + std::string(300, '\xff');

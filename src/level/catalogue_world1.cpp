@@ -75,16 +75,18 @@ constexpr std::string_view kLevel8 =
     "166|220|2|yukseklikbos,"
     "230|232.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis228,73,0Bitis";
 
-// 9: A long climb with a turning plank at the top.
+// 9: A long climb to a hilltop finish under a turning plank. The car needs ten seconds up
+// the hill, and by then a turning plank has tipped over: it turns high above the road, where
+// its ends pass clear of the driver, and the road runs on over a short step between blocks.
 constexpr std::string_view kLevel9 =
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,"
     "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|40|2|yukseklikbos,"
     "40|133|2|yukariartanyukseklik|bitisyuksekliksabitdegil|-1627.7,"
     "133.8|224.7|1.8|asagicukur|bitisyuksekliksabitdegil|-2136.8,"
-    "226|238|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,238|102.6|2|sabityataykutuYol#"
-    "Yol240|241|0.1|sabityukseklik|16.3,241|252|0.2|asagicukur|bitisyuksekliksabitdegil|-500,"
+    "226|238|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500000,238|121|2|sabityataykutuYol#"
+    "Yol240|241|0.1|sabityukseklik|102.45,241|252|0.2|asagicukur|bitisyuksekliksabitdegil|-500000,"
     "253|264|2|yukseklikbos,"
-    "275.2|275.82|0.03|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis275,113,0Bitis";
+    "275.55|275.82|0.015|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis275,113,0Bitis";
 
 // 10: A jump hump, then a turning plank.
 constexpr std::string_view kLevel10 =

@@ -9,6 +9,7 @@
 #include "play/world_setup.h"
 #include "play/yol_ciz.h"
 #include "vehicle/cameras.h"
+#include "worlds/finish_zones.h"
 
 namespace yokus {
 
@@ -90,6 +91,7 @@ void YolCiz::Start() {
     dunya = s.GetInt(keys::hangidunya, 0);
   }
   LevelSec(level, dunya);
+  if (scene == "Level0") FitParkingArea(e);
   // 13.
   hangiarabahizguc = 1;
   // 14. Controls of the world.

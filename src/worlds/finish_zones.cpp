@@ -1,5 +1,7 @@
 #include "worlds/finish_zones.h"
 
+#include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "platform/audio/sound_source.h"
@@ -7,6 +9,7 @@
 #include "platform/core/rendering.h"
 #include "platform/core/ui.h"
 #include "platform/physics/colliders.h"
+#include "platform/physics/physics_world.h"
 #include "platform/store/store.h"
 #include "play/store_keys.h"
 #include "play/yol_ciz.h"
@@ -98,9 +101,26 @@ void Dunya3Gecici::Update() {
   if (body && body->position().y < -20) engine().Destroy(&gameObject());
 }
 
+namespace {
+
+// Heights above the road's collision line; the parking area's holder stands on that line.
+constexpr float kTriggerCentre = 3.0f, kMarkingHeight = 0.6f, kFlagCentre = 1.5f;
+// Until it is fitted to the road: the road line lies about 9.7 below the finish point.
+constexpr Vec3 kUnfittedPlace{-4.8f, -9.7f, 0};
+
+std::optional<float> RoadLineAt(Engine& e, float x, float fromY) {
+  RaycastHit hit = PhysicsOf(e).Raycast({x, fromY}, {0, -1}, 80, [](const Collider& c) {
+    return c.gameObject().name() != "MeshPieceFizikyakup";
+  });
+  if (!hit) return std::nullopt;
+  return hit.point.y;
+}
+
+}  // namespace
+
 void BuildParkingFinish(Engine& e, SceneObject* finish) {
-  // The finish point stands about 11 above the road line; the car rolls 9.7 below it.
-  constexpr float kGround = -9.7f;
+  SceneObject* area = e.CreateObject("ParkingArea", finish);
+  area->set_localPosition(kUnfittedPlace);
   struct Part {
     const char* name;
     float x, width;
@@ -110,23 +130,41 @@ void BuildParkingFinish(Engine& e, SceneObject* finish) {
   const Part parts[] = {{"bitiscikis1", -7.0f, 1.2f}, {"bitisalani", -1.7f, 3.4f}, {"bitisalani1", 1.7f, 3.4f},
                         {"bitiscikis", 7.0f, 1.2f}};
   for (const Part& p : parts) {
-    SceneObject* o = e.CreateObject(p.name, finish);
-    o->set_localPosition({p.x, kGround + 3, 0});
+    SceneObject* o = e.CreateObject(p.name, area);
+    o->set_localPosition({p.x, kTriggerCentre, 0});
     auto* zone = o->AddComponent<BoxCollider2D>(Vec2{p.width, 9});
     zone->set_isTrigger(true);
     o->AddComponent<BitisAlani>();
   }
-  SceneObject* marking = e.CreateObject("Parking", finish);
-  marking->set_localPosition({0, kGround - 0.05f, -0.2f});
+  SceneObject* marking = e.CreateObject("Parking", area);
+  marking->set_localPosition({0, kMarkingHeight, -0.2f});
   auto* paint = marking->AddComponent<SpriteRenderer>(e.resources().LoadSprite("Finish/parking"));
   paint->drawSize = {11.0f, 0.8f};
   paint->sortingOrder = 6;
   for (float x : {-6.2f, 6.2f}) {
-    SceneObject* flag = e.CreateObject("Bayrak", finish);
-    flag->set_localPosition({x, kGround + 1.2f, 0.3f});
+    SceneObject* flag = e.CreateObject("Bayrak", area);
+    flag->set_localPosition({x, kFlagCentre, 0.3f});
     auto* sr = flag->AddComponent<SpriteRenderer>(e.resources().LoadSprite("Finish/flag"));
     sr->drawSize = {0.9f, 3.0f};
     sr->sortingOrder = 4;
+  }
+}
+
+void FitParkingArea(Engine& e) {
+  SceneObject* finish = e.FindIncludingInactive("FinishCollider");
+  SceneObject* area = finish ? finish->FindChild("ParkingArea") : nullptr;
+  if (!area) return;
+  Vec3 f = finish->position();
+  // The first stretch of level road ending at the finish point, below its height: a car can
+  // stand there. Levels whose end wall rises at the finish get it just before the wall.
+  for (float offset = kUnfittedPlace.x; offset >= -30; offset -= 0.5f) {
+    float x = f.x + offset;
+    auto left = RoadLineAt(e, x - 3.4f, f.y + 4), mid = RoadLineAt(e, x, f.y + 4), right = RoadLineAt(e, x + 3.4f, f.y + 4);
+    if (!left || !mid || !right) continue;
+    float lo = std::min({*left, *mid, *right}), hi = std::max({*left, *mid, *right});
+    if (hi - lo > 1.2f || hi > f.y - 4) continue;
+    area->set_localPosition({offset, *mid - f.y, 0});
+    return;
   }
 }
 

@@ -33,6 +33,9 @@ class Dunya3Gecici : public Component {
 
 // Builds the four parking parts, their markings and flags under "FinishCollider".
 void BuildParkingFinish(Engine& engine, SceneObject* finish);
+// Puts the parking area on the last stretch of road that a car can stand on, at or before
+// the finish point (the road must be built).
+void FitParkingArea(Engine& engine);
 // The cargo world's finish flag "Bitis1".
 SceneObject* BuildFinishFlag(Engine& engine);
 

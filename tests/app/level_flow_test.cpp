@@ -3,6 +3,7 @@
 
 #include "app/session_fixture.h"
 #include "platform/core/ui.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
 #include "play/pause.h"
@@ -82,8 +83,8 @@ TEST(LevelStart, WorldsSwitchTheirHudAndPlaceTheStart) {
 TEST(LevelEnd, StandingInTheParkingAreaForFourSecondsWinsAndUnlocks) {
   auto s = StartLevel(0, 1);
   s->RunSeconds(1);
-  float finishX = s->engine().FindIncludingInactive("FinishCollider")->position().x;
-  PlaceCar(*s, finishX);
+  float parkX = s->engine().FindIncludingInactive("ParkingArea")->position().x;
+  PlaceCar(*s, parkX);
   s->RunSeconds(0.5f);
   EXPECT_EQ(s->store().GetString("bitisdurum", ""), "aracicerde");
   s->RunSeconds(2);
@@ -171,6 +172,28 @@ TEST(PauseMenu, RetryInAScoredWorldRestartsItsFirstLevel) {
   s->RunFrames(2);
   EXPECT_EQ(s->store().GetInt("hangilevel5", 0), 1);
   EXPECT_EQ(s->store().GetString("Anasayfami", ""), "hayir");
+}
+
+}  // namespace
+}  // namespace yokus
+
+namespace yokus {
+namespace {
+
+// Where a level's end wall rises at its finish point, the parking area moves onto the road
+// before the wall; elsewhere it ends near the finish point.
+TEST(LevelStart, TheParkingAreaStandsOnRoadACarCanReach) {
+  for (int level : {1, 5, 6, 15}) {
+    auto s = testing::StartLevel(0, level);
+    s->RunFrames(1);
+    SceneObject* finish = s->engine().FindIncludingInactive("FinishCollider");
+    SceneObject* area = finish->FindChild("ParkingArea");
+    ASSERT_NE(area, nullptr);
+    EXPECT_LE(area->position().x, finish->position().x) << level;
+    EXPECT_GT(area->position().x, finish->position().x - 30) << level;
+    RaycastHit below = s->engine().physics().Raycast({area->position().x, area->position().y + 1}, {0, -1}, 3);
+    EXPECT_TRUE(below) << "no road under the parking area of level " << level;
+  }
 }
 
 }  // namespace

@@ -16,6 +16,13 @@
 
 namespace yokus {
 
+namespace {
+
+constexpr float kStuckSeconds = 45;  // longer than any wait for a plank or a count-down
+constexpr float kProgress = 2;       // metres that count as getting somewhere
+
+}  // namespace
+
 bool IsScoredWorld(int world) { return world >= 4 && world <= 6; }
 
 std::string FailureCause(Engine& engine, int world) {
@@ -49,13 +56,23 @@ BotResult RunBot(GameSession& session, const BotLimits& limits) {
   int frames = 0;
   const int limit = static_cast<int>(seconds / GameSession::kFrameSeconds);
   std::string lastReason;
-  for (; frames < limit; ++frames) {
+  // A car that has got nowhere for a long while will get nowhere: the run times out early.
+  float farthest = -1e9f;
+  int framesSinceProgress = 0;
+  const int stuckFrames = static_cast<int>(kStuckSeconds / GameSession::kFrameSeconds);
+  for (; frames < limit && framesSinceProgress < stuckFrames; ++frames) {
     CarState car = session.Car();
     if (car.exists && !started) {
       startX = car.x;
       started = true;
     }
     if (car.exists) r.distance = car.x - startX;
+    if (car.x > farthest + kProgress || car.x < farthest - kProgress * 20) {
+      farthest = car.x;
+      framesSinceProgress = 0;
+    } else {
+      ++framesSinceProgress;
+    }
     YolCiz* y = FindYolCiz(e);
     if (y && y->outcome != YolCiz::Outcome::Running) break;
     Pedal pedal = bot.Step();

@@ -8,7 +8,9 @@ class Engine;
 class GameSession;
 
 struct BotLimits {
-  float seconds = 150;  // simulated time before the run counts as timed out
+  // Simulated time before the run counts as timed out (longer on the cargo world's long
+  // roads); a car that gets nowhere for 45 s times out then.
+  float seconds = 150;
   bool verbose = false;  // write the autopilot's reasons to the log
 };
 

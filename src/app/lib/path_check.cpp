@@ -47,6 +47,7 @@ const char* TroubleName(Trouble t) {
     case Trouble::HardLanding: return "hard landing";
     case Trouble::Void: return "void";
     case Trouble::Flight: return "flight";
+    case Trouble::Edge: return "edge";
   }
   return "?";
 }
@@ -61,6 +62,7 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
   bool air = false;
   float airTime = 0;
   float travelled = 0;  // direction of the last step on the ground
+  float landedX = -1e9f;  // where the last real jump came down
   // The car starts lying along the ground under its wheels.
   auto rear0 = terrain.ground(x - kHalfBase, y + 0.5f, 0), front0 = terrain.ground(x + kHalfBase, y + kHalfBase * climb + 0.5f, 0);
   if (rear0 && front0 && std::abs(*rear0 - y) < 2 * kHalfBase && std::abs(*front0 - y) < 2 * kHalfBase)
@@ -132,6 +134,8 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
         continue;
       }
       // The ground falls away faster than the car would fall: it flies off the way it went.
+      // Just down from a jump, with its rear wheel still short of the edge, it tips over.
+      if (x - landedX < 2 * kHalfBase) return fail(Trouble::Edge);
       air = true;
       vx = s * cosA;
       vy = s * sinA;
@@ -168,6 +172,7 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
     y = *top;
     travelled = landing;
     air = false;
+    landedX = airTime >= kLevellingSeconds ? x : -1e9f;
   }
   v.reachedX = x;
   return v;

@@ -46,6 +46,7 @@ enum class Trouble {
   HardLanding,  // comes down much faster than the ground under it falls away
   Void,         // flies off with no ground to come down on
   Flight,       // leaves the ground where it must not (the goods would fly out)
+  Edge,         // comes down so near an edge that it tips over it nose first
 };
 const char* TroubleName(Trouble t);
 

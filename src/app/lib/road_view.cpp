@@ -155,7 +155,7 @@ void RoadView::Refresh(Engine& engine, float stepSeconds) {
   flagFinish.reset();
   if (SceneObject* f = engine.Find("FinishCollider")) {
     auto leftEdge = [&](const char* part) -> std::optional<float> {
-      SceneObject* o = f->FindChild(part);
+      SceneObject* o = f->FindDescendant(part);
       BoxCollider2D* zone = o ? o->GetComponent<BoxCollider2D>() : nullptr;
       if (!zone) return std::nullopt;
       return o->TransformPoint(zone->offset() - Vec2{zone->size().x * 0.5f, 0}).x;

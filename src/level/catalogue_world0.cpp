@@ -71,12 +71,14 @@ constexpr std::string_view kLevel10 =
     "160|161|0.5|sabityukseklik|0,161|212|2|yukseklikbos,"
     "222|224.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis234.12,11.09,0Bitis";
 
-// 11: A steepening descent, a step down, a plank across the gap and a lower road.
+// 11: A steepening descent, a step down, a plank across the gap and the road on beyond it at
+// the plank's height (a second drop off the plank's end landed the car on the far block's
+// steep edge, nose first).
 constexpr std::string_view kLevel11 =
     "Baslangic30,61.17,0BaslangicYol0|70|2|0,70|150|2|yukaricukur|bitisyuksekliksabitdegil|-700,"
     "150|151|0.5|sabityukseklik|24,151|200|2|yukseklikbos,"
     "200|212|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,213|20.5|10|kutuolusturYol#"
-    "Baslangic0,0,0BaslangicYol215|216|0.1|sabityukseklik|-71.4,"
+    "Baslangic0,0,0BaslangicYol215|216|0.1|sabityukseklik|-65.9,"
     "216|227|0.2|asagicukur|bitisyuksekliksabitdegil|-500,227|320|2|yukseklikbos,"
     "329.8|331.85|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis335.1,25.59,0Bitis";
 

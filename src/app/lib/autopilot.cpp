@@ -169,7 +169,8 @@ bool Autopilot::Parked(const CarView& car) const {
 
 Terrain Autopilot::Look() const {
   return {[this](float x, float ceiling, float seconds) { return road_.GroundAt(x, ceiling, seconds); },
-          [this](Vec2 low, Vec2 high, float seconds) { return road_.SolidIn(low, high, seconds); }};
+          [this](Vec2 low, Vec2 high, float seconds) { return road_.SolidIn(low, high, seconds); },
+          [this](float x, float y, float seconds) { return road_.CarryAt(x, y, seconds); }};
 }
 
 Pedal Autopilot::InAir(const CarView& car) {

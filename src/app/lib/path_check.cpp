@@ -94,15 +94,16 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
       float down = -profile.deceleration * cosA - g * sinA;
       float a = s < want - 0.3f ? up : s > want + 0.3f ? down : std::clamp(0.0f, down, up);
       s = std::max(0.0f, s + a * kStep);
-      if (s < 0.05f) {
+      Vec2 ride = terrain.carry ? terrain.carry(x, y, t) : Vec2{};
+      if (s < 0.05f && std::abs(ride.x) < 0.05f) {
         if (profile.stopX && std::abs(*profile.stopX - x) < 1.5f) break;  // parked
         if (want > 0.5f) return fail(Trouble::Stall);
         break;  // asked to wait, and waits
       }
       // The car rests on its wheels, a wheelbase apart: it bridges a dip, rides over a
       // small step, and follows the ground where either wheel finds it.
-      float dx = s * cosA * kStep, xn = x + dx;
-      float allow = dx * climb + kWheelStep;
+      float dx = s * cosA * kStep + ride.x * kStep, xn = x + dx;
+      float allow = std::abs(dx) * climb + kWheelStep + std::abs(ride.y) * kStep;
       auto near = [&](float at, float expected) -> std::optional<float> {
         auto h = terrain.ground(at, expected + allow, t);
         if (h && *h > expected - 2) return h;

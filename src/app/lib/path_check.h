@@ -18,6 +18,8 @@ struct Terrain {
   std::function<std::optional<float>(float x, float ceiling, float seconds)> ground;
   // Whether any solid crosses the box from `low` (left, bottom) to `high` (right, top).
   std::function<bool(Vec2 low, Vec2 high, float seconds)> solidIn;
+  // How the ground at (x, y) moves: a car standing on a ferrying plank goes with it.
+  std::function<Vec2(float x, float y, float seconds)> carry;
 };
 
 // Highest speed from which the car still stops within `distance` braking at `deceleration`.

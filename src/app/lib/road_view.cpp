@@ -233,6 +233,15 @@ bool RoadView::SolidIn(Vec2 low, Vec2 high, float seconds) const {
   return false;
 }
 
+Vec2 RoadView::CarryAt(float x, float y, float seconds) const {
+  for (const PropBox& p : props_) {
+    if (!p.moving() || p.unsteady) continue;
+    for (const SolidLine& side : p.SidesAt(seconds))
+      if (auto h = LineHeightAt(side, x); h && std::abs(*h - y) < 0.1f) return p.velocity;
+  }
+  return {};
+}
+
 std::optional<float> RoadView::CeilingAt(float x, float floor, float seconds) const {
   std::optional<float> best = road_.LowestAbove(x, floor);
   for (const PropBox& p : props_) {

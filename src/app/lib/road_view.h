@@ -66,6 +66,9 @@ class RoadView {
   std::optional<float> CeilingAt(float x, float floor, float seconds = 0) const;
   // Whether any solid crosses the box from `low` to `high`, `seconds` from now.
   bool SolidIn(Vec2 low, Vec2 high, float seconds = 0) const;
+  // The motion of the prop whose top carries a wheel at (x, y), `seconds` from now; none
+  // for the road.
+  Vec2 CarryAt(float x, float y, float seconds = 0) const;
   bool anyPropMoving() const;
   const std::vector<PropBox>& props() const { return props_; }
 

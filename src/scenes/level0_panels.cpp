@@ -12,6 +12,10 @@ namespace {
 
 constexpr Color kTitle{0.42f, 0.22f, 0.7f, 1};
 constexpr Color kBody{0.27f, 0.22f, 0.33f, 1};
+// The panel picture's cream inside starts about 50 px in from its frame: titles sit below
+// that edge and button rows above the bottom one, clear of the corner rivets.
+constexpr float kTitleDrop = -95;
+constexpr float kButtonRow = 105;
 
 SceneObject* Panel(Engine& e, const char* name, SceneObject* canvas, Vec2 size) {
   // A dimmed backdrop keeps clicks away from the game while the panel is open.
@@ -29,12 +33,13 @@ UiButton* PanelButton(Engine& e, SceneObject* box, const char* name, const char*
                       std::function<void()> onClick, const char* picture = "Ui/button") {
   UiButton* b = MakeButton(e, name, box, anchor::Bottom, offset, size, picture, std::move(onClick));
   b->gameObject().AddComponent<ButonSes>();
-  MakeLabel(e, label, &b->gameObject(), anchor::Center, {0, 4}, {size.x - 20, size.y - 20}, "", 30);
+  // The label keeps off the rounded ends of the button.
+  MakeLabel(e, label, &b->gameObject(), anchor::Center, {0, 4}, {size.x - 40, size.y - 20}, "", 30);
   return b;
 }
 
 SceneObject* Title(Engine& e, SceneObject* box, const char* name, float y) {
-  SceneObject* t = MakeLabel(e, name, box, anchor::Top, {0, y}, {640, 70}, "", 50, kTitle);
+  SceneObject* t = MakeLabel(e, name, box, anchor::Top, {0, y}, {620, 70}, "", 50, kTitle);
   t->GetComponent<UiText>()->outline = false;
   return t;
 }
@@ -49,54 +54,54 @@ SceneObject* Body(Engine& e, SceneObject* box, const char* name, Vec2 offset, Ve
 
 void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y) {
   // Win: back, retry, next level.
-  SceneObject* win = Panel(e, "LevelBitti", canvas, {760, 460});
-  Title(e, win, "LostBaslik", -60);
-  Body(e, win, "PanelText", {0, 40}, {640, 120});
-  PanelButton(e, win, "KapatButton", "KapatText", {-240, 80}, {210, 100}, [&y] { y.GeriDon(); });
-  PanelButton(e, win, "RetryButton", "RetryText", {0, 80}, {210, 100}, [&y] { y.TekrarOyna(); });
-  PanelButton(e, win, "SButton", "ResumeText", {240, 80}, {210, 100}, [&y] { y.SonrakiLevel(); });
+  SceneObject* win = Panel(e, "LevelBitti", canvas, {840, 460});
+  Title(e, win, "LostBaslik", kTitleDrop);
+  Body(e, win, "PanelText", {0, 30}, {640, 110});
+  PanelButton(e, win, "KapatButton", "KapatText", {-240, kButtonRow}, {210, 100}, [&y] { y.GeriDon(); });
+  PanelButton(e, win, "RetryButton", "RetryText", {0, kButtonRow}, {210, 100}, [&y] { y.TekrarOyna(); });
+  PanelButton(e, win, "SButton", "ResumeText", {240, kButtonRow}, {210, 100}, [&y] { y.SonrakiLevel(); });
   y.levelbitti = win->parent();
 
   // Failure: back, retry, skip, unlock all (the last two are bound when the panel opens).
-  SceneObject* fail = Panel(e, "LevelFailed", canvas, {800, 520});
-  Title(e, fail, "LostBaslik", -60);
-  Body(e, fail, "PanelText", {0, 70}, {660, 110});
-  PanelButton(e, fail, "KapatButton", "KapatText", {-250, 190}, {230, 96}, [&y] { y.GeriDon(); });
-  PanelButton(e, fail, "RetryButton", "RetryText", {0, 190}, {230, 96}, [&y] { y.TekrarOyna(); });
-  PanelButton(e, fail, "SButton", "ResumeText", {250, 190}, {230, 96}, {});
-  PanelButton(e, fail, "TButton", "TSkipText", {0, 70}, {520, 90}, {});
+  SceneObject* fail = Panel(e, "LevelFailed", canvas, {860, 540});
+  Title(e, fail, "LostBaslik", kTitleDrop);
+  Body(e, fail, "PanelText", {0, 70}, {660, 100});
+  PanelButton(e, fail, "KapatButton", "KapatText", {-245, 210}, {220, 96}, [&y] { y.GeriDon(); });
+  PanelButton(e, fail, "RetryButton", "RetryText", {0, 210}, {220, 96}, [&y] { y.TekrarOyna(); });
+  PanelButton(e, fail, "SButton", "ResumeText", {245, 210}, {220, 96}, {});
+  PanelButton(e, fail, "TButton", "TSkipText", {0, 95}, {520, 90}, {});
   y.levelfailed = fail->parent();
 
   // Score of the endless worlds.
-  SceneObject* score = Panel(e, "LevelSonsuz", canvas, {800, 540});
-  Title(e, score, "LostBaslik", -60);
+  SceneObject* score = Panel(e, "LevelSonsuz", canvas, {860, 560});
+  Title(e, score, "LostBaslik", kTitleDrop);
   Body(e, score, "SkorText", {-150, 110}, {280, 50});
   MakeLabel(e, "ESkor", score, anchor::Center, {150, 110}, {280, 60}, "", 44, kTitle);
   Body(e, score, "SkorBestText", {-150, 40}, {280, 50});
   MakeLabel(e, "EBest", score, anchor::Center, {150, 40}, {280, 60}, "", 44, kTitle);
-  PanelButton(e, score, "KapatButton", "KapatText", {-250, 200}, {230, 96}, [&y] { y.GeriDon(); });
-  PanelButton(e, score, "RetryButton", "RetryText", {0, 200}, {230, 96}, [&y] { y.TekrarOyna(); });
-  PanelButton(e, score, "SButton", "ResumeText", {250, 200}, {230, 96}, {});
-  PanelButton(e, score, "TButton", "TSkipText", {0, 80}, {520, 90}, {});
+  PanelButton(e, score, "KapatButton", "KapatText", {-245, 215}, {220, 96}, [&y] { y.GeriDon(); });
+  PanelButton(e, score, "RetryButton", "RetryText", {0, 215}, {220, 96}, [&y] { y.TekrarOyna(); });
+  PanelButton(e, score, "SButton", "ResumeText", {245, 215}, {220, 96}, {});
+  PanelButton(e, score, "TButton", "TSkipText", {0, 95}, {520, 90}, {});
   y.LevelSonsuz = score->parent();
 
   // Rating prompt.
-  SceneObject* rate = Panel(e, "Oyver", canvas, {720, 440});
-  Title(e, rate, "OyverBaslik", -60);
-  Body(e, rate, "OyverPanelText", {0, 40}, {620, 130});
-  PanelButton(e, rate, "OyverSatinAl", "OyverSatinAlText", {-160, 80}, {280, 100}, [&y] { y.Oyver(); });
-  PanelButton(e, rate, "OyverKapat", "OyverKapatText", {160, 80}, {280, 100}, [&y] { y.OyverEkraniKapat(); });
+  SceneObject* rate = Panel(e, "Oyver", canvas, {720, 460});
+  Title(e, rate, "OyverBaslik", kTitleDrop);
+  Body(e, rate, "OyverPanelText", {0, 25}, {600, 130});
+  PanelButton(e, rate, "OyverSatinAl", "OyverSatinAlText", {-155, kButtonRow}, {270, 100}, [&y] { y.Oyver(); });
+  PanelButton(e, rate, "OyverKapat", "OyverKapatText", {155, kButtonRow}, {270, 100}, [&y] { y.OyverEkraniKapat(); });
   y.oyver = rate->parent();
 }
 
 void BuildPauseMenu(Engine& e, SceneObject* canvas) {
   auto* pause = canvas->AddComponent<Pause>();
-  SceneObject* box = Panel(e, "PauseMenu", canvas, {720, 480});
-  Title(e, box, "PauseBaslik", -60);
-  Body(e, box, "PanelText", {0, 50}, {620, 100});
-  PanelButton(e, box, "KapatButton", "KapatText", {-230, 80}, {210, 100}, [pause] { pause->Exit(); });
-  PanelButton(e, box, "ResumeButton", "ResumeText", {0, 80}, {210, 100}, [pause] { pause->Resume(); });
-  PanelButton(e, box, "RetryButton", "RetryText", {230, 80}, {210, 100}, [pause] { pause->Retry(); });
+  SceneObject* box = Panel(e, "PauseMenu", canvas, {840, 480});
+  Title(e, box, "PauseBaslik", kTitleDrop);
+  Body(e, box, "PanelText", {0, 40}, {640, 100});
+  PanelButton(e, box, "KapatButton", "KapatText", {-240, kButtonRow}, {210, 100}, [pause] { pause->Exit(); });
+  PanelButton(e, box, "ResumeButton", "ResumeText", {0, kButtonRow}, {210, 100}, [pause] { pause->Resume(); });
+  PanelButton(e, box, "RetryButton", "RetryText", {240, kButtonRow}, {210, 100}, [pause] { pause->Retry(); });
   pause->PauseMen = box->parent();
   MakeButton(e, "PauseButton", canvas, anchor::TopRight, {-70, -64}, {96, 96}, "Ui/pause", [pause] { pause->Pausing(); });
 }

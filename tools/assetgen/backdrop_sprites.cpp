@@ -74,7 +74,8 @@ Canvas bushPicture() {
 Canvas sign() {
     Canvas c(180, 220);
     const Rgba wood = hex(0xc98a4a), dark = hex(0x3a2212);
-    toon(c, roundedBox({90, 150}, {9, 66}, 4), {hex(0xa0652e), 4, 4, 0.3f, 0.1f, 0.2f, dark});
+    // The post ends 4 px above the picture's edge, so its foot never shows above the board.
+    toon(c, roundedBox({90, 148}, {9, 64}, 4), {hex(0xa0652e), 4, 4, 0.3f, 0.1f, 0.2f, dark});
     const Shape board = grow(polygon({{16, 34}, {136, 34}, {168, 72}, {136, 110}, {16, 110}}), 6);
     toon(c, board, {wood, 5, 10, 0.4f, 0.12f, 0.3f, dark});
     grain(c, grow(board, -5), 4, 0.15f, 113, 6);

@@ -1,5 +1,6 @@
 // Interface pictures under Ui/: level buttons, generic buttons and panel (their
 // borders hold all detail so they can be nine-sliced), the pedals, icons and the logo.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -34,7 +35,10 @@ Canvas levelButton(bool locked) {
 
 Canvas plainButton(int w, int h, Rgba colour) {
     Canvas c(w, h);
-    buttonFace(c, {w * 0.5f, h * 0.5f}, {w * 0.5f - 1, h * 0.5f - 1}, std::min(w, h) * 0.3f, colour, 12);
+    // A clear margin all round: a stretched, shrunken button samples its edge rows, and the
+    // rim must not show there as a thin line.
+    const float margin = 4;
+    buttonFace(c, {w * 0.5f, h * 0.5f}, {w * 0.5f - margin, h * 0.5f - margin}, std::min(w, h) * 0.3f, colour, 12);
     return c;
 }
 
@@ -229,15 +233,20 @@ Canvas icon(const std::string& name) {
 Canvas logo() {
     Canvas c(900, 300);
     // Sun rays and a rising hill behind the word: "yokuş" is an uphill road.
+    // Everything stays inside the picture: the rays fade out before its edges and the hill
+    // ends in a round cap, so no straight cut shows where the picture ends.
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     for (int i = 0; i < 12; ++i) {
         const float a = i * 2 * kPi / 12 + 0.1f;
         const Vec2 centre{700, 140};
         fill(c, polygon({centre, centre + Vec2{std::cos(a - 0.12f), std::sin(a - 0.12f)} * 300,
                          centre + Vec2{std::cos(a + 0.12f), std::sin(a + 0.12f)} * 300}),
-             [centre](Vec2 p) { return hex(0xffe27a, 0.45f * (1 - clamp01(length(p - centre) / 300))); });
+             [centre, w, h](Vec2 p) {
+                 const float edge = clamp01(std::min({p.x, w - p.x, p.y, h - p.y}) / 40);
+                 return hex(0xffe27a, 0.45f * edge * (1 - clamp01(length(p - centre) / 300)));
+             });
     }
-    const Shape hill = intersect(grow(curve({{40, 290}, {300, 250}, {560, 170}, {760, 110}, {900, 104}}, 40), 0),
-                                 roundedBox({450, 150}, {445, 145}, 40));
+    const Shape hill = curve({{56, 252}, {300, 226}, {560, 160}, {760, 106}, {852, 100}}, 36);
     toon(c, hill, {hex(0x62c834), 6, 14, 0.4f, 0.15f, 0.4f, kUiInk});
     const Canvas car = carBody();
     blit(c, car, 700, 26, 0.42f);

@@ -45,6 +45,32 @@ ParticleConfig PresetNamed(const std::string& name) {
 
 Color Faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
+// The dark ring around light texts, in the ink of the interface pictures, so a white word
+// stays readable over clouds and snow.
+constexpr Color kTextInk{0.12f, 0.1f, 0.23f, 1};
+constexpr Vec2 kRing[] = {{1, 0}, {0.7f, 0.7f}, {0, 1}, {-0.7f, 0.7f}, {-1, 0}, {-0.7f, -0.7f}, {0, -1}, {0.7f, -0.7f}};
+
+float RingWidth(int px) { return std::max(1.0f, px * 0.05f); }
+
+// A 9-slice picture whose borders grow with the UI, so frames and button rims keep their
+// proportions from 720 to 1080 lines; the borders shrink together when the box is smaller.
+void DrawSliced(Renderer& r, TextureId tex, const Sprite& sprite, const PixelRect& box, float border, float scale,
+                Color c) {
+  float tw = static_cast<float>(sprite.width), th = static_cast<float>(sprite.height);
+  float b = std::min({border * scale, box.w / 2, box.h / 2});
+  const float xs[4] = {box.x, box.x + b, box.x + box.w - b, box.x + box.w};
+  const float ys[4] = {box.y, box.y + b, box.y + box.h - b, box.y + box.h};
+  const float us[4] = {0, border / tw, 1 - border / tw, 1};
+  // Rows run down the screen, texture v runs up the picture.
+  const float vs[4] = {1, 1 - border / th, border / th, 0};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      PixelRect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+      if (cell.w <= 0 || cell.h <= 0) continue;
+      r.DrawScreenQuad(tex, cell, c, 0, UvRect{us[col], vs[row + 1], us[col + 1], vs[row]});
+    }
+}
+
 }  // namespace
 
 ScenePainter::ScenePainter(Renderer& renderer, Engine& engine) : renderer_(renderer), engine_(engine) {
@@ -139,8 +165,14 @@ void ScenePainter::PaintWorld() {
         renderer_.DrawMesh(id, Texture(m.mainTexture.get()), m.color, Transform2D{pos, rot, {s.x, s.y}}, m.renderQueue,
                            mr->sortingOrder);
       } else if (auto* tm = dynamic_cast<TextMesh*>(c.get())) {
-        if (!tm->text.empty())
-          renderer_.DrawWorldText(tm->text, tm->pixelSize, pos, tm->worldUnitsPerPixel, tm->color, tm->sortingOrder);
+        if (tm->text.empty()) continue;
+        // Hints stand in the sky: the same dark ring as the interface's words.
+        float ring = RingWidth(tm->pixelSize) * tm->worldUnitsPerPixel;
+        Color ink{kTextInk.r, kTextInk.g, kTextInk.b, 0.85f * tm->color.a};
+        for (Vec2 d : kRing)
+          renderer_.DrawWorldText(tm->text, tm->pixelSize, {pos.x + d.x * ring, pos.y + d.y * ring, pos.z},
+                                  tm->worldUnitsPerPixel, ink, tm->sortingOrder);
+        renderer_.DrawWorldText(tm->text, tm->pixelSize, pos, tm->worldUnitsPerPixel, tm->color, tm->sortingOrder);
       } else if (auto* fx = dynamic_cast<ParticleEffect*>(c.get())) {
         PaintParticles(*fx, dt);
       }
@@ -196,28 +228,54 @@ void ScenePainter::PaintUi() {
       if (sprite || img->color.a > 0) {
         TextureId tex = Texture(sprite);
         if (img->sliceBorder > 0 && sprite) {
-          float bpx = img->sliceBorder;
-          renderer_.DrawScreenNineSlice(tex, r, NineSlice{bpx, bpx, bpx, bpx}, c);
+          DrawSliced(renderer_, tex, *sprite, r, img->sliceBorder, k * rect->AnimatedScale(), c);
         } else {
           renderer_.DrawScreenQuad(tex, r, c);
         }
       }
     }
     if (auto* text = o->GetComponent<UiText>(); text && text->isActiveAndEnabled() && !text->text.empty()) {
-      int px = std::max(8, static_cast<int>(text->fontSize * k * rect->AnimatedScale() + 0.5f));
-      Vec2 at, pivot;
-      switch (text->align) {
-        case TextAlign::Left: at = {b.x, b.y + b.h * 0.5f}; pivot = {0, 0.5f}; break;
-        case TextAlign::Right: at = {b.x + b.w, b.y + b.h * 0.5f}; pivot = {1, 0.5f}; break;
-        case TextAlign::Center: at = {b.x + b.w * 0.5f, b.y + b.h * 0.5f}; pivot = {0.5f, 0.5f}; break;
+      // A text longer than its box (another language, a big number) wraps or shrinks to fit.
+      // The fit is made at the panel's full size, so its lines hold while the panel grows in.
+      float grow = rect->AnimatedScale();
+      if (grow <= 0) continue;
+      int full = std::max(kSmallestTextPixels, static_cast<int>(text->fontSize * k + 0.5f));
+      const FittedText& fitted = Fitted(text->text, full, b.w / grow, b.h / grow);
+      int px = std::max(kSmallestTextPixels, static_cast<int>(fitted.pixelSize * grow + 0.5f));
+      float x = b.x + b.w * 0.5f, pivotX = 0.5f;
+      if (text->align == TextAlign::Left) x = b.x, pivotX = 0;
+      if (text->align == TextAlign::Right) x = b.x + b.w, pivotX = 1;
+      float lineHeight = 0;
+      for (const std::string& line : fitted.lines)
+        if (TextureId t = renderer_.TextTexture(line, px))
+          lineHeight = std::max(lineHeight, static_cast<float>(renderer_.Info(t).height));
+      float top = b.y + (b.h - lineHeight * static_cast<float>(fitted.lines.size())) * 0.5f;
+      float d = std::max(1.5f, px * 0.06f), ring = RingWidth(px), a = alpha * text->color.a;
+      for (size_t i = 0; i < fitted.lines.size(); ++i) {
+        const std::string& line = fitted.lines[i];
+        Vec2 at{x, top + lineHeight * (static_cast<float>(i) + 0.5f)}, pivot{pivotX, 0.5f};
+        if (text->outline) {
+          renderer_.DrawScreenText(line, px, {at.x + d, at.y + d}, {0.1f, 0.1f, 0.15f, 0.6f * a}, pivot);
+          for (Vec2 step : kRing)
+            renderer_.DrawScreenText(line, px, {at.x + step.x * ring, at.y + step.y * ring},
+                                     {kTextInk.r, kTextInk.g, kTextInk.b, 0.85f * a}, pivot);
+        }
+        renderer_.DrawScreenText(line, px, at, Faded(text->color, alpha), pivot);
       }
-      if (text->outline) {
-        float d = std::max(1.5f, px * 0.06f);
-        renderer_.DrawScreenText(text->text, px, {at.x + d, at.y + d}, {0.1f, 0.1f, 0.15f, 0.75f * alpha * text->color.a}, pivot);
-      }
-      renderer_.DrawScreenText(text->text, px, at, Faded(text->color, alpha), pivot);
     }
   }
+}
+
+const FittedText& ScenePainter::Fitted(const std::string& text, int pixelSize, float width, float height) {
+  auto key = std::make_tuple(text, pixelSize, static_cast<int>(width), static_cast<int>(height));
+  if (auto found = fitted_.find(key); found != fitted_.end()) return found->second;
+  // Counters change their text every frame: keep the table small.
+  if (fitted_.size() > 512) fitted_.clear();
+  auto measure = [this](const std::string& line, int px) {
+    TextureInfo info = renderer_.Info(renderer_.TextTexture(line, px));
+    return Vec2{static_cast<float>(info.width), static_cast<float>(info.height)};
+  };
+  return fitted_.emplace(key, FitText(text, pixelSize, width, height, measure)).first->second;
 }
 
 }  // namespace yokus

@@ -3,8 +3,11 @@
 // particles and the UI to the renderer.
 #include <map>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
+#include "app/lib/text_fit.h"
 #include "platform/render/renderer.h"
 
 namespace yokus {
@@ -37,6 +40,8 @@ class ScenePainter {
   void PaintWorld();
   void PaintParticles(ParticleEffect& effect, float dt);
   void PaintUi();
+  // The lines a UI text is drawn in, fitted to its box once per text, size and box.
+  const FittedText& Fitted(const std::string& text, int pixelSize, float width, float height);
   void ForgetStale();
 
   Renderer& renderer_;
@@ -45,6 +50,7 @@ class ScenePainter {
   std::map<const Mesh*, MeshEntry> meshes_;
   std::map<const ParticleEffect*, Effect> effects_;
   std::vector<std::unique_ptr<ParticleSystem>> fading_;  // effects whose object is gone
+  std::map<std::tuple<std::string, int, int, int>, FittedText> fitted_;
 };
 
 }  // namespace yokus

@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kPropSortingOrder = 10;
 constexpr int kChainGroup = -7;  // links and planks of one structure pass through each other
+// The links carry no collider, so their mass is the engine's choice: heavy enough that the
+// chain holds its 300 kg block without stretching or shaking apart.
+constexpr float kChainLinkMass = 30;
 
 struct PropPart {
   SceneObject* object;
@@ -75,7 +78,7 @@ void YolCiz::KutuOlustur(int kututipi, Vec3 kutukonumu, int kutuname) {
     if (marked) Marker(anchor.object, kutuname);
     for (int k = 0; k < 5; ++k) {
       PropPart link = MakePart(e, PropName("zincir_", kutuname), "zincir", 3, {x, y + 24 - 2.0f * k, z}, anchor.object, false);
-      Rigidbody2D* rb = Body(link.object, BodyType::Dynamic);
+      Rigidbody2D* rb = Body(link.object, BodyType::Dynamic, kChainLinkMass);
       Hinge(link.object, previous, {0, 0.5f}, {0, -0.44f});
       if (marked) Marker(link.object, kutuname);
       previous = rb;

@@ -146,3 +146,23 @@ TEST(PlacedObjects, CargoFlagMovesOnlyToTheExactRoadPoint) {
 
 }  // namespace
 }  // namespace yokus
+
+namespace yokus {
+namespace {
+
+TEST(PlacedObjects, AHangingChainSettlesAndStaysTogether) {
+  RoadScene s;
+  s.y->KutuOlustur(4, {100, 60, 0}, -1);
+  s.engine.RunFrames(60 * 10, 1.0f / 60);
+  SceneObject* block = s.engine.Find("AltSabit_-1");
+  SceneObject* anchor = s.engine.Find("SabitParca_-1");
+  EXPECT_NEAR(block->position().x, 100, 0.5f);
+  // Hanging straight: anchor, five links and the block's hook one below the other.
+  float hang = anchor->position().y - block->position().y;
+  EXPECT_GT(hang, 16);
+  EXPECT_LT(hang, 24);
+  for (auto* link : s.engine.FindAllNamed("zincir_-1")) EXPECT_NEAR(link->position().x, 100, 0.5f);
+}
+
+}  // namespace
+}  // namespace yokus

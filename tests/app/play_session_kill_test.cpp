@@ -64,7 +64,7 @@ void Win(const fs::path& file, int world, const char* unlockedKey, const auto& l
   auto game = OpenGame(file);
   game->OpenLevel(world, NextWin(game->store(), unlockedKey, levels));
   game->RunSeconds(0.5f);
-  PlaceCar(*game, game->engine().FindIncludingInactive("FinishCollider")->position().x);
+  PlaceCar(*game, game->engine().FindIncludingInactive("ParkingArea")->position().x);
   game->RunSeconds(6);  // four seconds in the parking area win; the end panel stores the unlock
 }
 

@@ -155,17 +155,27 @@ void FitParkingArea(Engine& e) {
   SceneObject* area = finish ? finish->FindChild("ParkingArea") : nullptr;
   if (!area) return;
   Vec3 f = finish->position();
-  // The first stretch of level road ending at the finish point, below its height: a car can
-  // stand there. Levels whose end wall rises at the finish get it just before the wall.
-  for (float offset = kUnfittedPlace.x; offset >= -30; offset -= 0.5f) {
-    float x = f.x + offset;
-    auto left = RoadLineAt(e, x - 3.4f, f.y + 4), mid = RoadLineAt(e, x, f.y + 4), right = RoadLineAt(e, x + 3.4f, f.y + 4);
-    if (!left || !mid || !right) continue;
-    float lo = std::min({*left, *mid, *right}), hi = std::max({*left, *mid, *right});
-    if (hi - lo > 1.2f || hi > f.y - 4) continue;
-    area->set_localPosition({offset, *mid - f.y, 0});
-    return;
-  }
+  // The stretch of level road nearest before the finish point, below its height, where a car
+  // can stand still: a flat stretch or the bottom of a dip first, any gentle one after that.
+  // Levels whose end wall rises at the finish get it just before the wall.
+  struct Fit {
+    float offset, line;
+  };
+  auto find = [&](auto&& acceptable) -> std::optional<Fit> {
+    for (float offset = kUnfittedPlace.x; offset >= -40; offset -= 0.5f) {
+      float x = f.x + offset;
+      auto left = RoadLineAt(e, x - 3.4f, f.y + 4), mid = RoadLineAt(e, x, f.y + 4),
+           right = RoadLineAt(e, x + 3.4f, f.y + 4);
+      if (!left || !mid || !right || std::max({*left, *mid, *right}) > f.y - 4) continue;
+      if (acceptable(*left, *mid, *right)) return Fit{offset, *mid};
+    }
+    return std::nullopt;
+  };
+  auto spread = [](float a, float b, float c) { return std::max({a, b, c}) - std::min({a, b, c}); };
+  std::optional<Fit> fit = find([&](float l, float m, float r) { return spread(l, m, r) <= 0.3f; });
+  if (!fit) fit = find([&](float l, float m, float r) { return spread(l, m, r) <= 2.5f && m <= l && m <= r; });
+  if (!fit) fit = find([&](float l, float m, float r) { return spread(l, m, r) <= 1.2f; });
+  if (fit) area->set_localPosition({fit->offset, fit->line - f.y, 0});
 }
 
 SceneObject* BuildFinishFlag(Engine& e) {

@@ -34,13 +34,13 @@ using Progress = std::map<std::string, int>;
 constexpr int kWorld0Wins[] = {1, 3, 4, 17, 21, 23, 24};
 constexpr int kWorld1Wins[] = {2, 3, 4, 5, 7, 8};
 
-// Puts the whole car down just above the road at x, at rest.
-void PlaceCar(GameSession& s, float x) {
+// Puts the whole car down, at rest, just above the road line at `spot`.
+void PlaceCar(GameSession& s, Vec3 spot) {
   SceneObject* body = PlayerBody(s.engine());
-  const float dx = x - body->position().x;
+  const float dx = spot.x - body->position().x, dy = spot.y + 1.5f - body->position().y;
   for (SceneObject* part : body->parent()->children()) {
     const Vec3 p = part->position();
-    part->set_position({p.x + dx, p.y + 1, p.z});
+    part->set_position({p.x + dx, p.y + dy, p.z});
     if (auto* rb = part->GetComponent<Rigidbody2D>()) rb->set_velocity({0, 0});
   }
 }
@@ -64,7 +64,7 @@ void Win(const fs::path& file, int world, const char* unlockedKey, const auto& l
   auto game = OpenGame(file);
   game->OpenLevel(world, NextWin(game->store(), unlockedKey, levels));
   game->RunSeconds(0.5f);
-  PlaceCar(*game, game->engine().FindIncludingInactive("ParkingArea")->position().x);
+  PlaceCar(*game, game->engine().FindIncludingInactive("ParkingArea")->position());
   game->RunSeconds(6);  // four seconds in the parking area win; the end panel stores the unlock
 }
 

@@ -53,11 +53,14 @@ constexpr Vec2 kRing[] = {{1, 0}, {0.7f, 0.7f}, {0, 1}, {-0.7f, 0.7f}, {-1, 0}, 
 float RingWidth(int px) { return std::max(1.0f, px * 0.05f); }
 
 // A 9-slice picture whose borders grow with the UI, so frames and button rims keep their
-// proportions from 720 to 1080 lines; the borders shrink together when the box is smaller.
+// proportions from 720 to 1080 lines. A box lower than the picture shows it evenly squeezed,
+// borders and middle alike: a middle row squashed to a sliver smears its outline sideways.
 void DrawSliced(Renderer& r, TextureId tex, const Sprite& sprite, const PixelRect& box, float border, float scale,
                 Color c) {
   float tw = static_cast<float>(sprite.width), th = static_cast<float>(sprite.height);
-  float b = std::min({border * scale, box.w / 2, box.h / 2});
+  float fitX = box.w >= 2 * border * scale ? scale : box.w / tw;
+  float fitY = box.h >= th * scale ? scale : box.h / th;
+  float b = std::min({border * std::min(fitX, fitY), box.w / 2, box.h / 2});
   const float xs[4] = {box.x, box.x + b, box.x + box.w - b, box.x + box.w};
   const float ys[4] = {box.y, box.y + b, box.y + box.h - b, box.y + box.h};
   const float us[4] = {0, border / tw, 1 - border / tw, 1};

@@ -265,14 +265,16 @@ void storm(Frame f) {
     for (int i = 0; i < 7; ++i)
         cloud(f.c, f.at(i / 6.0f, 0.08f + 0.05f * (i % 2)), 420 * f.s, 70 + i, hex(0x56627a), 0.95f);
     for (int i = 0; i < 5; ++i) cloud(f.c, f.at(0.1f + i / 4.5f, 0.24f), 300 * f.s, 80 + i, hex(0x6c7890), 0.9f);
-    // Wheels tumbling out of the sky, with speed streaks.
+    // Wheels tumbling out of the sky, with speed streaks: far off, small and hazed by the
+    // storm, so they never pass for the wheels that really fall on the road.
     Rng rng(71);
     for (int i = 0; i < 9; ++i) {
         const Vec2 p{rng.uniform(0.05f, 0.95f) * f.w, rng.uniform(0.32f, 0.62f) * f.h};
-        const float r = rng.uniform(22, 48) * f.s;
+        const float r = rng.uniform(12, 26) * f.s;
         fillSoft(f.c, capsule(p, p - Vec2{r * 0.4f, r * 3.5f}, r * 0.8f), linear(p, hex(0xdde6f5, 0.3f), p - Vec2{0, r * 3.5f}, hex(0xdde6f5, 0)),
                  r * 0.8f);
         wheel(f.c, p, r, rng.uniform(0, 6.28f), hex(0xb8c0cc), 2.5f * f.s);
+        fill(f.c, circle(p, r * 1.05f), solid(hex(0x56627a, 0.55f)));
     }
     rain(f.c, static_cast<int>(500 * f.w / 1920), 72, 40 * f.s, hex(0xc8d6ea, 0.45f));
     ridge(f.c, rollingHills(0.76f * f.h, 40 * f.s, 700 * f.s, 73), ridgeStyle(hex(0x4a5e5a), hex(0x3a4a48), 200 * f.s));

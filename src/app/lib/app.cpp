@@ -15,6 +15,7 @@
 #include "app/lib/window_loop.h"
 #include "platform/render/renderer.h"
 #include "level/level_commands.h"
+#include "level/world_tables.h"
 #include "platform/core/log.h"
 #include "scenes/scenes.h"
 
@@ -81,7 +82,15 @@ int RunApp(int argc, char** argv) {
     std::cerr << "yokus: unknown scene \"" << sceneName << "\" (see yokus --help)\n";
     return 2;
   }
-  if (o.world) session.OpenLevel(*o.world, *o.level);
+  if (o.world) {
+    int levels = LevelCountOfWorld(*o.world);
+    if (levels == 0 || *o.level < 1 || *o.level > levels) {
+      std::cerr << "yokus: there is no level " << *o.level << " in world " << *o.world
+                << (levels ? " (it has levels 1 to " + std::to_string(levels) + ")" : " (the worlds are 0 to 6)") << "\n";
+      return 2;
+    }
+    session.OpenLevel(*o.world, *o.level);
+  }
   else session.LoadScene(sceneName);
   if (o.press && !screenshot) {
     if (std::string error = RunPresses(session, presses); !error.empty()) {

@@ -111,7 +111,9 @@ Progress OpenIntact(const fs::path& file) {
 void ExpectNotBehind(const Progress& now, const Progress& before, const char* what) {
   for (const char* key : kProgressKeys) {
     auto found = before.find(key);
-    if (found != before.end()) EXPECT_GE(now.at(key), found->second) << key << " went back from " << what;
+    if (found != before.end()) {
+      EXPECT_GE(now.at(key), found->second) << key << " went back from " << what;
+    }
   }
 }
 

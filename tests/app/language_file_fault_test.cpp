@@ -71,7 +71,9 @@ TEST(LanguageFileFault, ADamagedFileIsReportedOnceAndTheGamePlays) {
       }();
       const testing::ChildResult run = testing::RunGame(withData, options);
       EXPECT_TRUE(run.exited && run.status == 0) << "status " << run.status << "\n" << run.err;
-      if (c.said) EXPECT_EQ(testing::LinesWith(run.err, c.said), 1) << run.err;
+      if (c.said) {
+        EXPECT_EQ(testing::LinesWith(run.err, c.said), 1) << run.err;
+      }
       EXPECT_EQ(testing::RepeatedLines(run.err), (std::map<std::string, int>{})) << run.err;
     }
   }

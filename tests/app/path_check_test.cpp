@@ -17,7 +17,8 @@ Terrain Polyline(std::vector<Vec2> points) {
   auto lines = std::make_shared<SolidLines>();
   for (size_t i = 0; i + 1 < points.size(); ++i) lines->Add(points[i], points[i + 1]);
   return {[lines](float x, float ceiling, float) { return lines->HighestAtOrBelow(x, ceiling); },
-          [lines](Vec2 low, Vec2 high, float) { return lines->AnyInBox(low, high); }};
+          [lines](Vec2 low, Vec2 high, float) { return lines->AnyInBox(low, high); },
+          {}};
 }
 
 PathVerdict Drive(const Terrain& ground, float speed, float cruise, std::optional<float> stopX = {}) {
@@ -99,7 +100,8 @@ TEST(PathCheck, APlankThatRisesOutOfTheWayIsWaitedFor) {
                [](Vec2 low, Vec2 high, float t) {
                  bool block = t < 2 && low.x < 22 && high.x > 20 && low.y < 5;
                  return block || (low.y <= 0 && high.y >= 0);
-               }};
+               },
+               {}};
   EXPECT_EQ(Drive(gate, 20, 20).trouble, Trouble::Wall);
   PathVerdict waiting = Drive(gate, 0, 6);
   EXPECT_TRUE(waiting.passes()) << TroubleName(waiting.trouble) << " at " << waiting.troubleX;

@@ -103,6 +103,8 @@ int RunApp(int argc, char** argv) {
     BotLimits limits;
     limits.verbose = o.verbose;
     std::cout << FormatBotResult(RunBot(session, limits)) << "\n";
+    // The end panel opens and writes the unlock a moment after the win.
+    session.RunSeconds(1);
     return 0;
   }
   if (o.headless && !screenshot) {

@@ -87,7 +87,9 @@ void BuildLevel0(Engine& e) {
   }
   e.CreateObject("KameraOdakla")->set_position({20, 70, 0});
   AddWorldProps(e, y);
-  SceneObject* hint = e.CreateObject("AraciDurdurText");
+  // The parking hint belongs to the countryside's decoration: the worlds without a parking
+  // finish never show it.
+  SceneObject* hint = e.CreateObject("AraciDurdurText", y.D[0]);
   hint->set_position({72, 69, 0});
   auto* hintText = hint->AddComponent<TextMesh>();
   hintText->pixelSize = 40;

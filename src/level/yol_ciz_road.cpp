@@ -1,8 +1,7 @@
 // The play controller's road building: the level description turned into block objects
 // with their three ground pieces.
-#include <charconv>
-
 #include "level/level_description.h"
+#include "level/level_number.h"
 #include "level/road_profile.h"
 #include "level/surface_mesh.h"
 #include "platform/core/engine.h"
@@ -21,17 +20,6 @@ namespace {
 SceneObject* FindLastNamed(Engine& engine, const std::string& name) {
   auto all = engine.FindAllNamed(name, true);
   return all.empty() ? nullptr : all.back();
-}
-
-std::string ShortestText(float v) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : std::string("0");
-}
-
-void SetAnyText(SceneObject* o, const std::string& text) {
-  if (auto* t = o->GetComponent<UiText>()) t->text = text;
-  if (auto* t = o->GetComponent<TextMesh>()) t->text = text;
 }
 
 }  // namespace
@@ -146,7 +134,7 @@ void YolCiz::ZeminAltiCiz(const std::vector<Vec3>& gelen, bool tersmi, float alt
       for (const Vec3& p : gelen) {
         SceneObject* readOut = engine().Find("TextSonXY");
         if (!readOut) break;
-        SetAnyText(readOut, "Sonxy=" + ShortestText(p.x) + "," + ShortestText(p.y));
+        SetObjectText(readOut, "Sonxy=" + FormatShortest(p.x) + "," + FormatShortest(p.y));
         store().SetInt(keys::SonX, static_cast<int>(p.x));
         store().SetInt(keys::SonY, static_cast<int>(p.y));
       }

@@ -15,12 +15,7 @@ namespace yokus {
 
 namespace {
 
-void SetText(Engine& e, const char* name, const std::string& text) {
-  if (SceneObject* o = e.Find(name)) {
-    if (auto* t = o->GetComponent<UiText>()) t->text = text;
-    if (auto* t = o->GetComponent<TextMesh>()) t->text = text;
-  }
-}
+void SetText(Engine& e, const char* name, const std::string& text) { SetObjectText(e.Find(name), text); }
 
 }  // namespace
 

@@ -16,10 +16,7 @@ namespace yokus {
 namespace {
 
 void SetText(Engine& e, const char* name, const std::string& text) {
-  if (SceneObject* o = e.FindIncludingInactive(name)) {
-    if (auto* t = o->GetComponent<UiText>()) t->text = text;
-    if (auto* t = o->GetComponent<TextMesh>()) t->text = text;
-  }
+  SetObjectText(e.FindIncludingInactive(name), text);
 }
 
 void Show(SceneObject* o, bool on) {

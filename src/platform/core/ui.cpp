@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/engine.h"
+#include "platform/core/rendering.h"
 
 namespace yokus {
 
@@ -106,6 +107,12 @@ float Animator::alpha() const {
 }
 
 void Animator::Update() { t_ = std::min(1.0f, t_ + engine().time().unscaledDeltaTime / kDuration); }
+
+void SetObjectText(SceneObject* object, const std::string& text) {
+  if (!object) return;
+  if (auto* t = object->GetComponent<UiText>()) t->text = text;
+  if (auto* t = object->GetComponent<TextMesh>()) t->text = text;
+}
 
 namespace {
 void Collect(SceneObject* o, std::vector<SceneObject*>& out) {

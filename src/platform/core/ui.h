@@ -142,6 +142,9 @@ class UiInput {
   UiInputField* focused_ = nullptr;
 };
 
+// Shows `text` on the object's UI text and world text, whichever it has (no-op for null).
+void SetObjectText(SceneObject* object, const std::string& text);
+
 // Every shown UI object in painting order (parents before children, creation order).
 std::vector<SceneObject*> UiPaintOrder(Engine& engine);
 // Presses and releases a shown button by object name; false when there is none.

@@ -1,9 +1,11 @@
 #include "app/lib/autopilot.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <vector>
 
+#include "app/lib/cargo_pace.h"
 #include "app/lib/game_session.h"
 #include "platform/core/engine.h"
 #include "platform/core/ui.h"
@@ -24,14 +26,6 @@ namespace {
 constexpr float kRideHeight = 1.3f;
 constexpr float kGravity = 9.81f * 0.98f;  // every pedal flies with gravity scale 0.98
 constexpr float kCruise = 24;               // a safe speed on open road
-constexpr float kCargoCruise = 12;          // gentle, so the goods stay in the trailer
-constexpr float kCargoHop = 0.4f;           // the longest the cargo car may leave the road
-constexpr float kCargoLanding = 6;          // and how hard it may come down
-constexpr float kCargoLook = 20;            // how far ahead the road's bumps are judged
-constexpr float kCargoThrow = 0.9f;         // the share of gravity the bumps may overcome
-constexpr float kCargoSlowest = 4;
-// The trailer and its goods, which the car pulls up every hill: (car + trailer) / car.
-constexpr float kTrailerLoad = 1.35f;
 constexpr float kRampRunSpeed = 30;         // world 2: off the ramp and into the parked cars
 constexpr float kTopSpeed = 46;
 // From the body's centre to the car's nose (hull and front wheel alike).
@@ -181,31 +175,12 @@ Pedal Autopilot::InAir(const CarView& car) {
   return AirPedal(car.rotation, car.angularVelocity, target, GameSession::kFrameSeconds);
 }
 
-float CargoSpeedOver(const RoadView& road, float x, float groundY, int goodsToSpare) {
-  // The goods leave the trailer when the road throws it up faster than they fall: keep
-  // speed² × curvature of the road ahead below most of gravity, or a little above it when
-  // many goods can be lost before the level is.
-  float bend = 0;
-  float y0 = groundY;
-  std::optional<float> a, b;
-  for (float at = x - kCargoLook * 0.2f; at < x + kCargoLook; at += 0.5f) {
-    auto c = road.GroundAt(at, y0 + 2);
-    if (!c) continue;
-    if (a && b) bend = std::max(bend, std::abs(*a - 2 * *b + *c) / 0.25f);
-    a = b;
-    b = c;
-    y0 = *c;
-  }
-  if (bend <= 1e-3f) return kCargoCruise;
-  float share = std::clamp(kCargoThrow + 0.1f * static_cast<float>(goodsToSpare - 2), kCargoThrow, 2.5f);
-  return std::clamp(std::sqrt(share * kGravity / bend), kCargoSlowest, kCargoCruise);
-}
-
 float Autopilot::PlanSpeed(const CarView& car, float groundY) {
   float cruise = kCruise;
+  if (const char* cap = std::getenv("BOTCAP")) { reason_ = "cap"; return std::atof(cap); }
   if (world_ == 3) {
     YolCiz* y = FindYolCiz(engine_);
-    cruise = CargoSpeedOver(road_, car.position.x, groundY, y ? y->_gmalzemesayisi - y->_hedef : 0);
+    cruise = CargoSpeedOver(road_, car.position.x, groundY, y ? y->_gmalzemesayisi - y->_hedef : 0, kGravity);
   }
   // The usual speed first, then slower, then faster (a gap may need a run-up).
   std::vector<float> speeds;
@@ -217,13 +192,9 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
   PathStart start{car.position.x, groundY, car.speed};
   PathLimits limits;
   limits.distance = std::max(40.0f, car.speed * 2.5f + 20);
-  if (world_ == 3) {
-    limits.maxFlightSeconds = kCargoHop;
-    limits.maxLandingSpeed = kCargoLanding;
-  }
   SpeedProfile profile;
   profile.stopX = StopX();
-  if (world_ == 3) profile.load = kTrailerLoad;
+  if (world_ == 3) ApplyCargoLimits(limits, profile);
   float farthestSpeed = cruise, farthest = -1e9f;
   PathVerdict first;
   std::string tried;  // each speed and what stops it, for the log

@@ -11,6 +11,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
 #include "play/game_settings.h"
+#include "play/replay_theater.h"
 #include "play/score_format.h"
 #include "play/score_posting.h"
 #include "play/store_keys.h"
@@ -117,9 +118,13 @@ Routine YolCiz::BekleLeveliBitir() {
   OpenPanel(levelbitti);
   FillTexts(engine(), levelbitti,
             {{"LostBaslik", "win_baslik"}, {"PanelText", "win_panel"}, {"KapatText", "pause_geri"},
-             {"RetryText", "pause_retry"}, {"ResumeText", "win_sonraki"}});
+             {"RetryText", "pause_retry"}, {"ResumeText", "win_sonraki"}, {"IzleText", "win_izle"}});
   if (level + 1 > 24 && levelbitti)
     if (SceneObject* next = levelbitti->FindDescendant("SButton")) next->SetActive(false);
+  if (SceneObject* watch = levelbitti ? levelbitti->FindDescendant("IzleButton") : nullptr) {
+    auto* theater = engine().service<ReplayTheater>();
+    watch->SetActive(theater && theater->CanWatchLastRun());
+  }
   Show(levelfailed, false);
   StartRoutine(BirazBekleZamaniDurdur());
 }

@@ -3,6 +3,8 @@
 #include "frontend/buton_ses.h"
 #include "platform/core/engine.h"
 #include "play/pause.h"
+#include "play/replay_banner.h"
+#include "play/replay_theater.h"
 #include "play/yol_ciz.h"
 #include "scenes/ui_builders.h"
 
@@ -53,14 +55,22 @@ SceneObject* Body(Engine& e, SceneObject* box, const char* name, Vec2 offset, Ve
 }  // namespace
 
 void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y) {
-  // Win: back, retry, next level.
-  SceneObject* win = Panel(e, "LevelBitti", canvas, {840, 460});
+  // Win: back, retry, next level, and watching the run again where the game can replay it.
+  SceneObject* win = Panel(e, "LevelBitti", canvas, {840, 540});
   Title(e, win, "LostBaslik", kTitleDrop);
-  Body(e, win, "PanelText", {0, 30}, {640, 110});
+  Body(e, win, "PanelText", {0, 55}, {640, 100});
+  PanelButton(e, win, "IzleButton", "IzleText", {0, 228}, {330, 84}, [&e] {
+    if (auto* theater = e.service<ReplayTheater>()) theater->WatchLastRun();
+  });
   PanelButton(e, win, "KapatButton", "KapatText", {-240, kButtonRow}, {210, 100}, [&y] { y.GeriDon(); });
   PanelButton(e, win, "RetryButton", "RetryText", {0, kButtonRow}, {210, 100}, [&y] { y.TekrarOyna(); });
   PanelButton(e, win, "SButton", "ResumeText", {240, kButtonRow}, {210, 100}, [&y] { y.SonrakiLevel(); });
   y.levelbitti = win->parent();
+
+  // Above the panels: the note shown while a recorded run plays.
+  SceneObject* note = MakeLabel(e, "IzleniyorText", canvas, anchor::Top, {0, -150}, {900, 60}, "", 34);
+  note->SetActive(false);
+  canvas->AddComponent<ReplayBanner>()->label = note;
 
   // Failure: back, retry, skip, unlock all (the last two are bound when the panel opens).
   SceneObject* fail = Panel(e, "LevelFailed", canvas, {860, 540});

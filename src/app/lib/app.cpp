@@ -11,6 +11,7 @@
 #include "app/lib/game_session.h"
 #include "app/lib/options.h"
 #include "app/lib/press_list.h"
+#include "app/lib/replay_file.h"
 #include "app/lib/verify.h"
 #include "app/lib/window_loop.h"
 #include "platform/render/renderer.h"
@@ -21,64 +22,71 @@
 
 namespace yokus {
 
+static void PrintCar(GameSession& session) {
+  CarState car = session.Car();
+  std::printf("x=%.2f y=%.2f speed=%.2f state=%s\n", car.x, car.y, car.speed, car.state.c_str());
+}
+
 static int RunDrive(GameSession& session, const DriveScript& script) {
   for (const DriveStep& step : script.steps) {
     session.HoldPedals(step.pedal);
     session.RunSeconds(step.seconds);
   }
   session.HoldPedals(Pedal::None);
-  CarState car = session.Car();
-  std::printf("x=%.2f y=%.2f speed=%.2f state=%s\n", car.x, car.y, car.speed, car.state.c_str());
+  PrintCar(session);
   return 0;
 }
 
-int RunApp(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  ParseResult parsed = ParseOptions(args);
-  if (!parsed.error.empty()) {
-    std::cerr << "yokus: " << parsed.error << "\n";
-    return 2;
+static void RunWatch(GameSession& session) {
+  while (session.Watching() && !session.engine().quitRequested()) session.Frame(GameSession::kFrameSeconds);
+}
+
+// A headless replay says where the car ended and whether that is where the recording ended.
+static int ReportWatch(GameSession& session, const Replay& replay) {
+  if (!session.watchError().empty()) {
+    std::cerr << "yokus: --replay: " << session.watchError() << "\n";
+    return 1;
   }
-  const Options& o = parsed.options;
-  if (o.help) {
-    std::cout << HelpText();
+  PrintCar(session);
+  if (!replay.result) return 0;
+  CarState car = session.Car();
+  const ReplayResult& want = *replay.result;
+  if (car.exists && car.x == want.x && car.y == want.y && car.state == want.state) {
+    std::printf("the replay ends where the recorded run ended\n");
     return 0;
   }
-  if (!o.command.empty() && o.command[0] == "level")
-    return RunLevelCommand(std::vector<std::string>(o.command.begin() + 1, o.command.end()), std::cout, std::cerr);
-  if (!o.command.empty() && o.command[0] == "verify")
-    return RunVerifyCommand(std::vector<std::string>(o.command.begin() + 1, o.command.end()), ResolveAssetDir(),
-                            std::cout, std::cerr);
-  SetVerboseLog(o.verbose);
+  std::fprintf(stderr, "yokus: --replay: the recorded run ended at x=%.9g y=%.9g (%s); this replay did not\n",
+               want.x, want.y, want.state.c_str());
+  return 1;
+}
 
-  DriveScript script;
-  if (o.drive) {
-    script = ParseDriveScript(*o.drive);
-    if (!script.error.empty()) {
-      std::cerr << "yokus: --drive: " << script.error << "\n";
+static int WriteRecording(GameSession& session, const std::string& file) {
+  std::optional<Replay> run = session.LastRun();
+  if (!run) {
+    std::cerr << "yokus: --record: no level was played, so " << file << " was not written\n";
+    return 1;
+  }
+  if (std::string error = WriteReplayFile(file, *run); !error.empty()) {
+    std::cerr << "yokus: --record: " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+static int Play(GameSession& session, const Options& o, const std::string& sceneName, const DriveScript& script,
+                const PressList& presses, const Replay* replay) {
+  const bool screenshot = o.screenshot.has_value();
+  if (replay) {
+    if (!session.engine().HasScene(replay->scene)) {
+      std::cerr << "yokus: --replay: the recorded scene \"" << replay->scene << "\" is not in this game\n";
       return 2;
     }
-  }
-  PressList presses;
-  if (o.press) {
-    presses = ParsePressList(*o.press);
-    if (!presses.error.empty()) {
-      std::cerr << "yokus: --press: " << presses.error << "\n";
-      return 2;
+    session.Watch(*replay);
+    if (o.headless && !screenshot) {
+      RunWatch(session);
+      return ReportWatch(session, *replay);
     }
-  }
-  std::string sceneName = o.scene.value_or(kSceneMainMenu);
-  bool screenshot = o.screenshot.has_value();
-  // A screenshot renders real frames without a display.
-  if (screenshot && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  SessionConfig config;
-  config.headless = o.headless || screenshot;
-  config.seed = o.seed;
-  config.storeFile = ResolveDataDir(o.dataDir) / "yokus.db";
-  config.assetDir = ResolveAssetDir();
-  GameSession session(config);
-  if (!session.storeNotice().empty()) std::cerr << "yokus: " << session.storeNotice() << "\n";
-  if (!session.engine().HasScene(sceneName)) {
+  } else if (!session.engine().HasScene(sceneName)) {
     std::cerr << "yokus: unknown scene \"" << sceneName << "\" (see yokus --help)\n";
     return 2;
   }
@@ -90,8 +98,9 @@ int RunApp(int argc, char** argv) {
       return 2;
     }
     session.OpenLevel(*o.world, *o.level);
+  } else if (!replay) {
+    session.LoadScene(sceneName);
   }
-  else session.LoadScene(sceneName);
   if (o.press && !screenshot) {
     if (std::string error = RunPresses(session, presses); !error.empty()) {
       std::cerr << "yokus: --press: " << error << "\n";
@@ -139,6 +148,10 @@ int RunApp(int argc, char** argv) {
       ScreenshotPainting painting(session, *renderer);
       RunDrive(session, script);
     }
+    if (replay) {
+      ScreenshotPainting painting(session, *renderer);
+      RunWatch(session);
+    }
     if (o.bot) {
       ScreenshotPainting painting(session, *renderer);
       BotLimits limits;
@@ -153,6 +166,67 @@ int RunApp(int argc, char** argv) {
   }
   RunWindow(session, *renderer, o.frames);
   return 0;
+}
+
+int RunApp(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ParseResult parsed = ParseOptions(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "yokus: " << parsed.error << "\n";
+    return 2;
+  }
+  const Options& o = parsed.options;
+  if (o.help) {
+    std::cout << HelpText();
+    return 0;
+  }
+  if (!o.command.empty() && o.command[0] == "level")
+    return RunLevelCommand(std::vector<std::string>(o.command.begin() + 1, o.command.end()), std::cout, std::cerr);
+  if (!o.command.empty() && o.command[0] == "verify")
+    return RunVerifyCommand(std::vector<std::string>(o.command.begin() + 1, o.command.end()), ResolveAssetDir(),
+                            std::cout, std::cerr);
+  SetVerboseLog(o.verbose);
+
+  DriveScript script;
+  if (o.drive) {
+    script = ParseDriveScript(*o.drive);
+    if (!script.error.empty()) {
+      std::cerr << "yokus: --drive: " << script.error << "\n";
+      return 2;
+    }
+  }
+  PressList presses;
+  if (o.press) {
+    presses = ParsePressList(*o.press);
+    if (!presses.error.empty()) {
+      std::cerr << "yokus: --press: " << presses.error << "\n";
+      return 2;
+    }
+  }
+  std::string sceneName = o.scene.value_or(kSceneMainMenu);
+  bool screenshot = o.screenshot.has_value();
+  // A screenshot renders real frames without a display.
+  if (screenshot && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  SessionConfig config;
+  config.headless = o.headless || screenshot;
+  config.seed = o.seed;
+  config.storeFile = ResolveDataDir(o.dataDir) / "yokus.db";
+  config.assetDir = ResolveAssetDir();
+  Replay replay;
+  if (o.replay) {
+    ReplayParse read = ReadReplayFile(*o.replay);
+    if (!read.error.empty()) {
+      std::cerr << "yokus: --replay: " << read.error << "\n";
+      return 2;
+    }
+    replay = std::move(read.replay);
+    config.storeFile.reset();  // watching never touches the save
+  }
+  GameSession session(config);
+  if (!session.storeNotice().empty()) std::cerr << "yokus: " << session.storeNotice() << "\n";
+  int status = Play(session, o, sceneName, script, presses, o.replay ? &replay : nullptr);
+  if (o.record && status == 0) status = WriteRecording(session, *o.record);
+  return status;
 }
 
 }  // namespace yokus

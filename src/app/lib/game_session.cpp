@@ -1,5 +1,7 @@
 #include "app/lib/game_session.h"
 
+#include "app/lib/replay_player.h"
+#include "app/lib/replay_recorder.h"
 #include "app/lib/system_links.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/link_opener.h"
@@ -7,6 +9,8 @@
 #include "platform/core/resources.h"
 #include "platform/core/ui.h"
 #include "platform/input/input.h"
+#include "platform/services/analytics.h"
+#include "platform/services/game_service.h"
 #include "platform/store/store.h"
 #include "play/store_keys.h"
 #include "play/yol_ciz.h"
@@ -38,9 +42,19 @@ GameSession::GameSession(const SessionConfig& config) {
   services_ = std::make_unique<LocalOnlineServices>(
       *engine_, config.storeFile ? std::optional(config.storeFile->parent_path()) : std::nullopt);
   RegisterScenes(*engine_);
+  recorder_ = std::make_unique<ReplayRecorder>(*engine_);
+  engine_->set_service<ButtonJournal>(recorder_.get());
+  engine_->set_service<ReplayTheater>(this);
+  engine_->AddSceneLoadHook([this](const std::string& scene) { OnSceneLoad(scene); });
+  engine_->SetInputHook([this] {
+    if (player_) player_->DeliverInFrameEvents();
+    else if (uiInputHook_) uiInputHook_();
+  });
 }
 
 GameSession::~GameSession() {
+  player_.reset();
+  if (watchStore_) RestoreAfterWatch();
   engine_.reset();
   if (store_) CommitStore();
 }
@@ -78,9 +92,130 @@ void GameSession::HoldPedals(Pedal pedal) {
 void GameSession::RunFrames(int frames) {
   for (int i = 0; i < frames && !engine_->quitRequested(); ++i) {
     input_->BeginFrame();
-    engine_->Frame(kFrameSeconds);
+    Frame(kFrameSeconds);
   }
 }
+
+void GameSession::Frame(float realSeconds) {
+  if (pendingWatch_) StartWatch();
+  if (player_) {
+    if (input_->BackPressed()) SkipToEndOfWatch();
+    else WatchedFrame();
+    return;
+  }
+  recorder_->FrameStarting(realSeconds, input_->GetAxis(kHorizontalAxis), input_->BackHeld());
+  engine_->Frame(realSeconds);
+  recorder_->FrameEnded();
+}
+
+// Every level scene starts from a seed of its own, so its run can be rebuilt from the seed,
+// the saved values and the inputs alone.
+void GameSession::OnSceneLoad(const std::string& scene) {
+  if (watchSeed_) {
+    engine_->random().Seed(*watchSeed_);
+    watchSeed_.reset();
+    return;
+  }
+  if (player_) {
+    RestoreAfterWatch();
+    leftWatch_ = true;
+  }
+  if (scene != kSceneLevel) {
+    recorder_->Stop();
+    return;
+  }
+  uint64_t seed = engine_->random().NextSeed();
+  engine_->random().Seed(seed);
+  recorder_->Begin(scene, seed, store_->Rows());
+  watched_.reset();
+}
+
+std::optional<Replay> GameSession::LastRun() {
+  if (!recorder_->recording()) return watched_;
+  Replay run = recorder_->run();
+  CarState car = Car();
+  if (car.exists) run.result = ReplayResult{car.x, car.y, car.state};
+  return run;
+}
+
+void GameSession::Watch(Replay run) {
+  watchError_.clear();
+  pendingWatch_ = std::move(run);
+}
+
+void GameSession::StartWatch() {
+  Replay run = std::move(*pendingWatch_);
+  pendingWatch_.reset();
+  player_.reset();
+  if (!watchStore_) {
+    hiddenGames_ = engine_->service<GameService>();
+    hiddenAnalytics_ = engine_->service<Analytics>();
+  }
+  watchStore_ = Store::InMemory();
+  for (const StoreRow& row : run.store) {
+    if (auto* i = std::get_if<int>(&row.value)) watchStore_->SetInt(row.key, *i);
+    if (auto* f = std::get_if<float>(&row.value)) watchStore_->SetFloat(row.key, *f);
+    if (auto* t = std::get_if<std::string>(&row.value)) watchStore_->SetString(row.key, *t);
+  }
+  engine_->set_store(watchStore_.get());
+  engine_->set_service<GameService>(nullptr);
+  engine_->set_service<Analytics>(nullptr);
+  recorder_->Stop();
+  held_ = Pedal::None;  // the pedals held go with the scene
+  watched_ = run;
+  watchSeed_ = run.seed;
+  leftWatch_ = false;
+  engine_->LoadScene(run.scene);
+  player_ = std::make_unique<ReplayPlayer>(*engine_, *input_, std::move(run));
+  if (player_->finished()) {
+    watchError_ = player_->error();
+    player_.reset();
+    RestoreAfterWatch();
+  }
+}
+
+void GameSession::WatchedFrame() {
+  engine_->Frame(player_->PrepareFrame());
+  if (leftWatch_) {
+    player_.reset();
+    return;
+  }
+  player_->FrameDone();
+  if (player_->finished()) {
+    watchError_ = player_->error();
+    player_.reset();
+    RestoreAfterWatch();
+  }
+}
+
+void GameSession::SkipToEndOfWatch() {
+  std::function<void()> paint = engine_->renderHook();
+  engine_->SetRenderHook({});
+  float volume = audio_->MasterVolume();
+  audio_->SetMasterVolume(0);
+  while (player_ && !engine_->quitRequested()) WatchedFrame();
+  audio_->SetMasterVolume(volume);
+  engine_->SetRenderHook(std::move(paint));
+}
+
+// The scene goes on from where the run ended, now on the player's own save.
+void GameSession::RestoreAfterWatch() {
+  engine_->set_store(store_.get());
+  engine_->set_service<GameService>(hiddenGames_);
+  engine_->set_service<Analytics>(hiddenAnalytics_);
+  watchStore_.reset();
+}
+
+bool GameSession::CanWatchLastRun() {
+  std::optional<Replay> run = LastRun();
+  return run && run->scene == engine_->activeSceneName() && ReplayFrameCount(*run) > 0;
+}
+
+void GameSession::WatchLastRun() {
+  if (std::optional<Replay> run = LastRun()) Watch(std::move(*run));
+}
+
+bool GameSession::Watching() const { return player_ || pendingWatch_; }
 
 void GameSession::RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / kFrameSeconds + 0.5f)); }
 

@@ -7,14 +7,20 @@
 #include <string>
 
 #include "app/lib/drive_script.h"
+#include "app/lib/replay_format.h"
 #include "platform/core/engine.h"
+#include "play/replay_theater.h"
 
 namespace yokus {
 
+class Analytics;
 class AudioSystem;
+class GameService;
 class Input;
 class LinkOpener;
 class LocalOnlineServices;
+class ReplayPlayer;
+class ReplayRecorder;
 class Store;
 
 struct SessionConfig {
@@ -30,10 +36,10 @@ struct CarState {
   std::string state = "running";  // "won", "failed" or "running"
 };
 
-class GameSession {
+class GameSession : public ReplayTheater {
  public:
   explicit GameSession(const SessionConfig& config);
-  ~GameSession();
+  ~GameSession() override;
 
   Engine& engine() { return *engine_; }
   Store& store() { return *store_; }
@@ -48,11 +54,36 @@ class GameSession {
   void HoldPedals(Pedal pedal);
   void RunSeconds(float seconds);
   void RunFrames(int frames);
+  // One frame of the game. While a run is watched, its recording sets the frame's length
+  // and input instead; the back key then skips to the run's end.
+  void Frame(float realSeconds);
+  // The UI's share of each frame's input step (the window's pointers); left out while a
+  // run is watched.
+  void SetUiInputHook(std::function<void()> hook) { uiInputHook_ = std::move(hook); }
   CarState Car();
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
+  // Every level run is recorded as it is played. The run now played (up to its last whole
+  // frame, with where the car stands), else the one last watched.
+  std::optional<Replay> LastRun();
+  // Watches `run` from its start, beginning with the next frame: the scene is rebuilt from
+  // the run's saved values and seed, and nothing it does reaches the save or the services.
+  void Watch(Replay run);
+  // Plays the rest of the watched run at once, unpainted and silent.
+  void SkipToEndOfWatch();
+  // Why the watched run could not be played to its end (empty when it could).
+  const std::string& watchError() const { return watchError_; }
+
+  bool CanWatchLastRun() override;
+  void WatchLastRun() override;
+  bool Watching() const override;
+
  private:
   void CommitStore();
+  void OnSceneLoad(const std::string& scene);
+  void StartWatch();
+  void RestoreAfterWatch();
+  void WatchedFrame();
 
   std::unique_ptr<Store> store_;
   std::string storeNotice_;
@@ -63,6 +94,18 @@ class GameSession {
   std::unique_ptr<LocalOnlineServices> services_;  // leaderboards and usage events, beside the store file
   std::unique_ptr<Engine> engine_;
   Pedal held_ = Pedal::None;
+
+  std::function<void()> uiInputHook_;
+  std::unique_ptr<ReplayRecorder> recorder_;
+  std::unique_ptr<ReplayPlayer> player_;
+  std::optional<Replay> pendingWatch_;  // starts before the next frame
+  std::optional<Replay> watched_;       // the run being or last watched
+  std::optional<uint64_t> watchSeed_;   // for the watched run's scene, built next
+  std::unique_ptr<Store> watchStore_;
+  GameService* hiddenGames_ = nullptr;  // the services, away while a run is watched
+  Analytics* hiddenAnalytics_ = nullptr;
+  bool leftWatch_ = false;              // the watched run left its scene
+  std::string watchError_;
 };
 
 }  // namespace yokus

@@ -49,6 +49,9 @@ std::string HelpText() {
       "  --press LIST         click UI buttons by object name, in order, each once it is shown\n"
       "                       (comma-separated, e.g. \"PlayButton, Dunya1, 0|1\"); headless runs\n"
       "                       print the active scene's name at exit\n"
+      "  --record FILE        write the last level run played to FILE as a replay\n"
+      "  --replay FILE        watch a recorded run again (in the window, or headless: then\n"
+      "                       print where the car ended and whether it matches the recording)\n"
       "  --screenshot FILE    render offscreen and write a PNG after the last frame\n"
       "  --size WxH           window size (default 1280x720)\n"
       "  --fullscreen         fill the screen\n"
@@ -110,6 +113,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return fail("--screenshot needs a PNG file name");
       o.screenshot = v;
+    } else if (a == "--record") {
+      if (!value(v) || v.empty()) return fail("--record needs a file name");
+      o.record = v;
+    } else if (a == "--replay") {
+      if (!value(v) || v.empty()) return fail("--replay needs a replay file");
+      o.replay = v;
     } else if (a == "--size") {
       if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WIDTHxHEIGHT, for example 1280x720, got \"" + v + "\"");
     } else if (a == "--seed") {
@@ -123,6 +132,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   if (o.drive && !o.world) return fail("--drive needs a level: add --world W --level L");
   if (o.bot && !o.world) return fail("--bot needs a level: add --world W --level L");
   if (o.bot && o.drive) return fail("--bot and --drive both drive the car: choose one");
+  if (o.replay && (o.world || o.scene || o.drive || o.press || o.bot || o.record))
+    return fail("--replay plays a recorded run as it was: it takes no --world, --level, --scene, --drive, "
+                "--press, --bot or --record");
   return r;
 }
 

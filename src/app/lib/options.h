@@ -17,9 +17,11 @@ struct Options {
   std::optional<int> world, level;   // open a level directly
   std::optional<std::string> screenshot;
   std::optional<std::string> dataDir;
-  std::optional<std::string> drive;
-  std::optional<std::string> press;  // buttons to click by name, e.g. "Dunya1, 0|1"  // pedal script, e.g. "gas 12, brake 2, none 6"
+  std::optional<std::string> drive;  // pedal script, e.g. "gas 12, brake 2, none 6"
+  std::optional<std::string> press;  // buttons to click by name, e.g. "Dunya1, 0|1"
   bool bot = false;                  // let the autopilot drive the level
+  std::optional<std::string> record;  // write the last level run here
+  std::optional<std::string> replay;  // watch this recorded run
   unsigned long long seed = 1;
   std::vector<std::string> command;  // a designer command such as "level check TEXT" or "verify"
 };

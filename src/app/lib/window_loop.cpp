@@ -34,12 +34,13 @@ void RunWindow(GameSession& session, Renderer& renderer, std::optional<int> fram
   ScenePainter painter(renderer, engine);
   UiInput ui(engine);
   engine.SetRenderHook([&] { painter.Paint(); });
-  std::string scene = engine.activeSceneName();
+  uint64_t scene = engine.sceneLoadCount();
   // The UI hears pointers inside the frame, so a button may load a scene safely.
-  engine.SetInputHook([&] {
-    if (engine.activeSceneName() != scene) {
+  session.SetUiInputHook([&] {
+    // A new scene (a retry reloads the same one) leaves no pointer on a freed button.
+    if (engine.sceneLoadCount() != scene) {
       ui.ClearAll();
-      scene = engine.activeSceneName();
+      scene = engine.sceneLoadCount();
     }
     RouteInput(session, ui);
   });
@@ -69,11 +70,11 @@ void RunWindow(GameSession& session, Renderer& renderer, std::optional<int> fram
     float dt = static_cast<float>((now - last) / ticksPerSecond);
     last = now;
     // A stall (a dragged window, a breakpoint) must not become one huge step.
-    engine.Frame(std::clamp(dt, 0.0f, 0.1f));
+    session.Frame(std::clamp(dt, 0.0f, 0.1f));
   }
   SDL_StopTextInput();
   engine.SetRenderHook({});
-  engine.SetInputHook({});
+  session.SetUiInputHook({});
 }
 
 ScreenshotPainting::ScreenshotPainting(GameSession& session, Renderer& renderer)

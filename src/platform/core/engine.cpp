@@ -157,8 +157,13 @@ void Engine::DoLoadScene(const std::string& name) {
   FlushDestroyed();
   inFrame_ = wasInFrame;
   activeScene_ = name;
+  ++sceneLoads_;
   time_.time = 0;
   accumulator_ = 0;
+  // A fresh physics world per scene: the same scene and inputs then step the same way
+  // whatever scenes came before (replays rely on it).
+  physics_->ResetWhenEmpty();
+  for (auto& hook : sceneLoadHooks_) hook(name);
   scenes_.at(name)(*this);
   RunStarts();
 }

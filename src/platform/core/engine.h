@@ -108,6 +108,8 @@ class Engine {
   void LoadScene(std::string_view name);
   void ReloadActiveScene() { LoadScene(activeScene_); }
   const std::string& activeSceneName() const { return activeScene_; }
+  // Goes up with every scene load, a reload of the same scene included.
+  uint64_t sceneLoadCount() const { return sceneLoads_; }
   void DontDestroyOnLoad(SceneObject* object);
 
   // Running.
@@ -119,7 +121,10 @@ class Engine {
   // Input handed to the UI at the start of every frame.
   void SetInputHook(std::function<void()> hook) { inputHook_ = std::move(hook); }
   void AddEndOfFrameHook(std::function<void()> hook) { endOfFrameHooks_.push_back(std::move(hook)); }
+  // Called by every scene load after the old scene is gone and before the new one is built.
+  void AddSceneLoadHook(std::function<void(const std::string&)> hook) { sceneLoadHooks_.push_back(std::move(hook)); }
   void SetRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
+  const std::function<void()>& renderHook() const { return renderHook_; }
   void SetApplicationPaused(bool paused);
   void SetApplicationFocus(bool focused);
   bool quitRequested() const { return quitRequested_; }
@@ -166,6 +171,7 @@ class Engine {
   std::string activeScene_;
   std::string pendingScene_;
   bool loadPending_ = false;
+  uint64_t sceneLoads_ = 0;
   bool inFrame_ = false;
   bool destroyPending_ = false;
   bool quitRequested_ = false;
@@ -174,6 +180,7 @@ class Engine {
   std::function<void()> renderHook_;
   std::function<void()> inputHook_;
   std::vector<std::function<void()>> endOfFrameHooks_;
+  std::vector<std::function<void(const std::string&)>> sceneLoadHooks_;
 };
 
 }  // namespace yokus

@@ -20,6 +20,8 @@ class Random {
     return std::uniform_real_distribution<float>(lo, hi)(engine_);
   }
   float Value() { return Range(0.0f, 1.0f); }
+  // A seed for starting over: a run that reseeds with it can be repeated from the seed alone.
+  uint64_t NextSeed() { return engine_(); }
 
  private:
   std::mt19937_64 engine_;

@@ -43,8 +43,17 @@ float UiRect::AnimatedAlpha() const {
   return 1;
 }
 
+namespace {
+
+void Tell(UiButton& button, ButtonJournal::Action action) {
+  if (auto* journal = button.engine().service<ButtonJournal>()) journal->Heard(action, button);
+}
+
+}  // namespace
+
 void UiButton::PointerDown() {
   if (!CanReceive()) return;
+  Tell(*this, ButtonJournal::Action::Press);
   ++pressCount_;
   if (pressCount_ == 1)
     for (auto& l : std::vector<Listener>(onPress)) l();
@@ -52,14 +61,20 @@ void UiButton::PointerDown() {
 
 void UiButton::PointerUp(bool stillOver) {
   if (pressCount_ == 0) return;
+  Tell(*this, stillOver ? ButtonJournal::Action::ReleaseOver : ButtonJournal::Action::Release);
   --pressCount_;
   if (pressCount_ > 0) return;
   for (auto& l : std::vector<Listener>(onRelease)) l();
-  if (stillOver && CanReceive()) Click();
+  if (stillOver && CanReceive()) RunClickListeners();
 }
 
 void UiButton::Click() {
   if (!CanReceive()) return;
+  Tell(*this, ButtonJournal::Action::Click);
+  RunClickListeners();
+}
+
+void UiButton::RunClickListeners() {
   // Listeners may switch this panel off or load a scene; run a copy.
   for (auto& l : std::vector<Listener>(onClick)) l();
 }

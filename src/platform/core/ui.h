@@ -85,7 +85,17 @@ class UiButton : public Component {
   void OnDisable() override;
 
  private:
+  void RunClickListeners();
   int pressCount_ = 0;
+};
+
+// Hears every press, release and click a button takes from outside the game (pointers, keys,
+// tools), before the button acts on it. A replay recorder registers one as an engine service.
+class ButtonJournal {
+ public:
+  enum class Action { Press, Release, ReleaseOver, Click };  // ReleaseOver also clicks
+  virtual ~ButtonJournal() = default;
+  virtual void Heard(Action action, UiButton& button) = 0;
 };
 
 class UiInputField : public Component {

@@ -172,7 +172,9 @@ void Input::SetAxisOverride(std::string_view axis, std::optional<float> value) {
     overrides_.erase(it);
 }
 
-bool Input::BackHeld() const {
+bool Input::BackHeld() const { return backOverride_ ? *backOverride_ : BackHeldByPlayer(); }
+
+bool Input::BackHeldByPlayer() const {
   if (KeyHeld(SDL_SCANCODE_ESCAPE) || KeyHeld(SDL_SCANCODE_AC_BACK)) return true;
   for (const auto& [id, pad] : pads_)
     if (pad.held[SDL_CONTROLLER_BUTTON_B] || pad.held[SDL_CONTROLLER_BUTTON_BACK]) return true;

@@ -49,6 +49,9 @@ class Input {
   void SetAxisOverride(std::string_view axis, std::optional<float> value);
 
   bool BackHeld() const;                                // held down now
+  // A replay holds the back key as it was recorded; the player's own key stays readable.
+  void SetBackOverride(std::optional<bool> held) { backOverride_ = held; }
+  bool BackHeldByPlayer() const;
   bool BackPressed() const { return backPresses_ > 0; }  // went down this frame
   bool SubmitPressed() const { return submitPresses_ > 0; }
   // Presses this frame of next (+1) minus previous (-1) control.
@@ -79,6 +82,7 @@ class Input {
   std::bitset<SDL_NUM_SCANCODES> keys_;
   std::map<SDL_JoystickID, Gamepad> pads_;
   std::map<std::string, float, std::less<>> overrides_;
+  std::optional<bool> backOverride_;
   PointerList pointers_;
   int screenWidth_ = 1, screenHeight_ = 1;
   int backPresses_ = 0, submitPresses_ = 0, selectionStep_ = 0, backspaces_ = 0;

@@ -47,6 +47,17 @@ PhysicsWorld::~PhysicsWorld() {
   for (auto* j : joints_) j->joint_ = nullptr;
 }
 
+void PhysicsWorld::ResetWhenEmpty() {
+  if (!colliders_.empty() || !bodies_.empty() || !joints_.empty() || stepping_) return;
+  b2Vec2 g = world_->GetGravity();
+  world_->SetContactListener(nullptr);
+  world_ = std::make_unique<b2World>(g);
+  world_->SetContactListener(listener_.get());
+  pending_.clear();
+  touching_.clear();
+  dirty_ = true;
+}
+
 Vec2 PhysicsWorld::gravity() const {
   b2Vec2 g = world_->GetGravity();
   return {g.x, g.y};

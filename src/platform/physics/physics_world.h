@@ -45,6 +45,8 @@ class PhysicsWorld {
   // Moves bodies of an object tree to where their objects now stand.
   void SyncObjectTree(SceneObject& root);
   void ForgetDestroyed();
+  // Starts over with a new Box2D world (same gravity) when nothing is left in this one.
+  void ResetWhenEmpty();
 
   b2World& world() { return *world_; }
   Engine& engine() { return engine_; }

@@ -1,5 +1,6 @@
 #include "platform/store/store.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <utility>
@@ -49,6 +50,14 @@ std::string Store::GetString(std::string_view key, std::string_view defaultValue
 }
 
 bool Store::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+std::vector<StoreRow> Store::Rows() const {
+  std::vector<StoreRow> rows;
+  rows.reserve(entries_.size());
+  for (const auto& [key, entry] : entries_) rows.push_back({key, entry.value});
+  std::sort(rows.begin(), rows.end(), [](const StoreRow& a, const StoreRow& b) { return a.key < b.key; });
+  return rows;
+}
 
 Store::Entries::value_type& Store::Slot(std::string_view key, bool* created) {
   auto found = entries_.find(key);

@@ -41,6 +41,8 @@ class Store {
   void SetString(std::string_view key, std::string_view value);
 
   bool HasKey(std::string_view key) const;
+  // Every key and its value, in key order.
+  std::vector<StoreRow> Rows() const;
 
   // Writes every changed value in one transaction. On failure the values stay pending
   // for the next call and LastError() says why; the file keeps its last committed state.

@@ -26,6 +26,7 @@ Engine::~Engine() {
   routines_.clear();
   objects_.clear();
   components_.clear();
+  unstarted_.clear();
   physics_.reset();
 }
 
@@ -168,7 +169,11 @@ void Engine::DoLoadScene(const std::string& name) {
   RunStarts();
 }
 
-void Engine::ComponentAdded(Component& c) { components_.push_back(&c); }
+void Engine::ComponentAdded(Component& c) {
+  components_.push_back(&c);
+  unstarted_.push_back(&c);
+  startsPending_ = true;
+}
 
 template <class F>
 void Engine::ForEachLiveComponent(F&& f) {
@@ -180,13 +185,19 @@ void Engine::ForEachLiveComponent(F&& f) {
   }
 }
 
+// Runs several times a frame, so it walks only the components not started yet (in creation
+// order, those created by a Start included), and only after one was added or may have
+// become active.
 void Engine::RunStarts() {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
+  if (!startsPending_) return;
+  startsPending_ = false;
+  for (size_t i = 0; i < unstarted_.size(); ++i) {
+    Component* c = unstarted_[i];
     if (c->started_ || c->dead_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
     c->Start();
   }
+  std::erase_if(unstarted_, [](Component* c) { return c->started_; });
 }
 
 void Engine::StartRoutine(Component& owner, Routine routine) {
@@ -353,13 +364,17 @@ void Engine::SetApplicationFocus(bool focused) {
 }
 
 void Engine::FlushDestroyed() {
-  for (auto& o : objects_)
-    if (!o->destroyed_)
-      std::erase_if(o->components_, [&](const std::unique_ptr<Component>& c) {
-        if (!c->dead_) return false;
-        std::erase(components_, c.get());
-        return true;
-      });
+  if (deadComponents_) {
+    deadComponents_ = false;
+    for (auto& o : objects_)
+      if (!o->destroyed_)
+        std::erase_if(o->components_, [&](const std::unique_ptr<Component>& c) {
+          if (!c->dead_) return false;
+          std::erase(components_, c.get());
+          std::erase(unstarted_, c.get());
+          return true;
+        });
+  }
   if (!destroyPending_) return;
   destroyPending_ = false;
   // OnDestroy first, then detach from physics, then free.
@@ -370,7 +385,9 @@ void Engine::FlushDestroyed() {
   physics_->ForgetDestroyed();
   for (auto& o : objects_)
     if (o->destroyed_ && o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o.get());
-  std::erase_if(components_, [](Component* c) { return c->dead_ || c->owner_->destroyed_; });
+  auto gone = [](Component* c) { return c->dead_ || c->owner_->destroyed_; };
+  std::erase_if(components_, gone);
+  std::erase_if(unstarted_, gone);
   std::erase_if(routines_, [](const RoutineEntry& r) { return !r.handle; });
   std::erase_if(keepAlive_, [](SceneObject* o) { return o->destroyed_; });
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });

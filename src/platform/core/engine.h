@@ -134,6 +134,8 @@ class Engine {
   void StartRoutine(Component& owner, Routine routine);
   void StopRoutines(const Component& owner);
   void ComponentAdded(Component& c);
+  void ComponentDied() { deadComponents_ = true; }
+  void ComponentMayStart() { startsPending_ = true; }  // an object or component became active
 
  private:
   struct RoutineEntry {
@@ -162,6 +164,9 @@ class Engine {
   std::map<std::type_index, void*> services_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;  // creation order
+  std::vector<Component*> unstarted_;   // creation order, Start not yet run
+  bool deadComponents_ = false;         // a component went before its object
+  bool startsPending_ = false;          // a component may be ready for its Start
   std::vector<RoutineEntry> routines_;
   std::vector<Routine::Handle> running_;  // routines executing now, innermost last
   std::vector<Routine::Handle> stopped_;  // stopped while running: freed when they return

@@ -10,16 +10,19 @@ SceneObject::SceneObject(Engine& engine, std::string name) : engine_(engine), na
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::activeInHierarchy() const {
-  for (const SceneObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+void SceneObject::RefreshActivity() {
+  bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  if (now) engine_.ComponentMayStart();
+  for (SceneObject* child : children_) child->RefreshActivity();
 }
 
 void SceneObject::SetActive(bool on) {
   if (active_ == on || destroyed_) return;
   bool was = activeInHierarchy();
   active_ = on;
+  RefreshActivity();
   PropagateActive(was);
 }
 
@@ -60,6 +63,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  RefreshActivity();
   if (keepWorld) {
     set_position(worldPos);
     set_rotation(worldRot);
@@ -161,6 +165,7 @@ void SceneObject::DestroyComponent(Component* c) {
   engine_.StopRoutines(*c);
   c->OnDestroy();
   c->dead_ = true;
+  engine_.ComponentDied();
 }
 
 // ---- Component members that need the object and the engine.
@@ -170,6 +175,7 @@ Engine& Component::engine() const { return owner_->engine(); }
 void Component::set_enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (on && owner_) engine().ComponentMayStart();
   if (!owner_ || dead_ || !owner_->activeInHierarchy()) return;
   if (on && !enabledCalled_) {
     enabledCalled_ = true;

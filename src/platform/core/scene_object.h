@@ -28,7 +28,7 @@ class SceneObject {
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool on);
   bool destroyed() const { return destroyed_; }
 
@@ -96,11 +96,13 @@ class SceneObject {
   friend class Engine;
   void Attach(std::unique_ptr<Component> c);
   void PropagateActive(bool wasActive);
+  void RefreshActivity();  // after active_ or parent_ changed
 
   Engine& engine_;
   std::string name_;
   std::string tag_ = "Untagged";
   bool active_ = true;
+  bool activeInHierarchy_ = true;  // kept up to date: every component pass of a frame reads it
   bool destroyed_ = false;
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;

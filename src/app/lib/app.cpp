@@ -136,7 +136,8 @@ static int Play(GameSession& session, const Options& o, const std::string& scene
   if (screenshot) {
     // Frames are painted while the script drives, so the picture shows where it ended.
     // A bot run stops after --frames; the picture is its last frame.
-    int frames = o.bot ? 1 : o.frames.value_or(o.drive ? 1 : 5);
+    // A replay with --frames stops there, so any moment of a run can be pictured.
+    int frames = o.bot || replay ? 1 : o.frames.value_or(o.drive ? 1 : 5);
     if (o.press) {
       ScreenshotPainting painting(session, *renderer);
       if (std::string error = RunPresses(session, presses); !error.empty()) {
@@ -150,7 +151,8 @@ static int Play(GameSession& session, const Options& o, const std::string& scene
     }
     if (replay) {
       ScreenshotPainting painting(session, *renderer);
-      RunWatch(session);
+      if (o.frames) session.RunFrames(*o.frames);
+      else RunWatch(session);
     }
     if (o.bot) {
       ScreenshotPainting painting(session, *renderer);

@@ -33,6 +33,12 @@ TEST(Verify, OnlyWorldsZeroOneAndThreeMustBeWonToSucceed) {
   EXPECT_EQ(VerifySummary(results), "2 passed, 3 failed");
 }
 
+TEST(Verify, TimingSaysHowManySimulatedSecondsAWallSecondPlayed) {
+  std::vector<BotResult> results = {{0, 1, "won", "", 20, 200}, {0, 2, "won", "", 30.4f, 250}};
+  EXPECT_EQ(VerifyTiming(results, 0.1), "50 simulated seconds in 0.1 s of wall time (504 to 1)");
+  EXPECT_EQ(VerifyTiming({}, 0), "0 simulated seconds in 0.0 s of wall time (0 to 1)");
+}
+
 TEST(Verify, AScoredRunPassesWhenItLastsOrIsStillGoing) {
   EXPECT_TRUE(Passed({6, 1, "running", "", 150, 900}));
   EXPECT_TRUE(Passed({5, 1, "failed", "head", kScoredRunSeconds, 300}));

@@ -1,5 +1,6 @@
 #include "app/lib/verify.h"
 
+#include <chrono>
 #include <charconv>
 #include <cstdio>
 #include <ostream>
@@ -37,6 +38,15 @@ std::string VerifySummary(const std::vector<BotResult>& results) {
   int passed = 0;
   for (const BotResult& r : results) passed += Passed(r);
   return std::to_string(passed) + " passed, " + std::to_string(results.size() - passed) + " failed";
+}
+
+std::string VerifyTiming(const std::vector<BotResult>& results, double wallSeconds) {
+  double simulated = 0;
+  for (const BotResult& r : results) simulated += r.seconds;
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "%.0f simulated seconds in %.1f s of wall time (%.0f to 1)", simulated, wallSeconds,
+                wallSeconds > 0 ? simulated / wallSeconds : 0.0);
+  return buf;
 }
 
 std::string VerifyTableHeader() { return "world  level  result                     time  distance"; }
@@ -78,13 +88,15 @@ int RunVerifyCommand(const std::vector<std::string>& args, const std::filesystem
   config.assetDir = assetDir;
   std::vector<BotResult> results;
   out << VerifyTableHeader() << '\n';
+  const auto start = std::chrono::steady_clock::now();
   for (auto [w, level] : VerifyLevels(world)) {
     GameSession session(config);  // a fresh game on an empty store for every level
     session.OpenLevel(w, level);
     results.push_back(RunBot(session, BotLimits{}));
     out << VerifyTableRow(results.back()) << std::endl;
   }
-  out << VerifySummary(results) << '\n';
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  out << VerifySummary(results) << '\n' << VerifyTiming(results, wall) << '\n';
   return VerifyExitCode(results);
 }
 

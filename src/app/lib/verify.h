@@ -21,6 +21,8 @@ inline constexpr float kScoredRunSeconds = 30;
 bool MustWin(int world);
 // "N passed, M failed".
 std::string VerifySummary(const std::vector<BotResult>& results);
+// How fast the runs went: the simulated seconds, the wall time and their ratio.
+std::string VerifyTiming(const std::vector<BotResult>& results, double wallSeconds);
 // One table row, aligned under VerifyTableHeader().
 std::string VerifyTableRow(const BotResult& r);
 std::string VerifyTableHeader();

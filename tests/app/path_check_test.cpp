@@ -28,6 +28,12 @@ PathVerdict Drive(const Terrain& ground, float speed, float cruise, std::optiona
   return CheckPath(ground, {0, 0, speed}, p, PathLimits{});
 }
 
+SpeedProfile Cruising(float cruise) {
+  SpeedProfile p;
+  p.cruise = cruise;
+  return p;
+}
+
 TEST(PathCheck, AFlatRoadLetsEverySpeedThrough) {
   auto flat = Polyline({{-10, 0}, {200, 0}});
   for (float cruise : {6.0f, 24.0f, 46.0f}) {
@@ -105,6 +111,68 @@ TEST(PathCheck, APlankThatRisesOutOfTheWayIsWaitedFor) {
   EXPECT_EQ(Drive(gate, 20, 20).trouble, Trouble::Wall);
   PathVerdict waiting = Drive(gate, 0, 6);
   EXPECT_TRUE(waiting.passes()) << TroubleName(waiting.trouble) << " at " << waiting.troubleX;
+}
+
+
+TEST(PathCheck, AStepOfAStaircaseMustLeaveRoomToSettleBeforeItsEdge) {
+  // Steps of 7 down: the second, from 20 to 38, is where the car comes down first.
+  auto stairs = Polyline({{-10, 0}, {20, 0}, {20.01f, -7}, {38, -7}, {38.01f, -14}, {200, -14}});
+  struct Case {
+    float speed;
+    bool passes;
+  };
+  // 12 a second lands two metres short of the step's edge, springs still pressed; 6 lands
+  // early on the step and rolls off it settled.
+  for (Case c : {Case{12, false}, Case{6, true}}) {
+    PathVerdict v = CheckPath(stairs, {0, 0, c.speed}, Cruising(c.speed), PathLimits{100, 10});
+    EXPECT_EQ(v.passes(), c.passes) << c.speed << ": " << TroubleName(v.trouble) << " at " << v.troubleX;
+    if (!c.passes) {
+      EXPECT_EQ(v.trouble, Trouble::Edge);
+    }
+  }
+}
+
+TEST(PathCheck, WaitingNeedsGroundThatStaysAndHoldsTheCar) {
+  // A road that tips about x = 0 (a turning plank), one that stays, and one that ends at
+  // 3.5, where braking from 7.5 stops the car with its middle over the edge.
+  Terrain turning{[](float x, float ceiling, float t) -> std::optional<float> {
+                    if (x < -10 || x > 10) return std::nullopt;
+                    float y = x * std::tan(0.2f * t);
+                    return y <= ceiling ? std::optional<float>(y) : std::nullopt;
+                  },
+                  [](Vec2, Vec2, float) { return false; },
+                  {}};
+  auto still = Polyline({{-10, 0}, {10, 0}});
+  auto ledge = Polyline({{-10, 0}, {3.5f, 0}, {3.51f, -7}, {40, -7}});
+  struct Case {
+    const Terrain* ground;
+    float speed;
+    Trouble trouble;
+  };
+  for (Case c : {Case{&turning, 0, Trouble::Moving}, Case{&still, 0, Trouble::None},
+                 Case{&ledge, 7.5f, Trouble::Edge}, Case{&ledge, 4, Trouble::None}}) {
+    PathVerdict v = Drive(*c.ground, c.speed, 0);
+    EXPECT_EQ(v.trouble, c.trouble) << TroubleName(v.trouble) << " at " << v.troubleX << " from " << c.speed;
+  }
+}
+
+TEST(PathCheck, AFlightThatSkimsAPlankCornerTipsOverIt) {
+  // A plank from 20 to 30 whose top lies half a metre under the line of a flight from the
+  // kerb at 0: the middle clears it, a wheel does not.
+  auto skim = [](float top) {
+    return Polyline({{-10, 0}, {2, 0}, {2.01f, -40}, {19.99f, -40}, {20, top}, {30, top}, {30.01f, -40}, {200, -40}});
+  };
+  PathLimits limits{100, 4};
+  // Where a flight at 20 a second passes x = 29.
+  std::vector<Vec3> trail;
+  limits.trail = &trail;
+  CheckPath(skim(-30), {0, 0, 20}, Cruising(20), limits);
+  limits.trail = nullptr;
+  float yAt29 = 0;
+  for (const Vec3& p : trail)
+    if (p.x <= 29) yAt29 = p.y;
+  EXPECT_EQ(CheckPath(skim(yAt29 - 0.5f), {0, 0, 20}, Cruising(20), limits).trouble, Trouble::Edge);
+  EXPECT_NE(CheckPath(skim(yAt29 - 3), {0, 0, 20}, Cruising(20), limits).trouble, Trouble::Edge);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "app/lib/autopilot.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
 #include <vector>
 
@@ -177,7 +176,6 @@ Pedal Autopilot::InAir(const CarView& car) {
 
 float Autopilot::PlanSpeed(const CarView& car, float groundY) {
   float cruise = kCruise;
-  if (const char* cap = std::getenv("BOTCAP")) { reason_ = "cap"; return std::atof(cap); }
   if (world_ == 3) {
     YolCiz* y = FindYolCiz(engine_);
     cruise = CargoSpeedOver(road_, car.position.x, groundY, y ? y->_gmalzemesayisi - y->_hedef : 0, kGravity);
@@ -208,7 +206,7 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
     jumpAhead = jumpAhead || (v.flies && v.troubleX > v.takeOffX);
     tried += " " + Whole(speeds[i]) + ":" + TroubleName(v.trouble) + "@" + Whole(v.troubleX);
     if (v.passes()) {
-      reason_ = "ground: " + Whole(speeds[i]) + " gets through";
+      reason_ = "ground: " + Whole(speeds[i]) + " gets through;" + tried;
       return speeds[i];
     }
     if (v.reachedX > farthest) {

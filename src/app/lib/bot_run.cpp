@@ -81,8 +81,9 @@ BotResult RunBot(GameSession& session, const BotLimits& limits) {
       CarView c = ReadCar(e);
       static const char* kPedal[] = {"gas", "brake", "both", "none"};
       char at[160];
-      std::snprintf(at, sizeof at, "%7.2f s  x %8.2f y %8.2f  speed %6.2f  rot %7.1f  %s  %-5s  ",
+      std::snprintf(at, sizeof at, "%7.2f s  x %8.2f y %8.2f  speed %6.2f  rot %7.1f  turn %7.1f  %s  %-5s  ",
                     frames * GameSession::kFrameSeconds, c.position.x, c.position.y, c.speed, c.rotation,
+                    c.angularVelocity,
                     c.grounded ? "ground" : "air   ", kPedal[static_cast<int>(pedal)]);
       Log(at + lastReason);
     }

@@ -17,6 +17,13 @@ constexpr float kWheelStep = 0.45f; // an edge a wheel rolls up onto
 constexpr float kHalfBase = 1.4f;   // from the body's middle to either axle
 constexpr float kPitchRate = 90 * kDegToRad;  // how fast the body tips onto the ground, per second
 constexpr float kLevellingSeconds = 0.4f;      // in the air long enough to turn to the landing slope
+// Come down hard from a jump, the springs are still pressed: an edge met before they
+// settle throws the nose down.
+constexpr float kSettleSeconds = 0.55f;
+constexpr float kFirmLanding = 7;  // m/s across the ground: a drop of about two and a half metres
+constexpr float kCornerClearance = 0.8f;  // a wheel hangs this far under the body's line
+constexpr float kFarBelow = 1.5f;
+constexpr float kSteadyGround = 0.5f;  // what the ground under a waiting car may move
 
 // The slope where the point comes down, from the ground on either side that belongs to the
 // same surface (at an edge, the ground beyond the edge does not).
@@ -48,6 +55,7 @@ const char* TroubleName(Trouble t) {
     case Trouble::Void: return "void";
     case Trouble::Flight: return "flight";
     case Trouble::Edge: return "edge";
+    case Trouble::Moving: return "moving";
   }
   return "?";
 }
@@ -63,6 +71,9 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
   float airTime = 0;
   float travelled = 0;  // direction of the last step on the ground
   float landedX = -1e9f;  // where the last real jump came down
+  float landedT = -1e9f;  // and when, if it came down hard
+  std::optional<float> hangingSince;  // when the car began to hang over an edge on its rear wheel
+  bool farBelow = false, skimming = false;  // the ground under a flight, for corners it skims
   // The car starts lying along the ground under its wheels.
   auto rear0 = terrain.ground(x - kHalfBase, y + 0.5f, 0), front0 = terrain.ground(x + kHalfBase, y + kHalfBase * climb + 0.5f, 0);
   if (rear0 && front0 && std::abs(*rear0 - y) < 2 * kHalfBase && std::abs(*front0 - y) < 2 * kHalfBase)
@@ -92,13 +103,21 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
       if (profile.stopX) want = std::min(want, StoppingSpeed(*profile.stopX - x, profile.deceleration));
       float up = std::min(profile.acceleration, kFriction * g * cosA) - profile.load * g * sinA;
       float down = -profile.deceleration * cosA - g * sinA;
-      float a = s < want - 0.3f ? up : s > want + 0.3f ? down : std::clamp(0.0f, down, up);
+      // Asked to stop, it brakes to a standstill rather than creep on.
+      float a = s < want - 0.3f ? up : s > want + 0.3f || want < 0.3f ? down : std::clamp(0.0f, down, up);
       s = std::max(0.0f, s + a * kStep);
       Vec2 ride = terrain.carry ? terrain.carry(x, y, t) : Vec2{};
       if (s < 0.05f && std::abs(ride.x) < 0.05f) {
         if (profile.stopX && std::abs(*profile.stopX - x) < 1.5f) break;  // parked
+        if (hangingSince) return fail(Trouble::Edge);  // stopped with its weight beyond an edge
         if (want > 0.5f) return fail(Trouble::Stall);
-        break;  // asked to wait, and waits
+        // Asked to wait, and waits, if the ground under both wheels stays where it is.
+        float until = std::max(limits.seconds, t);
+        for (float wheel : {-kHalfBase, kHalfBase}) {
+          auto now = terrain.ground(x + wheel, y + 1, t), later = terrain.ground(x + wheel, y + 1, until);
+          if (!now || !later || std::abs(*later - *now) > kSteadyGround) return fail(Trouble::Moving);
+        }
+        break;
       }
       // The car rests on its wheels, a wheelbase apart: it bridges a dip, rides over a
       // small step, and follows the ground where either wheel finds it.
@@ -111,6 +130,8 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
       };
       auto rear = near(xn - kHalfBase, y - kHalfBase * tanA), front = near(xn + kHalfBase, y + kHalfBase * tanA);
       auto middle = near(xn, y);
+      if (middle || front) hangingSince.reset();
+      else if (!hangingSince) hangingSince = t;
       // The body turns toward the line between its wheels, but not at once: over a crest or
       // an edge taken fast, the front wheel leaves the ground before the body tips.
       float slope = travelled;
@@ -136,11 +157,13 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
       }
       // The ground falls away faster than the car would fall: it flies off the way it went.
       // Just down from a jump, with its rear wheel still short of the edge, it tips over.
-      if (x - landedX < 2 * kHalfBase) return fail(Trouble::Edge);
+      if (x - landedX < 2 * kHalfBase || t - landedT < kSettleSeconds) return fail(Trouble::Edge);
+      hangingSince.reset();
       air = true;
       vx = s * cosA;
       vy = s * sinA;
       if (!v.flies) v.takeOffX = x;
+      farBelow = skimming = false;
       v.flies = true;
       airTime = 0;
     }
@@ -155,6 +178,16 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
     if (airTime > limits.maxFlightSeconds) return fail(Trouble::Flight);
     // A wheel coming down by an edge a little higher than itself rolls up onto it.
     auto top = terrain.ground(x, std::max(lastY, y) + kWheelStep, t);
+    // Skimming the corner of a plank with little room under the middle (the ground under
+    // the flight was far below, comes up close and falls away again): a wheel catches the
+    // corner and the car tips over that edge.
+    float under = top ? y - *top : 1e9f;
+    if (under > kFarBelow) {
+      if (skimming) return fail(Trouble::Edge);
+      farBelow = true;
+    } else if (under > 0 && under < kCornerClearance && farBelow) {
+      skimming = true;
+    }
     if (!top || *top < y) {
       // Still flying: the body must not run into anything on the way.
       if (terrain.solidIn({lastX, y + kWheelStep}, {x + 0.3f, y + kCarHeight}, t)) return fail(Trouble::Wall);
@@ -174,6 +207,7 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
     travelled = landing;
     air = false;
     landedX = airTime >= kLevellingSeconds ? x : -1e9f;
+    landedT = airTime >= kLevellingSeconds && across > kFirmLanding ? t : -1e9f;
   }
   v.reachedX = x;
   return v;

@@ -49,6 +49,7 @@ enum class Trouble {
   Void,         // flies off with no ground to come down on
   Flight,       // leaves the ground where it must not (the goods would fly out)
   Edge,         // comes down so near an edge that it tips over it nose first
+  Moving,       // waits on ground that moves away under it (a turning plank)
 };
 const char* TroubleName(Trouble t);
 

@@ -45,6 +45,10 @@ WheelJoint2D* Suspend(SceneObject* body, SceneObject* wheel, Vec2 anchor, const 
   return j;
 }
 
+// The arch over the trailer's tyre: its top 0.3 above the floor, so the tyre stays under it
+// however far the springs give.
+constexpr float kTrailerArchRadius = 0.62f;
+
 SceneObject* BuildCar(Engine& e, const CarTuning& t, bool cargo) {
   SceneObject* root = e.CreateObject(cargo ? kCargoCarTemplate : kCarTemplate);
   SceneObject* body = e.CreateObject("Body", root);
@@ -112,6 +116,10 @@ SceneObject* BuildCar(Engine& e, const CarTuning& t, bool cargo) {
     trailer->AddComponent<BoxCollider2D>(Vec2{2.3f, 0.2f}, Vec2{0, -0.4f});
     trailer->AddComponent<BoxCollider2D>(Vec2{0.12f, 1.3f}, Vec2{-1.1f, 0.25f});
     trailer->AddComponent<BoxCollider2D>(Vec2{0.12f, 1.3f}, Vec2{1.1f, 0.25f});
+    // The tyre's top rises above the floor, as the picture's wheel arch shows: the arch
+    // covers it, or the spinning tyre would fling out the goods that slide onto it and brake
+    // the trailer under those that rest on it. Round, so the goods slide off it to either side.
+    trailer->AddComponent<CircleCollider2D>(kTrailerArchRadius, Vec2{0, -kTrailerArchRadius});
     SceneObject* tw = Wheel(e, root, "TrailerWheel", {-4.3f, wy - 0.1f}, t, "Car/wheel");
     auto* axle = trailer->AddComponent<WheelJoint2D>();
     axle->set_anchor({0, t.wheelY - 0.1f});

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/session_fixture.h"
+#include "platform/core/component.h"
 #include "platform/core/ui.h"
+#include "platform/physics/collision.h"
 #include "play/yol_ciz.h"
 #include "vehicle/car_controller.h"
 #include "worlds/esya_sil.h"
@@ -76,6 +78,32 @@ TEST(CargoWorld, ACarefulDriveDeliversTheLoadToTheFlag) {
     EXPECT_EQ(s->Car().state, "won") << level;
     EXPECT_EQ(Play(*s)._gmalzemesayisi, 5) << level;
   }
+}
+
+// Counts the goods that touch the object it sits on.
+class GoodsTouches : public Component {
+ public:
+  int count = 0;
+
+ protected:
+  void OnCollisionEnter(const Collision& c) override {
+    if (c.gameObject && ItemKind(c.gameObject->name()) == "armut") ++count;
+  }
+};
+
+TEST(CargoWorld, NoGoodTouchesTheTrailersTyre) {
+  // The tyre rises above the trailer's floor: a good on it is flung out by the spinning
+  // tyre, and goods resting on it brake the trailer (steep climbs stall). A heaped load of 25
+  // pears, driven off carefully, keeps clear of it.
+  auto s = StartLevel(3, 18);
+  s->RunFrames(2);
+  SceneObject* tyre = s->engine().Find("TrailerWheel");
+  ASSERT_NE(tyre, nullptr);
+  auto* touches = tyre->AddComponent<GoodsTouches>();
+  FillTheTrailer(*s);
+  DriveAtMost(*s, 3, 20);
+  EXPECT_GT(s->Car().x, 90);
+  EXPECT_EQ(touches->count, 0);
 }
 
 TEST(CargoWorld, FullGasOverThePatternRoadShakesTheLoadOut) {

@@ -1,6 +1,7 @@
 #include "app/lib/autopilot.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <vector>
 
@@ -175,11 +176,14 @@ Pedal Autopilot::InAir(const CarView& car) {
 }
 
 float Autopilot::PlanSpeed(const CarView& car, float groundY) {
-  float cruise = kCruise;
   if (world_ == 3) {
     YolCiz* y = FindYolCiz(engine_);
-    cruise = CargoSpeedOver(road_, car.position.x, groundY, y ? y->_gmalzemesayisi - y->_hedef : 0, kGravity);
+    float pace = CargoSpeedOver(road_, car.position.x, groundY, y ? y->_gmalzemesayisi - y->_hedef : 0, kGravity);
+    CargoPlan plan = PlanCargoSpeed(Look(), {car.position.x, groundY, car.speed}, pace);
+    reason_ = plan.reason;
+    return plan.speed;
   }
+  float cruise = kCruise;
   // The usual speed first, then slower, then faster (a gap may need a run-up).
   std::vector<float> speeds;
   for (float s = cruise; s >= 4; s -= 4) speeds.push_back(s);
@@ -192,7 +196,6 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
   limits.distance = std::max(40.0f, car.speed * 2.5f + 20);
   SpeedProfile profile;
   profile.stopX = StopX();
-  if (world_ == 3) ApplyCargoLimits(limits, profile);
   float farthestSpeed = cruise, farthest = -1e9f;
   PathVerdict first;
   std::string tried;  // each speed and what stops it, for the log
@@ -206,7 +209,7 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
     jumpAhead = jumpAhead || (v.flies && v.troubleX > v.takeOffX);
     tried += " " + Whole(speeds[i]) + ":" + TroubleName(v.trouble) + "@" + Whole(v.troubleX);
     if (v.passes()) {
-      reason_ = "ground: " + Whole(speeds[i]) + " gets through;" + tried;
+      reason_ = "ground: " + Whole(speeds[i]) + " gets through";
       return speeds[i];
     }
     if (v.reachedX > farthest) {
@@ -219,7 +222,7 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
   profile.cruise = 0;
   limits.seconds = 5;
   bool canStop = CheckPath(terrain, start, profile, limits).passes();
-  if (jumpAhead && !runUpTried_ && canStop && world_ != 3)
+  if (jumpAhead && !runUpTried_ && canStop)
     if (auto from = RunUpFrom(car, groundY)) {
       StartBackingUp(car, *from);
       runUpTried_ = true;
@@ -227,13 +230,11 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
       return 0;
     }
   // Or wait for a moving plank, if stopping is safe; not for ever (a chain may never settle).
-  if (road_.anyPropMoving() && canStop && waitedFor_ < kLongestWait && world_ != 3) {
+  if (road_.anyPropMoving() && canStop && waitedFor_ < kLongestWait) {
     waitedFor_ += GameSession::kFrameSeconds * kPlanEveryFrames;
     reason_ = "ground: waiting;" + tried;
     return 0;
   }
-  // The goods ride best slowly, whatever lies ahead.
-  if (world_ == 3) farthestSpeed = std::min(farthestSpeed, cruise);
   reason_ = "ground: " + Whole(farthestSpeed) + " goes farthest;" + tried;
   return farthestSpeed;
 }
@@ -332,6 +333,7 @@ Pedal Autopilot::OnGround(const CarView& car) {
   float slope = SlopeAt(road_, car.position.x, groundY);
   float tilt = WrapDegrees(car.rotation - slope);  // nose up against the road
   if (tilt > 25) return Pedal::None;               // the nose comes up: let the wheels roll
+  if (world_ == 3) return CargoPedal(car.speed, target, slope);
   return SpeedPedal(car.speed, target);
 }
 

@@ -167,11 +167,7 @@ void GameSession::StartWatch() {
   leftWatch_ = false;
   engine_->LoadScene(run.scene);
   player_ = std::make_unique<ReplayPlayer>(*engine_, *input_, std::move(run));
-  if (player_->finished()) {
-    watchError_ = player_->error();
-    player_.reset();
-    RestoreAfterWatch();
-  }
+  if (player_->finished()) EndWatch();
 }
 
 void GameSession::WatchedFrame() {
@@ -181,11 +177,13 @@ void GameSession::WatchedFrame() {
     return;
   }
   player_->FrameDone();
-  if (player_->finished()) {
-    watchError_ = player_->error();
-    player_.reset();
-    RestoreAfterWatch();
-  }
+  if (player_->finished()) EndWatch();
+}
+
+void GameSession::EndWatch() {
+  watchError_ = player_->error();
+  player_.reset();
+  RestoreAfterWatch();
 }
 
 void GameSession::SkipToEndOfWatch() {

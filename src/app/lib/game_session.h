@@ -84,6 +84,7 @@ class GameSession : public ReplayTheater {
   void StartWatch();
   void RestoreAfterWatch();
   void WatchedFrame();
+  void EndWatch();  // the watched run played to its end, or could not go on
 
   std::unique_ptr<Store> store_;
   std::string storeNotice_;

@@ -10,12 +10,6 @@
 namespace yokus {
 namespace {
 
-ReplayStep StepOf(ReplayStep::Kind kind) {
-  ReplayStep s;
-  s.kind = kind;
-  return s;
-}
-
 Replay Sample() {
   Replay r;
   r.seed = 18446744073709551615ull;
@@ -25,24 +19,12 @@ Replay Sample() {
              {"hangilevel0", 7},
              {"empty", std::string()},
              {"MusicVolume", 0.1f}};
-  ReplayStep frames = StepOf(ReplayStep::Kind::Frames);
-  frames.seconds = 1.0f / 60;
-  frames.count = 120;
-  ReplayStep press = StepOf(ReplayStep::Kind::Button);
-  press.name = "0|1";
-  press.index = 2;
-  ReplayStep over = press;
-  over.action = ReplayButtonAction::ReleaseOver;
-  over.inFrame = true;
-  over.name = "Gas Button";
-  ReplayStep axis = StepOf(ReplayStep::Kind::Axis);
-  axis.axis = -0.3f;
-  ReplayStep back = StepOf(ReplayStep::Kind::Back);
-  back.back = true;
-  ReplayStep odd = frames;
-  odd.seconds = 0.0123456789f;
-  odd.count = 1;
-  r.steps = {press, frames, axis, back, over, odd};
+  r.steps = {ButtonStep(ReplayButtonAction::Press, false, 2, "0|1"),
+             FramesStep(1.0f / 60, 120),
+             AxisStep(-0.3f),
+             BackStep(true),
+             ButtonStep(ReplayButtonAction::ReleaseOver, true, 2, "Gas Button"),
+             FramesStep(0.0123456789f, 1)};
   r.result = ReplayResult{275.906952f, -64.3738174f, "won"};
   return r;
 }

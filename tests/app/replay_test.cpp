@@ -14,12 +14,6 @@
 namespace yokus {
 namespace {
 
-ReplayStep StepOf(ReplayStep::Kind kind) {
-  ReplayStep s;
-  s.kind = kind;
-  return s;
-}
-
 uint32_t Bits(float f) {
   uint32_t b;
   std::memcpy(&b, &f, sizeof b);
@@ -131,14 +125,8 @@ TEST(Replay, ARunThatNamesAButtonTheSceneLacksStopsWithAMessage) {
   auto s = testing::StartLevel(0, 1);
   s->RunFrames(5);
   Replay run = *s->LastRun();
-  ReplayStep ghost = StepOf(ReplayStep::Kind::Button);
-  ghost.action = ReplayButtonAction::Click;
-  ghost.name = "NoSuchButton";
-  run.steps.push_back(ghost);
-  ReplayStep frame = StepOf(ReplayStep::Kind::Frames);
-  frame.seconds = GameSession::kFrameSeconds;
-  frame.count = 10;
-  run.steps.push_back(frame);
+  run.steps.push_back(ButtonStep(ReplayButtonAction::Click, false, 0, "NoSuchButton"));
+  run.steps.push_back(FramesStep(GameSession::kFrameSeconds, 10));
   s->Watch(run);
   RunWatch(*s);
   EXPECT_EQ(s->watchError(), "frame 5: the scene has no button \"NoSuchButton\" (number 0) for the recorded input");

@@ -170,11 +170,7 @@ class LineReader {
     if (!count || *count < 1) return "\"" + std::string(w[2]) + "\" is not a frame count (1 or more)";
     frames_ += *count;
     if (frames_ > kReplayMaxFrames) return "more than " + std::to_string(kReplayMaxFrames) + " frames";
-    ReplayStep s;
-    s.kind = ReplayStep::Kind::Frames;
-    s.seconds = *seconds;
-    s.count = *count;
-    r_.steps.push_back(s);
+    r_.steps.push_back(FramesStep(*seconds, *count));
     return "";
   }
 
@@ -182,20 +178,14 @@ class LineReader {
     if (auto e = Count(w, 2, "one number"); !e.empty()) return e;
     auto v = Read<float>(w[1]);
     if (!v || *v < -1 || *v > 1) return "\"" + std::string(w[1]) + "\" is not an axis value from -1 to 1";
-    ReplayStep s;
-    s.kind = ReplayStep::Kind::Axis;
-    s.axis = *v;
-    r_.steps.push_back(s);
+    r_.steps.push_back(AxisStep(*v));
     return "";
   }
 
   std::string BackLine(const std::vector<std::string_view>& w) {
     if (auto e = Count(w, 2, "0 or 1"); !e.empty()) return e;
     if (w[1] != "0" && w[1] != "1") return "\"" + std::string(w[1]) + "\" is not 0 or 1";
-    ReplayStep s;
-    s.kind = ReplayStep::Kind::Back;
-    s.back = w[1] == "1";
-    r_.steps.push_back(s);
+    r_.steps.push_back(BackStep(w[1] == "1"));
     return "";
   }
 
@@ -209,13 +199,7 @@ class LineReader {
     if (!index || *index < 0) return "\"" + std::string(w[at + 1]) + "\" is not a button number (0 or more)";
     auto name = Unescape(w[at + 2]);
     if (!name || name->empty() || name->size() > kLongestName) return "the button name is not readable";
-    ReplayStep s;
-    s.kind = ReplayStep::Kind::Button;
-    s.action = action->action;
-    s.inFrame = inFrame;
-    s.index = *index;
-    s.name = *name;
-    r_.steps.push_back(std::move(s));
+    r_.steps.push_back(ButtonStep(action->action, inFrame, *index, std::move(*name)));
     return "";
   }
 
@@ -238,6 +222,38 @@ class LineReader {
 };
 
 }  // namespace
+
+ReplayStep FramesStep(float seconds, int count) {
+  ReplayStep s;
+  s.kind = ReplayStep::Kind::Frames;
+  s.seconds = seconds;
+  s.count = count;
+  return s;
+}
+
+ReplayStep AxisStep(float axis) {
+  ReplayStep s;
+  s.kind = ReplayStep::Kind::Axis;
+  s.axis = axis;
+  return s;
+}
+
+ReplayStep BackStep(bool held) {
+  ReplayStep s;
+  s.kind = ReplayStep::Kind::Back;
+  s.back = held;
+  return s;
+}
+
+ReplayStep ButtonStep(ReplayButtonAction action, bool inFrame, int index, std::string name) {
+  ReplayStep s;
+  s.kind = ReplayStep::Kind::Button;
+  s.action = action;
+  s.inFrame = inFrame;
+  s.index = index;
+  s.name = std::move(name);
+  return s;
+}
 
 ReplayParse ParseReplay(std::string_view text) {
   ReplayParse out;

@@ -45,6 +45,11 @@ struct ReplayStep {
   std::string name;
 };
 
+ReplayStep FramesStep(float seconds, int count);
+ReplayStep AxisStep(float axis);
+ReplayStep BackStep(bool held);
+ReplayStep ButtonStep(ReplayButtonAction action, bool inFrame, int index, std::string name);
+
 struct ReplayResult {
   float x = 0, y = 0;
   std::string state;  // "won", "failed" or "running"

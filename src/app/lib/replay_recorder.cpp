@@ -37,18 +37,8 @@ void ReplayRecorder::FrameStarting(float seconds, float axis, bool back) {
   if (!recording_) return;
   frameOpen_ = true;
   frameSeconds_ = seconds;
-  if (axis != axis_) {
-    ReplayStep s;
-    s.kind = ReplayStep::Kind::Axis;
-    s.axis = axis_ = axis;
-    pending_.push_back(s);
-  }
-  if (back != back_) {
-    ReplayStep s;
-    s.kind = ReplayStep::Kind::Back;
-    s.back = back_ = back;
-    pending_.push_back(s);
-  }
+  if (axis != axis_) pending_.push_back(AxisStep(axis_ = axis));
+  if (back != back_) pending_.push_back(BackStep(back_ = back));
 }
 
 void ReplayRecorder::FrameEnded() {
@@ -62,11 +52,7 @@ void ReplayRecorder::FrameEnded() {
   }
   steps.insert(steps.end(), std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
   pending_.clear();
-  ReplayStep frames;
-  frames.kind = ReplayStep::Kind::Frames;
-  frames.seconds = frameSeconds_;
-  frames.count = 1;
-  steps.push_back(frames);
+  steps.push_back(FramesStep(frameSeconds_, 1));
 }
 
 void ReplayRecorder::Heard(Action action, UiButton& button) {
@@ -75,13 +61,8 @@ void ReplayRecorder::Heard(Action action, UiButton& button) {
   std::vector<SceneObject*> named = engine_.FindAllNamed(object.name(), true);
   auto at = std::find(named.begin(), named.end(), &object);
   if (at == named.end()) return;  // already being destroyed: it can take nothing
-  ReplayStep s;
-  s.kind = ReplayStep::Kind::Button;
-  s.action = ReplayActionOf(action);
-  s.inFrame = frameOpen_;  // heard while a frame runs: in its input step
-  s.index = static_cast<int>(at - named.begin());
-  s.name = object.name();
-  pending_.push_back(std::move(s));
+  // Heard while a frame runs: in its input step.
+  pending_.push_back(ButtonStep(ReplayActionOf(action), frameOpen_, static_cast<int>(at - named.begin()), object.name()));
 }
 
 }  // namespace yokus

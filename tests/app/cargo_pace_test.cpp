@@ -66,5 +66,25 @@ TEST(CargoPace, ThePedalsHoldTheSpeedClosely) {
     EXPECT_EQ(CargoPedal(c.speed, c.target, c.slope), c.expected) << c.speed << " " << c.target << " " << c.slope;
 }
 
+TEST(CargoPace, TheThrottleSpeedsUpGently) {
+  // A point car on level road that gains 7 m/s each second under gas, asked for 12 from rest.
+  CargoThrottle throttle;
+  float speed = 0;
+  constexpr float dt = 1.0f / 60;
+  for (int frame = 0; frame < 3 * 60; ++frame) {
+    Pedal p = throttle.Step(speed, 12, 0, dt);
+    EXPECT_NE(p, Pedal::Brake) << frame;
+    if (p == Pedal::Gas) speed += 7 * dt;
+  }
+  EXPECT_GT(speed, 4);
+  EXPECT_LT(speed, 7.5f) << "about 2 m/s each second";
+  // Sped up by a slope beyond the ramp, the car is not pulled back, only held to its target.
+  EXPECT_NE(throttle.Step(11, 12, 0, dt), Pedal::Brake);
+  EXPECT_EQ(throttle.Step(14, 12, 0, dt), Pedal::Brake);
+  // Up a hill the gas stays down however slow the ramp.
+  CargoThrottle climbing;
+  EXPECT_EQ(climbing.Step(2.5f, 4, 30, dt), Pedal::Gas);
+}
+
 }  // namespace
 }  // namespace yokus

@@ -333,7 +333,7 @@ Pedal Autopilot::OnGround(const CarView& car) {
   float slope = SlopeAt(road_, car.position.x, groundY);
   float tilt = WrapDegrees(car.rotation - slope);  // nose up against the road
   if (tilt > 25) return Pedal::None;               // the nose comes up: let the wheels roll
-  if (world_ == 3) return CargoPedal(car.speed, target, slope);
+  if (world_ == 3) return cargoThrottle_.Step(car.speed, target, slope, GameSession::kFrameSeconds);
   return SpeedPedal(car.speed, target);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/lib/cargo_pace.h"
 #include "app/lib/drive_script.h"
 #include "app/lib/path_check.h"
 #include "app/lib/road_view.h"
@@ -75,6 +76,7 @@ class Autopilot {
   float clock_ = 0;
   bool prepared_ = false;
   float fillPressedAt_ = -1;
+  CargoThrottle cargoThrottle_;
   int framesToPlan_ = 0;
   float plannedSpeed_ = 0;
   float parkedFor_ = 0;                // seconds at rest in the parking finish

@@ -25,6 +25,8 @@ constexpr float kCargoCrawl = 1.5f;  // the slowest the look ahead tries: over a
 constexpr float kLookAhead = 40;     // metres
 constexpr float kHoldBand = 0.5f;    // m/s either side of the speed to hold
 constexpr float kSteepDescent = -10; // degrees: down this the trailer's weight drives the car
+constexpr float kGentleSpeedUp = 2;  // m/s each second
+constexpr float kHill = 10;          // degrees
 // The trailer and its goods, which the car pulls up every hill: (car + trailer) / car.
 constexpr float kTrailerLoad = 1.35f;
 
@@ -83,7 +85,7 @@ CargoPlan PlanCargoSpeed(const Terrain& terrain, const PathStart& start, float p
   ApplyCargoLimits(limits, profile);
   CargoPlan plan{pace, ""};
   float farthest = -1e9f, farthestSpeed = pace;
-  bool allStall = true;
+  bool allClimbs = true;
   std::string tried;
   for (float speed : CargoSpeedsToTry(pace)) {
     profile.cruise = speed;
@@ -96,7 +98,7 @@ CargoPlan PlanCargoSpeed(const Terrain& terrain, const PathStart& start, float p
       return plan;
     }
     tried += " " + OneDecimal(speed) + ":" + TroubleName(v.trouble) + "@" + std::to_string(static_cast<int>(v.troubleX));
-    allStall = allStall && v.trouble == Trouble::Stall;
+    allClimbs = allClimbs && (v.trouble == Trouble::Stall || v.trouble == Trouble::Wall);
     if (v.reachedX > farthest + 0.5f) {
       farthest = v.reachedX;
       farthestSpeed = speed;
@@ -105,8 +107,8 @@ CargoPlan PlanCargoSpeed(const Terrain& terrain, const PathStart& start, float p
   }
   // A climb too steep for any of them wants the run at it that gets farthest; any other
   // trouble is best met slowly.
-  if (allStall) plan.speed = farthestSpeed;
-  plan.reason = "cargo: " + OneDecimal(plan.speed) + (allStall ? " goes farthest;" : " is the slowest;") + tried;
+  if (allClimbs) plan.speed = farthestSpeed;
+  plan.reason = "cargo: " + OneDecimal(plan.speed) + (allClimbs ? " goes farthest;" : " is the slowest;") + tried;
   return plan;
 }
 
@@ -114,6 +116,14 @@ Pedal CargoPedal(float speed, float target, float slope) {
   if (speed > target + kHoldBand) return Pedal::Brake;
   if (speed < target - kHoldBand && (slope > kSteepDescent || speed < target * 0.5f)) return Pedal::Gas;
   return Pedal::None;
+}
+
+Pedal CargoThrottle::Step(float speed, float target, float slope, float stepSeconds) {
+  // Never below where the car is (a slope may have sped it up), never above the target. Up
+  // a hill the gas stays down: let go there, the car rolls back.
+  ramp_ = std::min(target, std::max(ramp_, speed - kHoldBand) + kGentleSpeedUp * stepSeconds);
+  if (slope > kHill) ramp_ = target;
+  return CargoPedal(speed, ramp_, slope);
 }
 
 }  // namespace yokus

@@ -30,13 +30,24 @@ struct CargoPlan {
   std::string reason;  // for verbose runs
 };
 // The speed to hold from `start`: the fastest of CargoSpeedsToTry that gets through the
-// road ahead; when none does, the slowest, or on a climb that stalls them all the one that
-// gets farthest.
+// road ahead; when none does, the slowest, or before a climb too steep for them all the one
+// that gets farthest.
 CargoPlan PlanCargoSpeed(const Terrain& terrain, const PathStart& start, float pace);
 
 // On the ground: the pedal that holds `speed` near `target` on a road of `slope` degrees.
 // Closer than the ordinary car holds it, and without gas down a steep slope, where the
 // trailer pushes and the speed runs away.
 Pedal CargoPedal(float speed, float target, float slope);
+
+// The cargo car's pedals over time: CargoPedal toward a speed that rises gently, so a load
+// heaped above the trailer's boards is not pushed off by a hard start; up a hill, straight
+// toward the target.
+class CargoThrottle {
+ public:
+  Pedal Step(float speed, float target, float slope, float stepSeconds);
+
+ private:
+  float ramp_ = 0;  // the speed it lets the car reach by now
+};
 
 }  // namespace yokus

@@ -196,13 +196,14 @@ constexpr std::string_view kLevel20 =
     "257|358|2|yukseklikbos,"
     "367.8|369.85|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis359,27,0Bitis";
 
-// 21: Three swinging planks, each lower than the one before.
+// 21: Three swinging planks, each ten lower than the one before and a short hop beyond it: a
+// plank swings away once touched, so the car crosses it at speed and flies on to the next.
 constexpr std::string_view kLevel21 =
     "Baslangic30,61.17,0BaslangicYol-12|-11|0.1|sabityukseklik|-24,"
     "-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500,0|70|2|yukseklikbos,"
     "70|82|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,94.3|61|5|sabityataykutu,"
-    "134.3|50|5|sabityataykutu,174.3|39|5|sabityataykutuYol#Yol190|191|0.1|sabityukseklik|-60,"
-    "191|202|0.2|asagicukur|bitisyuksekliksabitdegil|-500,203|250|2|yukseklikbos,"
+    "117.9|51|5|sabityataykutu,141.5|41|5|sabityataykutuYol#Yol132.8|133.8|0.1|sabityukseklik|-60,"
+    "133.8|144.8|0.2|asagicukur|bitisyuksekliksabitdegil|-500,145.8|250|2|yukseklikbos,"
     "259.8|261.85|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis251,37,0Bitis";
 
 // 22: A long bridge of every plank kind, stepping down.

@@ -118,12 +118,13 @@ constexpr std::string_view kLevel12 =
     "154|200|2|yukseklikbos,"
     "210|212.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis201,72,0Bitis";
 
-// 13: A plank that ferries the car left and right over a wide gap.
+// 13: A plank that ferries the car left and right over a wide gap; at either end of its run it
+// reaches a few metres over the road, so the car can get on and off.
 constexpr std::string_view kLevel13 =
     "Baslangic30,61.17,0BaslangicYol0|90|2|yukseklikbos,"
     "90|102|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,100|101|0.5|sabityukseklik|-50,"
-    "110.3|61|3|sabityataykutuYol#Yol121|122|0.1|sabityukseklik|-25,"
-    "122|133|0.2|asagicukur|bitisyuksekliksabitdegil|-500,134|197|2|yukseklikbos,"
+    "104.8|61|3|sabityataykutuYol#Yol110|111|0.1|sabityukseklik|-25,"
+    "111|122|0.2|asagicukur|bitisyuksekliksabitdegil|-500,123|197|2|yukseklikbos,"
     "207|209.05|0.1|yukariartanyukseklik|bitisyuksekliksabitdegil|-50YolBitis213,72,0Bitis";
 
 // 14: Fixed, turning and fixed planks in a row.

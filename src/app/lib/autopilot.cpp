@@ -1,7 +1,6 @@
 #include "app/lib/autopilot.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
 #include <vector>
 
@@ -191,7 +190,7 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
   speeds.push_back(kTopSpeed);
 
   Terrain terrain = Look();
-  PathStart start{car.position.x, groundY, car.speed};
+  PathStart start{car.position.x, groundY, car.speed - road_.CarryAt(car.position.x, groundY).x};
   PathLimits limits;
   limits.distance = std::max(40.0f, car.speed * 2.5f + 20);
   SpeedProfile profile;
@@ -209,7 +208,7 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
     jumpAhead = jumpAhead || (v.flies && v.troubleX > v.takeOffX);
     tried += " " + Whole(speeds[i]) + ":" + TroubleName(v.trouble) + "@" + Whole(v.troubleX);
     if (v.passes()) {
-      reason_ = "ground: " + Whole(speeds[i]) + " gets through";
+      reason_ = "ground: " + Whole(speeds[i]) + " gets through;" + tried;
       return speeds[i];
     }
     if (v.reachedX > farthest) {
@@ -334,7 +333,8 @@ Pedal Autopilot::OnGround(const CarView& car) {
   float tilt = WrapDegrees(car.rotation - slope);  // nose up against the road
   if (tilt > 25) return Pedal::None;               // the nose comes up: let the wheels roll
   if (world_ == 3) return cargoThrottle_.Step(car.speed, target, slope, GameSession::kFrameSeconds);
-  return SpeedPedal(car.speed, target);
+  // On a plank that ferries the car, the speed that counts is the speed over the plank.
+  return SpeedPedal(car.speed - road_.CarryAt(car.position.x, groundY).x, target);
 }
 
 }  // namespace yokus

@@ -63,6 +63,15 @@ TEST(Autopilot, WinsTheFirstObstacleLevelOverItsPlank) {
   EXPECT_GT(r.distance, 100);
 }
 
+// Levels the bot used to lose: staircases of planks (the car came down hard just short of a
+// step's edge and went over it nose first), the ferry and the swinging planks.
+TEST(Autopilot, WinsTheStaircaseFerryAndSwingingPlankLevels) {
+  for (int level : {13, 16, 18, 20, 21}) {
+    BotResult r = Drive(1, level);
+    EXPECT_EQ(r.state, "won") << FormatBotResult(r);
+  }
+}
+
 TEST(BotRun, ALineNamesTheLevelTheOutcomeItsCauseTimeAndDistance) {
   BotResult won{0, 1, "won", "", 21.34f, 243.06f};
   EXPECT_EQ(FormatBotResult(won), "world 0 level 1: won, 21.3 s, 243.1 m");

@@ -183,10 +183,14 @@ constexpr std::string_view kLevel21 =
     "792|804|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|-500YolBitis787.81,57,0Bitis";
 
 // 22: A dive to a low flat under a ring, a ramp up, and a last block.
+// Mended: the ring hangs 20 higher, so the dive takes the car under it, not into it; the
+// flat lies 20 higher (still far enough under the ring that no wheel comes off) and the
+// ramp is a little gentler at the top, so the car off the ramp reaches the last block. As
+// first laid out, no speed off the ramp could.
 constexpr std::string_view kLevel22 =
     "Baslangic30,61.17,0BaslangicYol0|1|0.5|yukseklikbos,"
-    "1|101|2|yukaricukur|bitisyuksekliksabitdegil|-1000,101|102|0.5|sabityukseklik|-30,"
-    "102|202|2|yukseklikbos,202|302|2|yukaricukur|bitisyuksekliksabitdegil|1000,"
+    "1|101|2|yukaricukur|bitisyuksekliksabitdegil|-1000,101|102|0.5|sabityukseklik|-10,"
+    "102|202|2|yukseklikbos,202|302|2|yukaricukur|bitisyuksekliksabitdegil|1100,"
     "302|314|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500Yol#"
     "Baslangic0,0,0BaslangicYol328|329|0.1|sabityukseklik|-56.5,"
     "328|340|0.2|asagicukur|bitisyuksekliksabitdegil|-500,341|441|2|sabityukseklik|30,"
@@ -194,11 +198,11 @@ constexpr std::string_view kLevel22 =
 
 // Lower half of the ring.
 constexpr std::string_view kLevel22LowerArc =
-    "Baslangic0,21,0BaslangicYol136|22|1000*-24*35|cemberustten|bitisyuksekliksabitdegil|1000Yol";
+    "Baslangic0,21,0BaslangicYol136|42|1000*-24*35|cemberustten|bitisyuksekliksabitdegil|1000Yol";
 
 // Upper half of the ring, built upside down.
 constexpr std::string_view kLevel22UpperArc =
-    "Baslangic0,16,0BaslangicYol136|14|1000*-24*35|cemberalttan|bitisyuksekliksabitdegil|1000Yol";
+    "Baslangic0,16,0BaslangicYol136|34|1000*-24*35|cemberalttan|bitisyuksekliksabitdegil|1000Yol";
 
 // 23: A drop to a curved kicker that throws the car over the second gap.
 constexpr std::string_view kLevel23 =

@@ -180,18 +180,20 @@ const VerbatimText kVerbatim[] = {
      "10|20|2|yukaricukur|bitisyuksekliksabitdegil|1000,10|200|1|sinformul2|0.15|2|0.009|1|10,"
      "211|223|2|yukaricukur|bitisyuksekliksabitdegil|-41,"
      "223|234|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500YolBitis238.01,-81.6,0Bitis"},
+    // Mended (the ring and the flat under it raised, the ramp's top made gentler): as first
+    // laid out, its jump to the last block could not be made.
     {0, 22, 0,
      "Baslangic30,61.17,0BaslangicYol0|1|0.5|yukseklikbos,"
-     "1|101|2|yukaricukur|bitisyuksekliksabitdegil|-1000,101|102|0.5|sabityukseklik|-30,"
-     "102|202|2|yukseklikbos,202|302|2|yukaricukur|bitisyuksekliksabitdegil|1000,"
+     "1|101|2|yukaricukur|bitisyuksekliksabitdegil|-1000,101|102|0.5|sabityukseklik|-10,"
+     "102|202|2|yukseklikbos,202|302|2|yukaricukur|bitisyuksekliksabitdegil|1100,"
      "302|314|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500Yol#"
      "Baslangic0,0,0BaslangicYol328|329|0.1|sabityukseklik|-56.5,"
      "328|340|0.2|asagicukur|bitisyuksekliksabitdegil|-500,341|441|2|sabityukseklik|30,"
      "441|453|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500YolBitis419,41.1,0Bitis"},
     {0, 22, 1,
-     "Baslangic0,21,0BaslangicYol136|22|1000*-24*35|cemberustten|bitisyuksekliksabitdegil|1000Yol"},
+     "Baslangic0,21,0BaslangicYol136|42|1000*-24*35|cemberustten|bitisyuksekliksabitdegil|1000Yol"},
     {0, 22, 2,
-     "Baslangic0,16,0BaslangicYol136|14|1000*-24*35|cemberalttan|bitisyuksekliksabitdegil|1000Yol"},
+     "Baslangic0,16,0BaslangicYol136|34|1000*-24*35|cemberalttan|bitisyuksekliksabitdegil|1000Yol"},
     {1, 1, 0,
      "Baslangic30,61.17,0BaslangicYol0|90|10|yukseklikbos,"
      "90|102|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,100|101|0.5|sabityukseklik|-50,"

@@ -25,8 +25,9 @@ namespace {
 constexpr float kRideHeight = 1.3f;
 constexpr float kGravity = 9.81f * 0.98f;  // every pedal flies with gravity scale 0.98
 constexpr float kCruise = 24;               // a safe speed on open road
-constexpr float kRampRunSpeed = 30;         // world 2: off the ramp and into the parked cars
 constexpr float kTopSpeed = 46;
+// World 2: pushing the parked cars lifts the nose; the gas waits until it is down again.
+constexpr float kWheelieTilt = 15;
 // From the body's centre to the car's nose (hull and front wheel alike).
 constexpr float kNose = 2.0f;
 constexpr float kParkMargin = 0.4f;
@@ -115,7 +116,7 @@ Pedal Autopilot::Step() {
   CarView car = ReadCar(engine_);
   Pedal pedal = Pedal::None;
   if (!car.exists) reason_ = "no car";
-  else if (!PrepareWorld()) reason_ = "getting ready";
+  else if (!PrepareWorld()) reason_ = world_ == 2 ? rampShaper_.reason() : "getting ready";
   else pedal = car.grounded ? OnGround(car) : InAir(car);
   session_.HoldPedals(pedal);
   return pedal;
@@ -126,11 +127,9 @@ bool Autopilot::PrepareWorld() {
   // The pedals answer only after the first 0.3 s; the car settles on the road meanwhile.
   if (clock_ < 0.6f) return false;
   if (world_ == 2) {
-    // The ramp as it is: the start button hands over to the pedals.
-    if (engine_.Find("YolCizimBitirButon")) {
-      ClickButton(engine_, "YolCizimBitirButon");
-      return false;
-    }
+    CarView car = ReadCar(engine_);
+    if (!rampShaper_.Step(engine_, car.position, car.position.y - kRideHeight)) return false;
+    road_ = RoadView{};  // the ramp was rebuilt with as many points as before
   }
   if (world_ == 3) {
     YolCiz* y = FindYolCiz(engine_);
@@ -319,9 +318,9 @@ Pedal Autopilot::OnGround(const CarView& car) {
     return car.speed < -0.6f ? Pedal::Gas : Pedal::None;
   }
   if (world_ == 2) {
-    // Pushing the parked cars off wants speed, not care.
-    reason_ = "ground: at the parked cars";
-    return SpeedPedal(car.speed, kRampRunSpeed);
+    reason_ = "ground: the run chosen with the ramp";
+    float tilt = WrapDegrees(car.rotation - SlopeAt(road_, car.position.x, groundY));
+    return tilt > kWheelieTilt ? Pedal::None : SpeedPedal(car.speed, rampShaper_.TargetSpeed(car.position.x));
   }
   if (--framesToPlan_ <= 0) {
     plannedSpeed_ = PlanSpeed(car, groundY);

@@ -1,0 +1,212 @@
+#include "app/lib/ramp_shaping.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/lib/game_session.h"
+#include "platform/core/engine.h"
+#include "platform/core/ui.h"
+
+namespace yokus {
+
+namespace {
+
+constexpr float kNose = 2.0f;           // body centre to the car's nose
+constexpr float kParkedHalf = 2.1f;     // a parked car's half length
+constexpr float kWheelbaseRoom = 3.0f;  // both wheels on the flat past the foot of the landing
+constexpr float kRoomToCars = 1.5f;     // between the nose at touch-down and the parked cars
+constexpr float kFlat = 1.0f;           // the landing road keeps within this of its height
+constexpr float kPush = 10;             // into the parked cars
+constexpr float kPushBrake = 4;         // the deceleration counted on when stopping at the edge
+constexpr float kHoldStill = 0.5f;
+constexpr float kEdgeRoom = 1.0f;       // the nose stops this short of the edge
+constexpr float kRunAcceleration = 10;  // what the car gives on the flat before the ramp
+constexpr float kSameShape = 0.01f;
+constexpr float kLookAhead = 60;        // the ramp lies within this of the start
+constexpr char kSteeper[] = "YolYukseltButon";
+constexpr char kFlatter[] = "YolAlcaltButon";
+constexpr char kStart[] = "YolCizimBitirButon";
+
+Terrain TerrainOf(const RoadView& view) {
+  return {[&view](float x, float ceiling, float s) { return view.GroundAt(x, ceiling, s); },
+          [&view](Vec2 low, Vec2 high, float s) { return view.SolidIn(low, high, s); },
+          [&view](float x, float y, float s) { return view.CarryAt(x, y, s); }};
+}
+
+// The parked cars' bodies: the one nearest the ramp.
+std::optional<Vec2> NearestParkedCar(Engine& engine) {
+  SceneObject* holder = engine.FindIncludingInactive("_Dunya3Gecici");
+  if (!holder) return std::nullopt;
+  std::optional<Vec2> nearest;
+  for (SceneObject* car : holder->children())
+    if (SceneObject* body = car->FindChild("Body"))
+      if (!nearest || body->position().x < nearest->x) nearest = body->position().xy();
+  return nearest;
+}
+
+std::optional<LandingRoad> ReadLandingRoad(const RoadView& view, Vec2 parked) {
+  auto ground = view.GroundAt(parked.x, parked.y);
+  if (!ground) return std::nullopt;
+  auto walk = [&](float step) {
+    float x = parked.x;
+    for (int i = 0; i < 200; ++i) {
+      auto g = view.GroundAt(x + step, *ground + 2);
+      if (!g || std::abs(*g - *ground) > kFlat) break;
+      x += step;
+    }
+    return x;
+  };
+  LandingRoad road;
+  road.from = walk(-0.5f) + kWheelbaseRoom;
+  road.to = std::max(road.from, parked.x - kParkedHalf - kNose - kRoomToCars);
+  road.edgeX = walk(0.5f);
+  return road;
+}
+
+}  // namespace
+
+std::optional<float> TouchDownX(const std::vector<Vec3>& trail, float fromX) {
+  for (size_t i = 1; i < trail.size(); ++i)
+    if (trail[i - 1].z > 0.5f && trail[i].z < 0.5f && trail[i].x >= fromX) return trail[i].x;
+  return std::nullopt;
+}
+
+JumpChoice BestJump(const Terrain& terrain, const PathStart& start, const LandingRoad& road,
+                    const std::vector<float>& speeds) {
+  JumpChoice best;
+  const float middle = (road.from + road.to) / 2;
+  for (float speed : speeds) {
+    SpeedProfile profile;
+    profile.cruise = speed;
+    profile.acceleration = kRunAcceleration;
+    PathLimits limits;
+    limits.distance = road.to - start.x + 30;
+    limits.seconds = 10;
+    std::vector<Vec3> trail;
+    limits.trail = &trail;
+    PathVerdict v = CheckPath(terrain, start, profile, limits);
+    // Hops on the ramp do not count; coming down on the parked cars does not either.
+    auto touch = TouchDownX(trail, road.from - kWheelbaseRoom);
+    if (!touch || *touch > road.to + kNose + kRoomToCars) continue;
+    // Trouble beyond the touch-down is the parked cars' business: the look does not see them.
+    if (!v.passes() && v.troubleX <= *touch + 1) continue;
+    float miss = std::abs(*touch - middle);
+    if (miss < best.miss) best = {speed, *touch, miss};
+  }
+  return best;
+}
+
+int ChooseShape(const std::vector<JumpChoice>& shapes, const LandingRoad& road) {
+  int chosen = -1;
+  auto inside = [&](const JumpChoice& j) { return j.landingX >= road.from && j.landingX <= road.to; };
+  for (int i = 0; i < static_cast<int>(shapes.size()); ++i) {
+    const JumpChoice& j = shapes[i];
+    if (!j.lands()) continue;
+    if (chosen < 0) {
+      chosen = i;
+      continue;
+    }
+    const JumpChoice& c = shapes[chosen];
+    if (inside(j) != inside(c) ? inside(j) : j.miss < c.miss) chosen = i;
+  }
+  return chosen;
+}
+
+float PushSpeed(float bodyX, float push, float edgeX) {
+  // A little below the stopping speed, so that once there the car holds still rather than
+  // creep over the rounded edge.
+  return std::min(push, StoppingSpeed(edgeX - kEdgeRoom - kNose - bodyX, kPushBrake) - kHoldStill);
+}
+
+std::vector<float> RampShape(const RoadView& view, float fromX) {
+  std::vector<float> shape;
+  for (float x = 0; x <= kLookAhead; x += 1) shape.push_back(view.GroundAt(fromX + x, 1e4f).value_or(-1e4f));
+  return shape;
+}
+
+bool RampShaper::Step(Engine& engine, Vec2 car, float groundY) {
+  if (phase_ == Phase::Done) return true;
+  // A fresh look each time: a rebuilt ramp has as many points as the one it replaces, which
+  // a kept view would take for no change.
+  RoadView view;
+  view.Refresh(engine, GameSession::kFrameSeconds);
+  if (!landing_) {
+    auto parked = NearestParkedCar(engine);
+    if (parked) landing_ = ReadLandingRoad(view, *parked);
+    if (!landing_) {
+      // Nothing to aim at: start with the ramp as it is.
+      reason_ = "ramp: no parked car seen";
+      ClickButton(engine, kStart);
+      phase_ = Phase::Done;
+      return true;
+    }
+    gapX_ = landing_->from - kWheelbaseRoom;
+  }
+  if (!lookFromX_) lookFromX_ = std::floor(car.x);  // the car creeps: sample where it stood
+  std::vector<float> shape = RampShape(view, *lookFromX_);
+  bool same = !lastShape_.empty() && shape.size() == lastShape_.size() &&
+              std::equal(shape.begin(), shape.end(), lastShape_.begin(),
+                         [](float a, float b) { return std::abs(a - b) < kSameShape; });
+  auto evaluate = [&] {
+    std::vector<float> speeds;
+    for (float s = 8; s <= 32; s += 1) speeds.push_back(s);
+    shapes_.push_back(BestJump(TerrainOf(view), {car.x, groundY, 0}, *landing_, speeds));
+  };
+  switch (phase_) {
+    case Phase::ToSteepest:
+      // The level's own ramp may be the first press's shape: only a second press with no
+      // change tells the steepest.
+      sameRun_ = same ? sameRun_ + 1 : 0;
+      if (sameRun_ >= 2) {
+        phase_ = Phase::Sweep;
+        evaluate();
+        ClickButton(engine, kFlatter);
+      } else {
+        ClickButton(engine, kSteeper);
+      }
+      reason_ = "ramp: steepest first";
+      break;
+    case Phase::Sweep:
+      if (same) {
+        chosen_ = ChooseShape(shapes_, *landing_);
+        phase_ = Phase::Back;
+        ClickButton(engine, kSteeper);
+      } else {
+        evaluate();
+        ClickButton(engine, kFlatter);
+      }
+      reason_ = "ramp: trying shape " + std::to_string(shapes_.size());
+      break;
+    case Phase::Back:
+      if (same) {
+        phase_ = Phase::ToChosen;
+        pressesLeft_ = std::max(chosen_, 0);
+      } else {
+        ClickButton(engine, kSteeper);
+      }
+      reason_ = "ramp: back to the steepest";
+      break;
+    case Phase::ToChosen:
+      if (pressesLeft_-- > 0) {
+        ClickButton(engine, kFlatter);
+        reason_ = "ramp: to shape " + std::to_string(chosen_);
+        break;
+      }
+      if (chosen_ >= 0) runSpeed_ = shapes_[chosen_].speed;
+      reason_ = "ramp: shape " + std::to_string(chosen_) + ", run at " + std::to_string(runSpeed_);
+      ClickButton(engine, kStart);
+      phase_ = Phase::Done;
+      return true;
+    case Phase::Done:
+      return true;
+  }
+  lastShape_ = shape;
+  return false;
+}
+
+float RampShaper::TargetSpeed(float bodyX) const {
+  if (!landing_ || bodyX < gapX_) return runSpeed_;
+  return PushSpeed(bodyX, kPush, landing_->edgeX);
+}
+
+}  // namespace yokus

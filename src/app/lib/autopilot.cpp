@@ -130,6 +130,7 @@ bool Autopilot::PrepareWorld() {
     CarView car = ReadCar(engine_);
     if (!rampShaper_.Step(engine_, car.position, car.position.y - kRideHeight)) return false;
     road_ = RoadView{};  // the ramp was rebuilt with as many points as before
+    if (auto from = rampShaper_.RunUpFrom()) StartBackingUp(car, *from);
   }
   if (world_ == 3) {
     YolCiz* y = FindYolCiz(engine_);

@@ -22,6 +22,9 @@ constexpr float kHoldStill = 0.5f;
 constexpr float kEdgeRoom = 1.0f;       // the nose stops this short of the edge
 constexpr float kRunAcceleration = 10;  // what the car gives on the flat before the ramp
 constexpr float kSameShape = 0.01f;
+constexpr float kRunUpRoom = 4;         // the back of the run-up stays this far from the edge
+constexpr float kShortestRunUp = 10;
+constexpr float kWindowSlack = 2;       // the look comes down within this of the real car
 constexpr float kLookAhead = 60;        // the ramp lies within this of the start
 constexpr char kSteeper[] = "YolYukseltButon";
 constexpr char kFlatter[] = "YolAlcaltButon";
@@ -65,6 +68,10 @@ std::optional<LandingRoad> ReadLandingRoad(const RoadView& view, Vec2 parked) {
 
 }  // namespace
 
+bool Inside(const JumpChoice& jump, const LandingRoad& road) {
+  return jump.lands() && jump.landingX >= road.from && jump.landingX <= road.to;
+}
+
 std::optional<float> TouchDownX(const std::vector<Vec3>& trail, float fromX) {
   for (size_t i = 1; i < trail.size(); ++i)
     if (trail[i - 1].z > 0.5f && trail[i].z < 0.5f && trail[i].x >= fromX) return trail[i].x;
@@ -91,14 +98,18 @@ JumpChoice BestJump(const Terrain& terrain, const PathStart& start, const Landin
     // Trouble beyond the touch-down is the parked cars' business: the look does not see them.
     if (!v.passes() && v.troubleX <= *touch + 1) continue;
     float miss = std::abs(*touch - middle);
-    if (miss < best.miss) best = {speed, *touch, miss};
+    if (miss < best.miss) best = {speed, *touch, miss, std::nullopt};
   }
   return best;
 }
 
 int ChooseShape(const std::vector<JumpChoice>& shapes, const LandingRoad& road) {
   int chosen = -1;
-  auto inside = [&](const JumpChoice& j) { return j.landingX >= road.from && j.landingX <= road.to; };
+  // Inside the window first, then without a run-up, then nearest the middle.
+  LandingRoad near = road;
+  near.from -= kWindowSlack;
+  near.to += kWindowSlack;
+  auto rank = [&](const JumpChoice& j) { return (Inside(j, near) ? 0 : 2) + (j.runUpFrom ? 1 : 0); };
   for (int i = 0; i < static_cast<int>(shapes.size()); ++i) {
     const JumpChoice& j = shapes[i];
     if (!j.lands()) continue;
@@ -107,7 +118,7 @@ int ChooseShape(const std::vector<JumpChoice>& shapes, const LandingRoad& road) 
       continue;
     }
     const JumpChoice& c = shapes[chosen];
-    if (inside(j) != inside(c) ? inside(j) : j.miss < c.miss) chosen = i;
+    if (rank(j) != rank(c) ? rank(j) < rank(c) : j.miss < c.miss) chosen = i;
   }
   return chosen;
 }
@@ -141,6 +152,13 @@ bool RampShaper::Step(Engine& engine, Vec2 car, float groundY) {
       return true;
     }
     gapX_ = landing_->from - kWheelbaseRoom;
+    runUpX_ = car.x;
+    for (int i = 0; i < 120; ++i) {
+      auto g = view.GroundAt(runUpX_ - 0.5f, groundY + 2);
+      if (!g || std::abs(*g - groundY) > kFlat) break;
+      runUpX_ -= 0.5f;
+    }
+    runUpX_ += kRunUpRoom;
   }
   if (!lookFromX_) lookFromX_ = std::floor(car.x);  // the car creeps: sample where it stood
   std::vector<float> shape = RampShape(view, *lookFromX_);
@@ -150,7 +168,18 @@ bool RampShaper::Step(Engine& engine, Vec2 car, float groundY) {
   auto evaluate = [&] {
     std::vector<float> speeds;
     for (float s = 8; s <= 32; s += 1) speeds.push_back(s);
-    shapes_.push_back(BestJump(TerrainOf(view), {car.x, groundY, 0}, *landing_, speeds));
+    Terrain terrain = TerrainOf(view);
+    JumpChoice here = BestJump(terrain, {car.x, groundY, 0}, *landing_, speeds);
+    // Too slow from where it stands: from the back of the flat behind it.
+    LandingRoad near = *landing_;
+    near.from -= kWindowSlack;
+    near.to += kWindowSlack;
+    if (!Inside(here, near) && runUpX_ < car.x - kShortestRunUp) {
+      JumpChoice back = BestJump(terrain, {runUpX_, groundY, 0}, *landing_, speeds);
+      back.runUpFrom = runUpX_;
+      if (Inside(back, *landing_) || back.miss < here.miss) here = back;
+    }
+    shapes_.push_back(here);
   };
   switch (phase_) {
     case Phase::ToSteepest:
@@ -194,6 +223,9 @@ bool RampShaper::Step(Engine& engine, Vec2 car, float groundY) {
       }
       if (chosen_ >= 0) runSpeed_ = shapes_[chosen_].speed;
       reason_ = "ramp: shape " + std::to_string(chosen_) + ", run at " + std::to_string(runSpeed_);
+      if (chosen_ >= 0)
+        reason_ += " to land at " + std::to_string(shapes_[chosen_].landingX) +
+                   (shapes_[chosen_].runUpFrom ? " from " + std::to_string(*shapes_[chosen_].runUpFrom) : "");
       ClickButton(engine, kStart);
       phase_ = Phase::Done;
       return true;
@@ -202,6 +234,11 @@ bool RampShaper::Step(Engine& engine, Vec2 car, float groundY) {
   }
   lastShape_ = shape;
   return false;
+}
+
+std::optional<float> RampShaper::RunUpFrom() const {
+  if (chosen_ < 0) return std::nullopt;
+  return shapes_[chosen_].runUpFrom;
 }
 
 float RampShaper::TargetSpeed(float bodyX) const {

@@ -28,8 +28,10 @@ struct JumpChoice {
   float speed = 0;     // to hold up the ramp
   float landingX = 0;  // where the look comes down
   float miss = 1e9f;   // how far from the middle of the window; 1e9 when no speed lands
+  std::optional<float> runUpFrom;  // backed up to here first, for more speed at the lip
   bool lands() const { return miss < 1e8f; }
 };
+bool Inside(const JumpChoice& jump, const LandingRoad& road);
 // Of `speeds`, the one whose look comes down nearest the middle of the window without
 // trouble on the way; `miss` is 1e9 when none comes down at all.
 JumpChoice BestJump(const Terrain& terrain, const PathStart& start, const LandingRoad& road,
@@ -54,6 +56,8 @@ class RampShaper {
   bool Step(Engine& engine, Vec2 car, float groundY);
   // The speed to hold at `bodyX`: the run-up speed before the gap, the push after it.
   float TargetSpeed(float bodyX) const;
+  // Where to back up to before the run, when the chosen jump needs a longer run-up.
+  std::optional<float> RunUpFrom() const;
   const std::string& reason() const { return reason_; }
 
  private:
@@ -65,7 +69,7 @@ class RampShaper {
   int chosen_ = -1, pressesLeft_ = 0, sameRun_ = 0;
   std::optional<LandingRoad> landing_;
   std::optional<float> lookFromX_;
-  float runSpeed_ = 24, gapX_ = 1e9f;
+  float runSpeed_ = 24, gapX_ = 1e9f, runUpX_ = 0;
   std::string reason_;
 };
 

@@ -18,6 +18,7 @@ namespace yokus {
 
 namespace {
 
+constexpr float kDefaultSeconds = 150;
 constexpr float kStuckSeconds = 45;  // longer than any wait for a plank or a count-down
 constexpr float kProgress = 2;       // metres that count as getting somewhere
 
@@ -49,8 +50,9 @@ BotResult RunBot(GameSession& session, const BotLimits& limits) {
   r.level = e.store()->GetInt(keys::Formed(keys::hangilevel, world), 1);
   Autopilot bot(session);
   // The cargo roads run to 4.6 km, driven at a walking pace over their bumps.
-  float seconds = limits.seconds;
-  if (YolCiz* y = FindYolCiz(e); y && world == 3) seconds = std::max(seconds, y->_yoluzunlugu / 3 + 60);
+  float seconds = limits.seconds.value_or(kDefaultSeconds);
+  if (YolCiz* y = FindYolCiz(e); y && world == 3 && !limits.seconds)
+    seconds = std::max(seconds, y->_yoluzunlugu / 3 + 60);
   float startX = 0;
   bool started = false;
   int frames = 0;

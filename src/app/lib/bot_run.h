@@ -1,5 +1,6 @@
 #pragma once
 // One level driven by the autopilot from its start to its end, and the line that reports it.
+#include <optional>
 #include <string>
 
 namespace yokus {
@@ -8,9 +9,9 @@ class Engine;
 class GameSession;
 
 struct BotLimits {
-  // Simulated time before the run counts as timed out (longer on the cargo world's long
-  // roads); a car that gets nowhere for 45 s times out then.
-  float seconds = 150;
+  // Simulated time before the run counts as timed out: when unset, 150 s, longer on the cargo
+  // world's long roads. A car that gets nowhere for 45 s times out then.
+  std::optional<float> seconds;
   bool verbose = false;  // write the autopilot's reasons to the log
 };
 

@@ -15,6 +15,8 @@ constexpr float kNose = 2.0f;           // body centre to the car's nose
 constexpr float kParkedHalf = 2.1f;     // a parked car's half length
 constexpr float kWheelbaseRoom = 3.0f;  // both wheels on the flat past the foot of the landing
 constexpr float kRoomToCars = 1.5f;     // between the nose at touch-down and the parked cars
+constexpr float kWheelStepUp = 0.6f;     // a face lower than this is driven over
+constexpr float kStandingHeight = 2.5f;  // a face up to this high stands in the way
 constexpr float kFlat = 1.0f;           // the landing road keeps within this of its height
 constexpr float kPush = 3;             // into the parked cars
 constexpr float kPushBrake = 4;         // the deceleration counted on when stopping at the edge
@@ -22,6 +24,9 @@ constexpr float kHoldStill = 0.5f;
 constexpr float kEdgeRoom = 1.0f;       // the nose stops this short of the edge
 constexpr float kRunAcceleration = 10;  // what the car gives on the flat before the ramp
 constexpr float kSameShape = 0.01f;
+constexpr float kStill = 0.02f;         // a spinner turns about a centre that stays put
+constexpr float kSpinnerRoom = 1.5f;   // kept between the car and a spinner's sweep
+constexpr float kTurned = 0.05f;        // degrees: static boxes do not turn at all
 constexpr float kRunUpRoom = 4;         // the back of the run-up stays this far from the edge
 constexpr float kShortestRunUp = 10;
 constexpr float kWindowSlack = 2;       // the look comes down within this of the real car
@@ -30,9 +35,14 @@ constexpr char kSteeper[] = "YolYukseltButon";
 constexpr char kFlatter[] = "YolAlcaltButon";
 constexpr char kStart[] = "YolCizimBitirButon";
 
-Terrain TerrainOf(const RoadView& view) {
+// The road as it stands, with every spinner filling the whole disc it sweeps: it turns
+// ever faster and may stand at any angle by the time the car flies past.
+Terrain TerrainOf(const RoadView& view, const std::vector<Disc>& spinners) {
   return {[&view](float x, float ceiling, float s) { return view.GroundAt(x, ceiling, s); },
-          [&view](Vec2 low, Vec2 high, float s) { return view.SolidIn(low, high, s); },
+          [&view, &spinners](Vec2 low, Vec2 high, float s) {
+            return view.SolidIn(low, high, s) ||
+                   std::any_of(spinners.begin(), spinners.end(), [&](const Disc& d) { return d.Crosses(low, high); });
+          },
           [&view](float x, float y, float s) { return view.CarryAt(x, y, s); }};
 }
 
@@ -60,13 +70,42 @@ std::optional<LandingRoad> ReadLandingRoad(const RoadView& view, Vec2 parked) {
     return x;
   };
   LandingRoad road;
-  road.from = walk(-0.5f) + kWheelbaseRoom;
-  road.to = std::max(road.from, parked.x - kParkedHalf - kNose - kRoomToCars);
+  float foot = walk(-0.5f);
+  // The touch-down comes before whatever stands on the landing road: the parked cars or a
+  // slab standing in front of them.
+  float before = parked.x - kParkedHalf;
+  for (float x = foot; x < before; x += 0.5f) {
+    auto g = view.GroundAt(x, *ground + 2);
+    if (g && view.SolidIn({x, *g + kWheelStepUp}, {x + 0.5f, *g + kStandingHeight})) {
+      before = x;
+      break;
+    }
+  }
+  road.from = foot + kWheelbaseRoom;
+  road.to = std::max(road.from, before - kNose - kRoomToCars);
   road.edgeX = walk(0.5f);
   return road;
 }
 
 }  // namespace
+
+bool Disc::Crosses(Vec2 low, Vec2 high) const {
+  float dx = std::clamp(centre.x, low.x, high.x) - centre.x, dy = std::clamp(centre.y, low.y, high.y) - centre.y;
+  return dx * dx + dy * dy <= radius * radius;
+}
+
+std::vector<Disc> Spinners(const std::vector<PropBox>& first, const std::vector<PropBox>& now) {
+  std::vector<Disc> discs;
+  if (first.size() != now.size()) return discs;
+  for (size_t i = 0; i < now.size(); ++i) {
+    const PropBox &a = first[i], &b = now[i];
+    Vec2 moved = b.centre - a.centre;
+    bool still = std::abs(moved.x) < kStill && std::abs(moved.y) < kStill;
+    if (still && std::abs(std::remainder(b.rotation - a.rotation, 360.0f)) > kTurned)
+      discs.push_back({b.centre, std::hypot(b.halfSize.x, b.halfSize.y) + kSpinnerRoom});
+  }
+  return discs;
+}
 
 bool Inside(const JumpChoice& jump, const LandingRoad& road) {
   return jump.lands() && jump.landingX >= road.from && jump.landingX <= road.to;
@@ -152,6 +191,7 @@ bool RampShaper::Step(Engine& engine, Vec2 car, float groundY) {
       return true;
     }
     gapX_ = landing_->from - kWheelbaseRoom;
+    firstProps_ = view.props();
     runUpX_ = car.x;
     for (int i = 0; i < 120; ++i) {
       auto g = view.GroundAt(runUpX_ - 0.5f, groundY + 2);
@@ -168,7 +208,9 @@ bool RampShaper::Step(Engine& engine, Vec2 car, float groundY) {
   auto evaluate = [&] {
     std::vector<float> speeds;
     for (float s = 8; s <= 32; s += 1) speeds.push_back(s);
-    Terrain terrain = TerrainOf(view);
+    propsNow_.Refresh(engine, GameSession::kFrameSeconds);
+    std::vector<Disc> spinners = Spinners(firstProps_, propsNow_.props());
+    Terrain terrain = TerrainOf(view, spinners);
     JumpChoice here = BestJump(terrain, {car.x, groundY, 0}, *landing_, speeds);
     // Too slow from where it stands: from the back of the flat behind it.
     LandingRoad near = *landing_;

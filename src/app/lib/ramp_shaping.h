@@ -20,6 +20,15 @@ struct LandingRoad {
   float edgeX = 0;         // where the landing road falls away
 };
 
+// A prop that turns about its centre: whatever it sweeps.
+struct Disc {
+  Vec2 centre;
+  float radius = 0;
+  bool Crosses(Vec2 low, Vec2 high) const;  // the box from `low` to `high`
+};
+// The props that have turned in place between two looks (the same props in the same order).
+std::vector<Disc> Spinners(const std::vector<PropBox>& first, const std::vector<PropBox>& now);
+
 // The first touch-down after a flight at or beyond `fromX` in a look's trail (x, ground y, 1
 // in the air).
 std::optional<float> TouchDownX(const std::vector<Vec3>& trail, float fromX);
@@ -69,6 +78,8 @@ class RampShaper {
   int chosen_ = -1, pressesLeft_ = 0, sameRun_ = 0;
   std::optional<LandingRoad> landing_;
   std::optional<float> lookFromX_;
+  std::vector<PropBox> firstProps_;  // the props at the first look, to tell the spinners
+  RoadView propsNow_;
   float runSpeed_ = 24, gapX_ = 1e9f, runUpX_ = 0;
   std::string reason_;
 };

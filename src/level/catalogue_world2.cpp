@@ -45,16 +45,17 @@ constexpr std::string_view kLevel4 =
     "145|156|0.2|asagicukur|bitisyuksekliksabitdegil|-500,161|201|2|0,"
     "201|216|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500YolBitis-1970.3,156.95,0Bitis";
 
-// 5: Two turning slabs over the gap, four standing slabs round the car.
+// 5: Two turning slabs high over the gap, two standing slabs at the back of the run-up and two
+// behind the parked car (more than two in a row are too heavy to push off).
 constexpr std::string_view kLevel5 =
-    "Baslangic30,61.17,0BaslangicYol0|30|0.5|0,30|62|0.5|8Yol#"
+    "Baslangic30,61.17,0BaslangicYol0|30|0.5|0,30|62|0.5|8,12|71.77|7|sabityataykutu,"
+    "20|71.77|7|sabityataykutuYol#"
     "Yol60|100|2|yukaricukur|bitisyuksekliksabitdegil|310,"
-    "100|113|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,118|90|2|sabityataykutu,"
-    "140|96|2|sabityataykutu,174|122.54552|1|arabaolusturYol#Yol144|145|0.1|sabityukseklik|-18,"
+    "100|113|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,118|98|2|sabityataykutu,"
+    "140|104|2|sabityataykutu,174|122.54552|1|arabaolusturYol#Yol144|145|0.1|sabityukseklik|-18,"
     "145|156|0.2|asagicukur|bitisyuksekliksabitdegil|-500,161|181|2|0,181|201|2|8,"
-    "201|216|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,163|78.56|7|sabityataykutu,"
-    "184|78.56|7|sabityataykutu,190|78.56|7|sabityataykutu,"
-    "196|78.56|7|sabityataykutuYolBitis-1970.3,156.95,0Bitis";
+    "201|216|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,186|78.56|7|sabityataykutu,"
+    "194|78.56|7|sabityataykutuYolBitis-1970.3,156.95,0Bitis";
 
 // 6: A turning slab over the gap, two standing slabs behind the car.
 constexpr std::string_view kLevel6 =

@@ -193,10 +193,13 @@ bool RampShaper::Step(Engine& engine, Vec2 car, float groundY) {
     gapX_ = landing_->from - kWheelbaseRoom;
     firstProps_ = view.props();
     runUpX_ = car.x;
+    // Back along the flat, short of its edge and of anything standing on it behind the car.
     for (int i = 0; i < 120; ++i) {
-      auto g = view.GroundAt(runUpX_ - 0.5f, groundY + 2);
+      float x = runUpX_ - 0.5f;
+      auto g = view.GroundAt(x, groundY + 2);
       if (!g || std::abs(*g - groundY) > kFlat) break;
-      runUpX_ -= 0.5f;
+      if (view.SolidIn({x - kNose - 0.5f, *g + kWheelStepUp}, {x - kNose, *g + kStandingHeight})) break;
+      runUpX_ = x;
     }
     runUpX_ += kRunUpRoom;
   }

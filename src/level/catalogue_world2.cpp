@@ -87,7 +87,8 @@ constexpr std::string_view kLevel8 =
     "192.6|68.96|12|sabityataykutu,184.6|72.16|12|sabityataykutu,187.8|72.16|12|sabityataykutu,"
     "191|72.16|12|sabityataykutu,194.2|72.16|12|sabityataykutuYolBitis-1970.3,156.95,0Bitis";
 
-// 9: A hanging slab over the gap and another hanging in front of the car.
+// 9: A hanging slab over the gap and another hanging high in front of the car, with room to
+// come down under it.
 constexpr std::string_view kLevel9 =
     "Baslangic30,61.17,0BaslangicYol0|62|0.5|0Yol#"
     "Yol60|100|2|yukaricukur|bitisyuksekliksabitdegil|310,"
@@ -95,7 +96,7 @@ constexpr std::string_view kLevel9 =
     "174|121.54552|2|arabaolusturYol#Yol144|145|0.1|sabityukseklik|-19,"
     "145|156|0.2|asagicukur|bitisyuksekliksabitdegil|-500,161|181|2|0,181|201|2|8,"
     "201|216|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,"
-    "163|68.96|4|sabityataykutuYolBitis-1970.3,156.95,0Bitis";
+    "163|80.96|4|sabityataykutuYolBitis-1970.3,156.95,0Bitis";
 
 // 10: A fixed post in the gap and a high landing.
 constexpr std::string_view kLevel10 =

@@ -76,16 +76,17 @@ constexpr std::string_view kLevel7 =
     "161|181|2|0,181|201|2|8,201|216|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,"
     "188|76.56|7|sabityataykutuYolBitis-1970.3,156.95,0Bitis";
 
-// 8: The car is walled in by crates.
+// 8: Crates wall in the run-up behind the start and stand behind the parked car (more than two
+// are too heavy to push off with it).
 constexpr std::string_view kLevel8 =
-    "Baslangic30,61.17,0BaslangicYol0|62|0.5|0Yol#"
+    "Baslangic30,61.17,0BaslangicYol0|62|0.5|0,4|66.17|12|sabityataykutu,7.2|66.17|12|sabityataykutu,"
+    "10.4|66.17|12|sabityataykutu,13.6|66.17|12|sabityataykutu,5.6|69.37|12|sabityataykutu,"
+    "8.8|69.37|12|sabityataykutuYol#"
     "Yol60|100|2|yukaricukur|bitisyuksekliksabitdegil|310,"
     "100|113|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,172|120.54552|1|arabaolusturYol#"
     "Yol144|145|0.1|sabityukseklik|-20,145|156|0.2|asagicukur|bitisyuksekliksabitdegil|-500,"
     "161|201|2|0,201|216|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,"
-    "183|68.96|12|sabityataykutu,186.2|68.96|12|sabityataykutu,189.4|68.96|12|sabityataykutu,"
-    "192.6|68.96|12|sabityataykutu,184.6|72.16|12|sabityataykutu,187.8|72.16|12|sabityataykutu,"
-    "191|72.16|12|sabityataykutu,194.2|72.16|12|sabityataykutuYolBitis-1970.3,156.95,0Bitis";
+    "183|68.96|12|sabityataykutu,186.2|68.96|12|sabityataykutuYolBitis-1970.3,156.95,0Bitis";
 
 // 9: A hanging slab over the gap and another hanging high in front of the car, with room to
 // come down under it.

@@ -54,15 +54,15 @@ TEST(RampShapingTest, SpinnersAreThePropsTurningInPlace) {
   ASSERT_EQ(discs.size(), 2u);
   EXPECT_EQ(discs[0].centre.x, 10);
   EXPECT_EQ(discs[1].centre.x, 30);
-  EXPECT_GT(discs[0].radius, 5.0f);  // the whole half diagonal, and room
+  EXPECT_GT(discs[0].radius, 5.0f);                // the whole half diagonal, and room
   EXPECT_TRUE(Spinners(first, {now[0]}).empty());  // not the same props
 }
 
 TEST(RampShapingTest, DiscCrossesTheBoxesItReaches) {
   Disc d{{0, 0}, 5};
-  EXPECT_TRUE(d.Crosses({-1, -1}, {1, 1}));   // around the centre
-  EXPECT_TRUE(d.Crosses({3, 3}, {6, 6}));     // corner inside
-  EXPECT_FALSE(d.Crosses({4, 4}, {6, 6}));    // corner outside the round
+  EXPECT_TRUE(d.Crosses({-1, -1}, {1, 1}));     // around the centre
+  EXPECT_TRUE(d.Crosses({3, 3}, {6, 6}));       // corner inside
+  EXPECT_FALSE(d.Crosses({4, 4}, {6, 6}));      // corner outside the round
   EXPECT_FALSE(d.Crosses({-2, 5.5f}, {2, 7}));  // above
 }
 

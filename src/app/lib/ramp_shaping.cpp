@@ -11,26 +11,26 @@ namespace yokus {
 
 namespace {
 
-constexpr float kNose = 2.0f;           // body centre to the car's nose
-constexpr float kParkedHalf = 2.1f;     // a parked car's half length
-constexpr float kWheelbaseRoom = 3.0f;  // both wheels on the flat past the foot of the landing
-constexpr float kRoomToCars = 1.5f;     // between the nose at touch-down and the parked cars
+constexpr float kNose = 2.0f;            // body centre to the car's nose
+constexpr float kParkedHalf = 2.1f;      // a parked car's half length
+constexpr float kWheelbaseRoom = 3.0f;   // both wheels on the flat past the foot of the landing
+constexpr float kRoomToCars = 1.5f;      // between the nose at touch-down and the parked cars
 constexpr float kWheelStepUp = 0.6f;     // a face lower than this is driven over
 constexpr float kStandingHeight = 2.5f;  // a face up to this high stands in the way
-constexpr float kFlat = 1.0f;           // the landing road keeps within this of its height
-constexpr float kPush = 3;             // into the parked cars
-constexpr float kPushBrake = 4;         // the deceleration counted on when stopping at the edge
+constexpr float kFlat = 1.0f;            // the landing road keeps within this of its height
+constexpr float kPush = 3;               // into the parked cars
+constexpr float kPushBrake = 4;          // the deceleration counted on when stopping at the edge
 constexpr float kHoldStill = 0.5f;
 constexpr float kEdgeRoom = 1.0f;       // the nose stops this short of the edge
 constexpr float kRunAcceleration = 10;  // what the car gives on the flat before the ramp
 constexpr float kSameShape = 0.01f;
-constexpr float kStill = 0.02f;         // a spinner turns about a centre that stays put
-constexpr float kSpinnerRoom = 1.5f;   // kept between the car and a spinner's sweep
-constexpr float kTurned = 0.05f;        // degrees: static boxes do not turn at all
-constexpr float kRunUpRoom = 4;         // the back of the run-up stays this far from the edge
+constexpr float kStill = 0.02f;       // a spinner turns about a centre that stays put
+constexpr float kSpinnerRoom = 1.5f;  // kept between the car and a spinner's sweep
+constexpr float kTurned = 0.05f;      // degrees: static boxes do not turn at all
+constexpr float kRunUpRoom = 4;       // the back of the run-up stays this far from the edge
 constexpr float kShortestRunUp = 10;
-constexpr float kWindowSlack = 2;       // the look comes down within this of the real car
-constexpr float kLookAhead = 60;        // the ramp lies within this of the start
+constexpr float kWindowSlack = 2;  // the look comes down within this of the real car
+constexpr float kLookAhead = 60;   // the ramp lies within this of the start
 constexpr char kSteeper[] = "YolYukseltButon";
 constexpr char kFlatter[] = "YolAlcaltButon";
 constexpr char kStart[] = "YolCizimBitirButon";

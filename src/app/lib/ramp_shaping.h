@@ -34,27 +34,29 @@ std::vector<Disc> Spinners(const std::vector<PropBox>& first, const std::vector<
 std::optional<float> TouchDownX(const std::vector<Vec3>& trail, float fromX);
 
 struct JumpChoice {
-  float speed = 0;     // to hold up the ramp
-  float landingX = 0;  // where the look comes down
-  float miss = 1e9f;   // how far from the middle of the window; 1e9 when no speed lands
+  float speed = 0;                 // to hold up the ramp
+  float landingX = 0;              // where the look comes down
+  float miss = 1e9f;               // how far from the middle of the window; 1e9 when no speed lands
   std::optional<float> runUpFrom;  // backed up to here first, for more speed at the lip
   bool lands() const { return miss < 1e8f; }
 };
+// Whether the jump comes down in the window.
 bool Inside(const JumpChoice& jump, const LandingRoad& road);
 // Of `speeds`, the one whose look comes down nearest the middle of the window without
 // trouble on the way; `miss` is 1e9 when none comes down at all.
 JumpChoice BestJump(const Terrain& terrain, const PathStart& start, const LandingRoad& road,
                     const std::vector<float>& speeds);
 
-// Which of the shapes seen to choose: inside the window if any is, then the nearest; ties go
-// to the earlier (steeper) shape. -1 when none lands.
+// Which of the shapes seen to choose: one that comes down in (or within a little of) the
+// window, without a run-up if one does, then nearest the middle; ties go to the earlier
+// (steeper) shape. -1 when none lands.
 int ChooseShape(const std::vector<JumpChoice>& shapes, const LandingRoad& road);
 
 // The ground ahead of `fromX`, sampled: what tells one ramp shape from another.
 std::vector<float> RampShape(const RoadView& view, float fromX);
 
 // The speed to hold on the landing road: `push` into the parked cars, slowing so that the
-// nose comes to rest at the far edge.
+// nose comes to rest short of the far edge; below zero from there on (the car holds still).
 float PushSpeed(float bodyX, float push, float edgeX);
 
 class RampShaper {

@@ -7,18 +7,12 @@
 #include <vector>
 
 #include "app/lib/road_view.h"
+#include "app/polyline_terrain.h"
 
 namespace yokus {
 namespace {
 
-// Ground made of straight pieces between the given points; nothing outside them.
-Terrain Polyline(std::vector<Vec2> points) {
-  auto lines = std::make_shared<SolidLines>();
-  for (size_t i = 0; i + 1 < points.size(); ++i) lines->Add(points[i], points[i + 1]);
-  return {[lines](float x, float ceiling, float) { return lines->HighestAtOrBelow(x, ceiling); },
-          [lines](Vec2 low, Vec2 high, float) { return lines->AnyInBox(low, high); },
-          {}};
-}
+using testing::Polyline;
 
 TEST(CargoPace, TheSpeedsToTryRunFromThePaceDownToACrawl) {
   for (float pace : {12.0f, 4.0f, 1.5f}) {

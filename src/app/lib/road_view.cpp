@@ -207,6 +207,11 @@ void RoadView::ReadProps(Engine& engine, float stepSeconds) {
   looks_ = std::move(looks);
 }
 
+// How far from its centre a prop may reach within `seconds`: its size, turned any way, and its drift.
+static float Reach(const PropBox& p, float seconds) {
+  return std::max(p.halfSize.x, p.halfSize.y) * 1.5f + std::abs(p.velocity.x) * seconds;
+}
+
 bool RoadView::anyPropMoving() const {
   return std::any_of(props_.begin(), props_.end(), [](const PropBox& p) { return p.moving(); });
 }
@@ -214,7 +219,7 @@ bool RoadView::anyPropMoving() const {
 std::optional<float> RoadView::GroundAt(float x, float ceiling, float seconds) const {
   std::optional<float> best = road_.HighestAtOrBelow(x, ceiling);
   for (const PropBox& p : props_) {
-    float reach = std::max(p.halfSize.x, p.halfSize.y) * 1.5f + std::abs(p.velocity.x) * seconds;
+    float reach = Reach(p, seconds);
     if (std::abs(x - p.centre.x) > reach) continue;
     for (const SolidLine& side : p.SidesAt(seconds))
       if (auto y = LineHeightAt(side, x); y && *y <= ceiling) Consider(best, y, true);
@@ -225,7 +230,7 @@ std::optional<float> RoadView::GroundAt(float x, float ceiling, float seconds) c
 bool RoadView::SolidIn(Vec2 low, Vec2 high, float seconds) const {
   if (road_.AnyInBox(low, high)) return true;
   for (const PropBox& p : props_) {
-    float reach = std::max(p.halfSize.x, p.halfSize.y) * 1.5f + std::abs(p.velocity.x) * seconds;
+    float reach = Reach(p, seconds);
     if (p.centre.x + reach < low.x || p.centre.x - reach > high.x) continue;
     for (const SolidLine& side : p.SidesAt(seconds))
       if (LineCrossesBox(side, low, high)) return true;
@@ -245,7 +250,7 @@ Vec2 RoadView::CarryAt(float x, float y, float seconds) const {
 std::optional<float> RoadView::CeilingAt(float x, float floor, float seconds) const {
   std::optional<float> best = road_.LowestAbove(x, floor);
   for (const PropBox& p : props_) {
-    float reach = std::max(p.halfSize.x, p.halfSize.y) * 1.5f + std::abs(p.velocity.x) * seconds;
+    float reach = Reach(p, seconds);
     if (std::abs(x - p.centre.x) > reach) continue;
     for (const SolidLine& side : p.SidesAt(seconds))
       if (auto y = LineHeightAt(side, x); y && *y > floor) Consider(best, y, false);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
+#include "support/child_process.h"
 #include "frontend/log_capture.h"
 #include "platform/store/temp_folder.h"
 

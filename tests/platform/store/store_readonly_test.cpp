@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <string>
 
 #include "platform/store/store.h"
+#include "support/child_process.h"
 #include "temp_folder.h"
 
 namespace yokus {
 namespace {
-
-constexpr uid_t kNobody = 65534;
 
 struct Outcome {
   bool persistent = true;
@@ -21,41 +18,22 @@ struct Outcome {
   std::string notice;
 };
 
-// Opens the store in a child process that may not write to the folder: permissions do
-// not stop root, so a root child first becomes the unprivileged user "nobody".
+// Opens the store in a child process that may not write to the folder (as "nobody" when
+// the tests run as root, whom permissions do not stop).
 Outcome OpenWithoutWriteAccess(const std::filesystem::path& file) {
-  int fds[2];
-  EXPECT_EQ(pipe(fds), 0);
-  pid_t child = fork();
-  if (child == 0) {
-    close(fds[0]);
-    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
-    Outcome outcome;
-    auto store = Store::Open(file, &outcome.notice);
-    outcome.persistent = store->IsPersistent();
-    outcome.best = store->GetInt("Level6Best", -1);
-    store->SetInt("Level6Best", 99);
-    outcome.committed = store->Commit();
-    store.reset();
-    std::string report = std::to_string(outcome.persistent) + " " +
-                         std::to_string(outcome.committed) + " " + std::to_string(outcome.best) +
-                         " " + outcome.notice;
-    ssize_t written = write(fds[1], report.data(), report.size());
-    _exit(written == static_cast<ssize_t>(report.size()) ? 0 : 3);
-  }
-  close(fds[1]);
-  std::string report;
-  char buffer[512];
-  ssize_t got;
-  while ((got = read(fds[0], buffer, sizeof buffer)) != 0) {
-    if (got > 0) report.append(buffer, got);
-    if (got < 0 && errno != EINTR) break;
-  }
-  close(fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
-
+  const std::string report = testing::InChild(
+      [&] {
+        Outcome outcome;
+        auto store = Store::Open(file, &outcome.notice);
+        outcome.persistent = store->IsPersistent();
+        outcome.best = store->GetInt("Level6Best", -1);
+        store->SetInt("Level6Best", 99);
+        outcome.committed = store->Commit();
+        store.reset();
+        return std::to_string(outcome.persistent) + " " + std::to_string(outcome.committed) + " " +
+               std::to_string(outcome.best) + " " + outcome.notice;
+      },
+      true);
   Outcome outcome;
   std::size_t first = report.find(' '), second = report.find(' ', first + 1),
               third = report.find(' ', second + 1);
@@ -94,7 +72,7 @@ TEST(StoreReadOnly, ReadOnlyFolderRunsInMemoryAndLeavesTheFileAlone) {
       store->SetString("YolVeri", std::string(5000, 'Y'));
     }
     if (testCase.existing == Existing::WritableFile && geteuid() == 0) {
-      ASSERT_EQ(chown(file.c_str(), kNobody, kNobody), 0);
+      ASSERT_EQ(chown(file.c_str(), testing::kNobody, testing::kNobody), 0);
     }
     if (testCase.existing == Existing::ReadOnlyFile) {
       std::filesystem::permissions(file, std::filesystem::perms::owner_read |

@@ -11,6 +11,7 @@
 #include "platform/core/math.h"
 #include "platform/core/resources.h"
 #include "platform/physics/collision.h"
+#include "play/fail_cause.h"
 
 namespace yokus {
 
@@ -144,7 +145,8 @@ class YolCiz : public Component {
 
   // --- Level end (completed with the finish and end-panel flow).
   void levelbittigetir();
-  void levelfailedgetir();
+  // The cause is shown on the failure and score panels; the first one told is kept.
+  void levelfailedgetir(FailCause cause = FailCause::Unknown);
   void LevelSonsuzGetir(int dunya);
   Routine BekleLeveliBitir();
   Routine BirazBekleZamaniDurdur();
@@ -158,6 +160,7 @@ class YolCiz : public Component {
   void UnlockAllLevels();
   enum class Outcome { Running, Won, Failed };
   Outcome outcome = Outcome::Running;
+  FailCause failCause = FailCause::Unknown;
 
   Store& store() const;
 

@@ -36,7 +36,7 @@ void YolCiz::FixedUpdate() {
     int d = DistanceRun(_yoluzunlugu, x);
     // The trailer has to be filled before the car gets far.
     if (world == 3 && d > 40 && e.Find("FillTrailer"))
-      if (YolCiz* y = FindYolCiz(e)) y->levelfailedgetir();
+      if (YolCiz* y = FindYolCiz(e)) y->levelfailedgetir(FailCause::NeverLoaded);
     if (world == 5 || world == 6) {
       std::string best = keys::LevelKey(world, keys::Best), run = keys::LevelKey(world, keys::Skor);
       if (s.GetInt(best, 0) <= d) s.SetInt(best, d);

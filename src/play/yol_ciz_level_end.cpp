@@ -64,6 +64,12 @@ void FillTexts(Engine& e, SceneObject* panel, std::initializer_list<PanelText> t
   for (const PanelText& t : texts) SetPanelText(panel, t.object, Localize(e, t.key));
 }
 
+// The panel's one line that says why the level ended (empty when nothing said why).
+void ShowCause(Engine& e, SceneObject* panel, FailCause cause) {
+  std::string_view key = FailCauseKey(cause);
+  SetPanelText(panel, "NedenText", key.empty() ? std::string() : Localize(e, std::string(key)));
+}
+
 void Show(SceneObject* o, bool on) {
   if (o) o->SetActive(on);
 }
@@ -129,10 +135,11 @@ Routine YolCiz::BekleLeveliBitir() {
   StartRoutine(BirazBekleZamaniDurdur());
 }
 
-void YolCiz::levelfailedgetir() {
+void YolCiz::levelfailedgetir(FailCause cause) {
   Engine& e = engine();
   Store& s = store();
   if (outcome == Outcome::Running) outcome = Outcome::Failed;
+  if (failCause == FailCause::Unknown) failCause = cause;
   oyundurdumu = true;
   Show(_TekerOlustur, false);
   Show(_TekerOlusturSabit, false);
@@ -146,6 +153,7 @@ void YolCiz::levelfailedgetir() {
     FillTexts(e, levelfailed,
               {{"LostBaslik", "failed_baslik"}, {"PanelText", "failed_panel"}, {"KapatText", "pause_geri"},
                {"RetryText", "pause_retry"}, {"ResumeText", "failed_skip"}, {"TSkipText", "failed_skiptum"}});
+    ShowCause(e, levelfailed, failCause);
     Bind(levelfailed, "SButton", [this] { SkipLevel(); });
     Bind(levelfailed, "TButton", [this] { UnlockAllLevels(); });
   }
@@ -173,6 +181,9 @@ void YolCiz::LevelSonsuzGetir(int dunya) {
             {{"LostBaslik", kTitles[dunya - 4]}, {"KapatText", "pause_geri"}, {"RetryText", "pause_retry"},
              {"ResumeText", "sonsuz_skor"}, {"TSkipText", "sonsuz_tumskor"}, {"SkorText", "oyun_skor"},
              {"SkorBestText", "oyun_skorbest"}});
+  // World 4 ends only when its last life is lost, through the win path.
+  if (dunya == 4 && failCause == FailCause::Unknown) failCause = FailCause::LivesOut;
+  ShowCause(e, LevelSonsuz, failCause);
   if (SceneObject* board = e.Find("_LeaderBoard"))
     if (auto* poster = board->GetComponent<ScorePoster>())
       poster->skoryolla(static_cast<long long>(s.GetInt(keys::LevelKey(dunya, keys::Best), 0)),

@@ -14,6 +14,7 @@ namespace {
 
 constexpr Color kTitle{0.42f, 0.22f, 0.7f, 1};
 constexpr Color kBody{0.27f, 0.22f, 0.33f, 1};
+constexpr Color kCause{0.72f, 0.16f, 0.16f, 1};
 // The panel picture's cream inside starts about 50 px in from its frame: titles sit below
 // that edge and button rows above the bottom one, clear of the corner rivets.
 constexpr float kTitleDrop = -95;
@@ -52,6 +53,12 @@ SceneObject* Body(Engine& e, SceneObject* box, const char* name, Vec2 offset, Ve
   return t;
 }
 
+// The one line that says why the level ended.
+void CauseLine(Engine& e, SceneObject* box, float y) {
+  SceneObject* t = MakeLabel(e, "NedenText", box, anchor::Center, {0, y}, {720, 52}, "", 34, kCause);
+  t->GetComponent<UiText>()->outline = false;
+}
+
 }  // namespace
 
 void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y) {
@@ -73,9 +80,10 @@ void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y) {
   canvas->AddComponent<ReplayBanner>()->label = note;
 
   // Failure: back, retry, skip, unlock all (the last two are bound when the panel opens).
-  SceneObject* fail = Panel(e, "LevelFailed", canvas, {860, 540});
+  SceneObject* fail = Panel(e, "LevelFailed", canvas, {860, 600});
   Title(e, fail, "LostBaslik", kTitleDrop);
-  Body(e, fail, "PanelText", {0, 70}, {660, 100});
+  Body(e, fail, "PanelText", {0, 110}, {660, 60});
+  CauseLine(e, fail, 32);
   PanelButton(e, fail, "KapatButton", "KapatText", {-245, 210}, {220, 96}, [&y] { y.GeriDon(); });
   PanelButton(e, fail, "RetryButton", "RetryText", {0, 210}, {220, 96}, [&y] { y.TekrarOyna(); });
   PanelButton(e, fail, "SButton", "ResumeText", {245, 210}, {220, 96}, {});
@@ -83,12 +91,13 @@ void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y) {
   y.levelfailed = fail->parent();
 
   // Score of the endless worlds.
-  SceneObject* score = Panel(e, "LevelSonsuz", canvas, {860, 560});
+  SceneObject* score = Panel(e, "LevelSonsuz", canvas, {860, 620});
   Title(e, score, "LostBaslik", kTitleDrop);
-  Body(e, score, "SkorText", {-150, 110}, {280, 50});
-  MakeLabel(e, "ESkor", score, anchor::Center, {150, 110}, {280, 60}, "", 44, kTitle);
-  Body(e, score, "SkorBestText", {-150, 40}, {280, 50});
-  MakeLabel(e, "EBest", score, anchor::Center, {150, 40}, {280, 60}, "", 44, kTitle);
+  Body(e, score, "SkorText", {-150, 140}, {280, 50});
+  MakeLabel(e, "ESkor", score, anchor::Center, {150, 140}, {280, 60}, "", 44, kTitle);
+  Body(e, score, "SkorBestText", {-150, 75}, {280, 50});
+  MakeLabel(e, "EBest", score, anchor::Center, {150, 75}, {280, 60}, "", 44, kTitle);
+  CauseLine(e, score, 12);
   PanelButton(e, score, "KapatButton", "KapatText", {-245, 215}, {220, 96}, [&y] { y.GeriDon(); });
   PanelButton(e, score, "RetryButton", "RetryText", {0, 215}, {220, 96}, [&y] { y.TekrarOyna(); });
   PanelButton(e, score, "SButton", "ResumeText", {245, 215}, {220, 96}, {});

@@ -222,7 +222,8 @@ void CarController::LateUpdate() {
     timeLeft = 1000000;
     if (failedbirkez) {
       failedbirkez = false;
-      if (YolCiz* y = FindYolCiz(engine())) y->levelfailedgetir();
+      float moving = std::hypot(speed, speeddikey);
+      if (YolCiz* y = FindYolCiz(engine())) y->levelfailedgetir(GroundWatchdogCause(joints < 2, moving));
     }
   }
 }

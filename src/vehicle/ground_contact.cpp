@@ -114,7 +114,7 @@ void KafaLevelFailed::OnCollisionEnter(const Collision& collision) {
   if (!sadecebirkez || !IsHeadHazard(NamePrefix(collision.gameObject->name()))) return;
   if (engine().store()->GetString(keys::uyeses, "") == keys::acik)
     if (auto* src = gameObject().GetComponent<SoundSource>()) src->Play();
-  if (YolCiz* y = FindYolCiz(engine())) y->levelfailedgetir();
+  if (YolCiz* y = FindYolCiz(engine())) y->levelfailedgetir(FailCause::HeadHit);
   sadecebirkez = false;
 }
 

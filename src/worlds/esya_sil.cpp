@@ -72,7 +72,7 @@ void EsyaSil::TouchInWorld5(std::string_view other) {
   } else {
     engine().Destroy(&gameObject());
     --y->can;
-    if (y->can <= 0) y->levelfailedgetir();
+    if (y->can <= 0) y->levelfailedgetir(FailCause::LivesOut);
     else y->UzakYildizlariAc();
   }
   y->CanveSkorGuncelle();
@@ -86,7 +86,7 @@ void EsyaSil::TouchInCargoWorld(std::string_view other) {
   } else if (other == "MeshPieceFizikyakup") {
     // The good fell off the trailer onto the road: it is lost.
     --y->_gmalzemesayisi;
-    if (y->_gmalzemesayisi < y->_hedef) y->levelfailedgetir();
+    if (y->_gmalzemesayisi < y->_hedef) y->levelfailedgetir(FailCause::GoodsLost);
     engine().Destroy(&gameObject());
   }
 }

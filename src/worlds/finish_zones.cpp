@@ -90,7 +90,7 @@ void BitisAlani::Update() {
 void BitisAlaniTekBayrak::OnTriggerEnter(Collider&) {
   if (!birkez) return;
   if (YolCiz* y = FindYolCiz(engine())) {
-    if (engine().Find("FillTrailer")) y->levelfailedgetir();
+    if (engine().Find("FillTrailer")) y->levelfailedgetir(FailCause::NeverLoaded);
     else y->levelbittigetir();
   }
   birkez = false;

@@ -9,6 +9,7 @@
 
 #include "frontend/dil_ayarla.h"
 #include "frontend/language_table.h"
+#include "play/fail_cause.h"
 
 namespace yokus {
 namespace {
@@ -91,6 +92,18 @@ TEST_F(ShippedLanguageFile, HoldsEveryKeyTheCodeAsksFor) {
     }
   }
   EXPECT_TRUE(missing.empty()) << *missing.begin();
+}
+
+TEST_F(ShippedLanguageFile, NamesEveryFailureCauseInBothLanguages) {
+  for (FailCause cause : {FailCause::HeadHit, FailCause::WheelOff, FailCause::Stuck, FailCause::Fell,
+                          FailCause::GoodsLost, FailCause::NeverLoaded, FailCause::LivesOut}) {
+    const std::string key(FailCauseKey(cause));
+    ASSERT_FALSE(key.empty());
+    EXPECT_TRUE(turkish.strings.contains(key)) << key;
+    EXPECT_TRUE(english.strings.contains(key)) << key;
+    EXPECT_NE(turkish.strings[key], english.strings[key]) << key;
+  }
+  EXPECT_TRUE(FailCauseKey(FailCause::Unknown).empty());
 }
 
 TEST_F(ShippedLanguageFile, TheBuildCarriesAnExactCopy) {

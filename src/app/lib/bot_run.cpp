@@ -7,12 +7,10 @@
 #include "app/lib/game_session.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/physics/joints.h"
 #include "platform/store/store.h"
 #include "play/store_keys.h"
 #include "play/yol_ciz.h"
 #include "vehicle/car_controller.h"
-#include "vehicle/ground_contact.h"
 
 namespace yokus {
 
@@ -26,18 +24,17 @@ constexpr float kProgress = 2;       // metres that count as getting somewhere
 
 bool IsScoredWorld(int world) { return world >= 4 && world <= 6; }
 
-std::string FailureCause(Engine& engine, int world) {
-  SceneObject* body = PlayerBody(engine);
+std::string FailureCause(Engine& engine) {
   YolCiz* y = FindYolCiz(engine);
-  if (body) {
-    if (SceneObject* head = body->FindChild("Kafa"))
-      if (auto* k = head->GetComponent<KafaLevelFailed>(); k && !k->sadecebirkez) return "head";
-  }
-  if (world == 3 && y && (engine.Find("FillTrailer") || y->_gmalzemesayisi < y->_hedef)) return "cargo";
-  if (world == 5 && y && y->can <= 0) return "head";
-  if (body) {
-    if (body->GetComponents<WheelJoint2D>().size() < 2) return "lost wheel";
-    if (auto* cc = body->GetComponent<CarController>(); cc && !cc->failedbirkez) return "ground watchdog";
+  switch (y ? y->failCause : FailCause::Unknown) {
+    case FailCause::HeadHit: return "head";
+    case FailCause::LivesOut: return "lives";
+    case FailCause::WheelOff: return "lost wheel";
+    case FailCause::Stuck: return "ground watchdog, stuck";
+    case FailCause::Fell: return "ground watchdog, fell";
+    case FailCause::GoodsLost: return "cargo lost";
+    case FailCause::NeverLoaded: return "cargo not loaded";
+    case FailCause::Unknown: break;
   }
   return "unknown";
 }
@@ -99,7 +96,7 @@ BotResult RunBot(GameSession& session, const BotLimits& limits) {
     r.state = "won";
   } else if (outcome == YolCiz::Outcome::Failed) {
     r.state = "failed";
-    r.cause = FailureCause(e, world);
+    r.cause = FailureCause(e);
   } else if (IsScoredWorld(world)) {
     r.state = "running";
   } else {

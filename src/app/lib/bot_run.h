@@ -18,7 +18,7 @@ struct BotLimits {
 struct BotResult {
   int world = 0, level = 0;
   std::string state;  // "won", "failed" or "running"
-  std::string cause;  // why it failed: "head", "ground watchdog", "lost wheel", "cargo", "time-out", …
+  std::string cause;  // why it failed: "head", "lost wheel", "ground watchdog, fell", "cargo lost", "time-out", …
   float seconds = 0;  // simulated time
   float distance = 0; // x driven from the start
 };
@@ -26,7 +26,7 @@ struct BotResult {
 // Lets the autopilot drive the level that was just opened in `session` (GameSession::OpenLevel).
 BotResult RunBot(GameSession& session, const BotLimits& limits);
 // What ended a failed level, read from the scene.
-std::string FailureCause(Engine& engine, int world);
+std::string FailureCause(Engine& engine);
 // "world 0 level 1: won, 21.3 s, 243.1 m"; a failure names its cause in brackets.
 std::string FormatBotResult(const BotResult& r);
 // Worlds 4 to 6 run on until the car is stopped; the others end at their finish.

@@ -1,5 +1,6 @@
 #include "frontend/dil_ayarla.h"
 
+#include "frontend/language_tables.h"
 #include "frontend/localized_text.h"
 #include "frontend/system_language.h"
 #include "platform/core/engine.h"
@@ -38,7 +39,10 @@ void DilAyarla::DilDegistir(std::string dil) {
 std::filesystem::path DilAyarla::LanguageFile() const { return engine().resources().root() / kLanguageFilePath; }
 
 void DilAyarla::LoadTable() {
-  LMan = Lang(LanguageFile().string(), currentLang, false);
+  if (LanguageTables* tables = engine().service<LanguageTables>())
+    LMan.Strings = tables->Section(LanguageFile(), currentLang).strings;
+  else
+    LMan = Lang(LanguageFile().string(), currentLang, false);
   for (LocalizedText* text : engine().FindComponents<LocalizedText>(true)) text->Show(*this);
 }
 

@@ -27,7 +27,8 @@ class DilAyarla : public Component {
   // The text of `gelen` in the current language; the empty text (and one log line) when the
   // table has no such key. A copy, because a language switch replaces the table.
   std::string g(std::string_view gelen) const { return LMan.getString(gelen); }
-  // Stores the choice and rebuilds the table; texts of LocalizedText follow at once, others
+  // Stores the choice and rebuilds the table (from the session's LanguageTables when the
+  // engine has them, else from the file); texts of LocalizedText follow at once, others
   // when their owner sets them again.
   void DilDegistir(std::string dil);
 

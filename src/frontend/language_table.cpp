@@ -6,29 +6,43 @@
 #include <sstream>
 
 #include "platform/core/log.h"
+#include "platform/core/quoted_input.h"
 
 namespace yokus {
 namespace {
 
-// 1-based line of a byte offset into the text.
-int LineAt(std::string_view xml, std::ptrdiff_t offset) {
-  offset = std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(xml.size()));
-  return 1 + static_cast<int>(std::count(xml.begin(), xml.begin() + offset, '\n'));
-}
+// 1-based line numbers of byte offsets into one text. The newlines are found once, so that
+// naming the line of every entry of a large file stays linear in its size.
+class LineIndex {
+ public:
+  explicit LineIndex(std::string_view xml) : size_(static_cast<std::ptrdiff_t>(xml.size())) {
+    for (std::size_t at = xml.find('\n'); at != std::string_view::npos; at = xml.find('\n', at + 1))
+      newlines_.push_back(static_cast<std::ptrdiff_t>(at));
+  }
 
-// 1-based column of a byte offset into the text.
-int ColumnAt(std::string_view xml, std::ptrdiff_t offset) {
-  offset = std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(xml.size()));
-  std::size_t lineStart = xml.rfind('\n', offset == 0 ? std::string_view::npos : offset - 1);
-  lineStart = lineStart == std::string_view::npos ? 0 : lineStart + 1;
-  return 1 + static_cast<int>(offset - static_cast<std::ptrdiff_t>(lineStart));
-}
+  int LineAt(std::ptrdiff_t offset) const {
+    offset = std::clamp<std::ptrdiff_t>(offset, 0, size_);
+    return 1 + static_cast<int>(std::lower_bound(newlines_.begin(), newlines_.end(), offset) - newlines_.begin());
+  }
+
+  // 1-based column of a byte offset.
+  int ColumnAt(std::ptrdiff_t offset) const {
+    offset = std::clamp<std::ptrdiff_t>(offset, 0, size_);
+    auto before = std::lower_bound(newlines_.begin(), newlines_.end(), offset);
+    const std::ptrdiff_t lineStart = before == newlines_.begin() ? 0 : *(before - 1) + 1;
+    return 1 + static_cast<int>(offset - lineStart);
+  }
+
+ private:
+  std::ptrdiff_t size_;
+  std::vector<std::ptrdiff_t> newlines_;
+};
 
 // "source:line: " for a node of the parsed text.
-std::string Where(std::string_view source, std::string_view xml, pugi::xml_node node) {
+std::string Where(std::string_view source, const LineIndex& lines, pugi::xml_node node) {
   std::string where(source);
   where += ':';
-  where += std::to_string(LineAt(xml, node.offset_debug()));
+  where += std::to_string(lines.LineAt(node.offset_debug()));
   where += ": ";
   return where;
 }
@@ -49,11 +63,12 @@ void AppendTextContent(pugi::xml_node node, std::string& out) {
   }
 }
 
-bool Parse(pugi::xml_document& doc, std::string_view xml, std::string_view source, std::vector<std::string>& problems) {
+bool Parse(pugi::xml_document& doc, std::string_view xml, std::string_view source, const LineIndex& lines,
+           std::vector<std::string>& problems) {
   pugi::xml_parse_result result = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_auto);
   if (!result) {
-    problems.push_back(std::string(source) + ':' + std::to_string(LineAt(xml, result.offset)) + ':' +
-                       std::to_string(ColumnAt(xml, result.offset)) + ": not well-formed XML (" +
+    problems.push_back(std::string(source) + ':' + std::to_string(lines.LineAt(result.offset)) + ':' +
+                       std::to_string(lines.ColumnAt(result.offset)) + ": not well-formed XML (" +
                        result.description() + ")");
     return false;
   }
@@ -65,7 +80,8 @@ bool Parse(pugi::xml_document& doc, std::string_view xml, std::string_view sourc
 LanguageSection ReadLanguageSection(std::string_view xml, std::string_view language, std::string_view source) {
   LanguageSection section;
   pugi::xml_document doc;
-  if (!Parse(doc, xml, source, section.problems)) return section;
+  const LineIndex lines(xml);
+  if (!Parse(doc, xml, source, lines, section.problems)) return section;
 
   pugi::xml_node root = doc.document_element();
   pugi::xml_node found = root.child(std::string(language).c_str());
@@ -78,12 +94,12 @@ LanguageSection ReadLanguageSection(std::string_view xml, std::string_view langu
   std::unordered_map<std::string, int> firstLine;
   for (pugi::xml_node entry : found.children()) {
     if (entry.type() == pugi::node_pcdata || entry.type() == pugi::node_cdata) {
-      section.problems.push_back(Where(source, xml, entry) + "text outside an entry in section <" + std::string(language) +
+      section.problems.push_back(Where(source, lines, entry) + "text outside an entry in section <" + std::string(language) +
                                  ">; ignored");
       continue;
     }
     if (entry.type() != pugi::node_element) continue;
-    const std::string where = Where(source, xml, entry);
+    const std::string where = Where(source, lines, entry);
     pugi::xml_attribute name = entry.attribute("name");
     if (!name) {
       section.problems.push_back(where + "entry <" + entry.name() + "> in section <" + std::string(language) +
@@ -96,10 +112,10 @@ LanguageSection ReadLanguageSection(std::string_view xml, std::string_view langu
                                  "> has an empty key; skipped");
       continue;
     }
-    const int line = LineAt(xml, entry.offset_debug());
+    const int line = lines.LineAt(entry.offset_debug());
     auto [first, isNew] = firstLine.emplace(key, line);
     if (!isNew) {
-      section.problems.push_back(where + "key \"" + key + "\" given twice in section <" + std::string(language) +
+      section.problems.push_back(where + "key " + QuoteInput(key) + " given twice in section <" + std::string(language) +
                                  "> (first on line " + std::to_string(first->second) + "); the first text is kept");
       continue;
     }
@@ -127,7 +143,7 @@ std::vector<std::string> LanguageSectionNames(std::string_view xml) {
   std::vector<std::string> names;
   pugi::xml_document doc;
   std::vector<std::string> ignored;
-  if (!Parse(doc, xml, "", ignored)) return names;
+  if (!Parse(doc, xml, "", LineIndex(xml), ignored)) return names;
   for (pugi::xml_node section : doc.document_element().children())
     if (section.type() == pugi::node_element) names.emplace_back(section.name());
   return names;

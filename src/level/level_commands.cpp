@@ -1,13 +1,13 @@
 #include "level/level_commands.h"
 
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "level/level_catalogue_command.h"
 #include "level/level_number.h"
 #include "level/level_summary.h"
 #include "level/road_profile.h"
+#include "platform/core/bounded_file.h"
+#include "platform/core/quoted_input.h"
 
 namespace yokus {
 namespace {
@@ -18,26 +18,27 @@ constexpr const char* kUsage =
     "       level catalogue           summarise every stored level\n"
     "Blocks are counted from 1. @FILE reads the description from FILE.\n";
 
+// Every problem line starts like the game's own.
+constexpr const char* kPrefix = "yokus: level: ";
+
 int UsageError(std::ostream& err, const std::string& problem) {
-  err << problem << '\n' << kUsage;
+  err << kPrefix << problem << '\n' << kUsage;
   return 2;
 }
 
-// A description given on the command line, or read from the file named after "@".
+// A description given on the command line, or read from the file named after "@" (a pipe
+// or a device too, read only up to the longest description allowed).
 bool ReadDescriptionArgument(const std::string& arg, std::string& text, std::ostream& err) {
   if (arg.empty() || arg[0] != '@') {
     text = arg;
     return true;
   }
-  const std::string path = arg.substr(1);
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    err << "cannot read the level description file \"" << path << "\"\n";
+  BoundedFile file = ReadFileAtMost(arg.substr(1), kMaxDescriptionBytes, "a level description");
+  if (!file.error.empty()) {
+    err << kPrefix << file.error << '\n';
     return false;
   }
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  text = contents.str();
+  text = std::move(file.text);
   // Descriptions hold no white space; an editor's final newline is not part of them.
   const std::size_t end = text.find_last_not_of(" \t\r\n");
   text.erase(end == std::string::npos ? 0 : end + 1);
@@ -72,13 +73,19 @@ void PrintPoints(const LevelBuild& build, std::ostream& out) {
 
 int RunDescriptionCommand(const std::vector<std::string>& args, std::ostream& out,
                           std::ostream& err) {
-  if (args.size() != 2) return UsageError(err, "\"" + args[0] + "\" takes one level description");
+  if (args.size() != 2) return UsageError(err, QuoteInput(args[0]) + " takes one level description");
   std::string text;
   if (!ReadDescriptionArgument(args[1], text, err)) return 1;
   RoadProfileState state;
   const LevelBuild build = GenerateRoadProfile(text, state);
   if (build.error) {
-    err << build.error->message << '\n';
+    err << kPrefix << build.error->message << '\n';
+    return 1;
+  }
+  // Any text reads as a description (blocks without "Yol" just have no segments), so a word
+  // that is no level at all would pass unnoticed.
+  if (text.find("Yol") == std::string::npos) {
+    err << kPrefix << "no road was found: a level description holds its road segments between two \"Yol\" markers\n";
     return 1;
   }
   if (args[0] == "check") {
@@ -98,7 +105,7 @@ int RunLevelCommand(const std::vector<std::string>& args, std::ostream& out, std
     if (args.size() != 1) return UsageError(err, "\"catalogue\" takes no arguments");
     return RunCatalogueCommand(out);
   }
-  return UsageError(err, "unknown level command \"" + args[0] + "\"");
+  return UsageError(err, "unknown level command " + QuoteInput(args[0]));
 }
 
 }  // namespace yokus

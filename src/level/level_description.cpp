@@ -4,6 +4,8 @@
 
 #include "level/level_number.h"
 #include "level/segment_points.h"
+#include "platform/core/bounded_file.h"
+#include "platform/core/quoted_input.h"
 
 namespace yokus {
 namespace {
@@ -12,7 +14,7 @@ namespace {
 constexpr std::string_view kOpenEndHeight = "bitisyuksekliksabitdegil";
 constexpr std::size_t kMaxFields = 9;
 
-std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quote(std::string_view text) { return QuoteInput(text); }
 
 LevelError MakeError(int block, int segment, int field, const std::string& what) {
   LevelError error{block, segment, field, {}};
@@ -194,6 +196,28 @@ class SegmentReader {
   SegmentRead result_;
 };
 
+std::string OverLimit(int limit, const char* things, const char* holder) {
+  return "more than " + std::to_string(limit) + " " + things + ", the most " + holder + " may have";
+}
+
+// The props read so far, against their bounds.
+struct PropCounts {
+  int segments = 0;
+  int inBlock = 0;
+  int boxes = 0;
+  int cars = 0;
+
+  // Counts a segment of `kind`; the message when that goes past a bound.
+  std::optional<std::string> Add(SegmentKind kind) {
+    if (!IsPropKind(kind)) return std::nullopt;
+    if (++inBlock > kMaxPropsPerBlock) return OverLimit(kMaxPropsPerBlock, "props", "a road block");
+    if (kind == SegmentKind::Araba && ++cars > kMaxCarsPerLevel) return OverLimit(kMaxCarsPerLevel, "parked cars", "a level");
+    if (kind == SegmentKind::Kutu && ++boxes > kMaxBoxesPerLevel)
+      return OverLimit(kMaxBoxesPerLevel, "boxes, chains and bridges", "a level");
+    return std::nullopt;
+  }
+};
+
 }  // namespace
 
 std::vector<std::string_view> SplitText(std::string_view text, std::string_view separator) {
@@ -256,12 +280,24 @@ std::uint8_t PropType(const RoadSegment& segment) {
 
 LevelReadResult ReadLevelDescription(std::string_view gelen) {
   LevelReadResult result;
+  if (gelen.size() > kMaxDescriptionBytes) {
+    result.error = LevelError{0, 0, 0,
+                              "the description is " + std::to_string(gelen.size()) + " bytes long, more than the " +
+                                  FormatByteCount(kMaxDescriptionBytes) + " a level description may hold"};
+    return result;
+  }
   LevelDescription& description = result.description;
   const std::vector<std::string_view> blockTexts = SplitText(gelen, "#");
   int levelBudget = kMaxPointsPerLevel;
+  PropCounts counts;
   for (std::size_t b = 0; b < blockTexts.size() && !blockTexts[b].empty(); ++b) {
     const int blockNo = static_cast<int>(b) + 1;
+    if (blockNo > kMaxBlocksPerLevel) {
+      result.error = MakeError(blockNo, 0, 0, OverLimit(kMaxBlocksPerLevel, "road blocks", "a level"));
+      return result;
+    }
     RoadBlock& block = description.blocks.emplace_back();
+    counts.inBlock = 0;
 
     const std::string startText = AralikGetir(blockTexts[b], "Baslangic");
     const std::vector<std::string_view> startParts = SplitText(startText, ",");
@@ -275,10 +311,22 @@ LevelReadResult ReadLevelDescription(std::string_view gelen) {
     int budget = kMaxPointsPerBlock;
     const std::vector<std::string_view> segmentTexts = SplitText(segmentsText, ",");
     for (std::size_t s = 0; s < segmentTexts.size() && !segmentTexts[s].empty(); ++s) {
+      const int segmentNo = static_cast<int>(s) + 1;
+      if (++counts.segments > kMaxSegmentsPerLevel) {
+        result.error = MakeError(blockNo, segmentNo, 0, OverLimit(kMaxSegmentsPerLevel, "road segments", "a level"));
+        return result;
+      }
       const PointBudget left = levelBudget < budget
                                    ? PointBudget{levelBudget, "level", kMaxPointsPerLevel}
                                    : PointBudget{budget, "block", kMaxPointsPerBlock};
-      SegmentRead read = SegmentReader(blockNo, static_cast<int>(s) + 1, left).Read(segmentTexts[s]);
+      SegmentRead read = SegmentReader(blockNo, segmentNo, left).Read(segmentTexts[s]);
+      // Refused before the prop is placed: a bound stops the reading at the prop itself.
+      if (!read.error || read.kindTookEffect) {
+        if (std::optional<std::string> over = counts.Add(read.segment.kind)) {
+          result.error = MakeError(blockNo, segmentNo, 0, *over);
+          return result;
+        }
+      }
       if (read.error) {
         if (read.kindTookEffect) {
           read.segment.complete = false;

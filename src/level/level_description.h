@@ -26,6 +26,19 @@ inline constexpr float kMaxLevelCoordinate = 1'000'000;
 // Arc offsets advance by 0.5 in single precision, which stays exact only up to this size.
 inline constexpr int kMaxArcOffset = 1 << 22;
 
+// Counts a description may ask for. The stored levels hold a few kB, at most 5 blocks, 21
+// segments and 9 props; these bounds lie far above that and keep the largest level quick to
+// build and its physics within Box2D's reach even with every box stacked in one place (each
+// stacked pair is a contact, so the cost of a heap grows with the square of its boxes).
+inline constexpr std::size_t kMaxDescriptionBytes = 4u << 20;
+inline constexpr int kMaxBlocksPerLevel = 20'000;
+inline constexpr int kMaxSegmentsPerLevel = 200'000;
+inline constexpr int kMaxPropsPerBlock = 100;
+// Boxes, chains and bridges (a chain or a bridge is one prop of up to 13 bodies).
+inline constexpr int kMaxBoxesPerLevel = 200;
+// Parked cars, each a body with two wheels on joints.
+inline constexpr int kMaxCarsPerLevel = 50;
+
 // Splits at every occurrence of `separator`; n occurrences give n + 1 pieces.
 std::vector<std::string_view> SplitText(std::string_view text, std::string_view separator);
 
@@ -116,7 +129,8 @@ struct LevelReadResult {
 
 // Reads the records and checks the value limits that keep point generation finite: a
 // positive step, a non-zero divisor, at most four points in a "5" segment, a well-formed arc
-// specification, at most kMaxPointsPerBlock points per block and kMaxPointsPerLevel in all.
+// specification, at most kMaxPointsPerBlock points per block and kMaxPointsPerLevel in all,
+// and the counts above (text length, blocks, segments, props per block, boxes, cars).
 LevelReadResult ReadLevelDescription(std::string_view gelen);
 
 }  // namespace yokus

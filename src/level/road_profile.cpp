@@ -5,6 +5,7 @@
 #include "level/level_number.h"
 #include "level/level_summary.h"
 #include "level/segment_points.h"
+#include "platform/core/quoted_input.h"
 
 namespace yokus {
 namespace {
@@ -81,8 +82,8 @@ std::optional<LevelError> BuildBlock(const RoadBlock& block, int blockNo, RoadPr
       if (const std::optional<float> badX = AppendPathPoints(segment, state.yolyuksekligi, built.raw)) {
         return LevelError{blockNo, segmentNo, 0,
                           "block " + std::to_string(blockNo) + ", segment " +
-                              std::to_string(segmentNo) + ": the height of \"" +
-                              segment.kindText + "\" is no longer a finite number at x = " +
+                              std::to_string(segmentNo) + ": the height of " +
+                              QuoteInput(segment.kindText) + " is no longer a finite number at x = " +
                               FormatShortest(*badX)};
       }
     }

@@ -50,9 +50,11 @@ bool YolCiz::LevelOlustur(const std::string& gelen, bool tersmi, float aci, floa
     saygenelparca = block.number;
     SceneObject* blockObject = engine().CreateObject(BlockObjectName(block.number));
     if (road) blockObject->SetParent(road, true);
+    blockBeingBuilt_ = blockObject;
     ZeminCiz(block.kept, tersmi);
     ZeminAltiCiz(block.kept, tersmi, altuzunluk);
     ZeminFizikCiz(block.kept, tersmi, fizikcizgifarki, yolnesneadi);
+    blockBeingBuilt_ = nullptr;
     blockObject->set_localRotation(blockObject->localRotation() + aci);
     saygenelparca = block.number + 1;
   }
@@ -73,7 +75,8 @@ bool YolCiz::LevelOlustur(const std::string& gelen, bool tersmi, float aci, floa
 SceneObject* YolCiz::NewGroundPiece(const std::string& name, Vec3 position) {
   SceneObject* piece = engine().CreateObject(name);
   MeshObject = piece;
-  if (SceneObject* block = FindLastNamed(engine(), BlockObjectName(saygenelparca))) piece->SetParent(block, true);
+  SceneObject* block = blockBeingBuilt_ ? blockBeingBuilt_ : FindLastNamed(engine(), BlockObjectName(saygenelparca));
+  if (block) piece->SetParent(block, true);
   piece->set_position(position);
   meshFilter = piece->AddComponent<MeshFilter>();
   mesh = std::make_shared<Mesh>();
@@ -130,10 +133,10 @@ void YolCiz::ZeminAltiCiz(const std::vector<Vec3>& gelen, bool tersmi, float alt
     meshRenderer->sharedMaterial = zeminaltimetaryeli;
     if (zeminaltimetaryeli) zeminaltimetaryeli->renderQueue = 1;
     // In the editor the designer sees where the road ends; the next piece starts there.
-    if (engine().activeSceneName() == "LevelOlusturucu")
-      for (const Vec3& p : gelen) {
-        SceneObject* readOut = engine().Find("TextSonXY");
-        if (!readOut) break;
+    // Each point overwrote the last, so only the last one is written.
+    if (engine().activeSceneName() == "LevelOlusturucu" && !gelen.empty())
+      if (SceneObject* readOut = engine().Find("TextSonXY")) {
+        const Vec3& p = gelen.back();
         SetObjectText(readOut, "Sonxy=" + FormatShortest(p.x) + "," + FormatShortest(p.y));
         store().SetInt(keys::SonX, static_cast<int>(p.x));
         store().SetInt(keys::SonY, static_cast<int>(p.y));

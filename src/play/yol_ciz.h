@@ -177,6 +177,9 @@ class YolCiz : public Component {
   void DropWorld5Parts(SceneObject& body);
 
   SceneObject* NewGroundPiece(const std::string& name, Vec3 position);
+  // The block object LevelOlustur just made, while its three pieces are built: found by name
+  // otherwise, which is a search of every object and would make a long level quadratic.
+  SceneObject* blockBeingBuilt_ = nullptr;
   // Builds the ramp block anew from the slope height, in place of the old one.
   void RampRebuild();
   void SetMaterials(const std::string& ground, const std::string& under);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "frontend/language_tables.h"
 #include "frontend/localize.h"
 #include "frontend/localized_text.h"
 #include "frontend/log_capture.h"
@@ -121,6 +122,30 @@ TEST_F(DilAyarlaTest, TheTableIsReadAgainOnEveryEnable) {
   dil->set_enabled(false);
   dil->set_enabled(true);
   EXPECT_EQ(dil->g("ilkmenu_play"), "Go");
+}
+
+// A session's tables: each language is read from the file once, however many scenes enable
+// a language front, and what is wrong with it is said once.
+TEST_F(DilAyarlaTest, WithTheSessionsTablesEachLanguageIsReadOnce) {
+  LanguageTables tables;
+  engine.set_service<LanguageTables>(&tables);
+  LogCapture log;
+  DilAyarla* dil = AddDil();
+  ASSERT_EQ(dil->g("ilkmenu_play"), "Play");
+  WriteLanguageFile("<l><English><s name=\"ilkmenu_play\">Go</s></English><Turkish><s>x</s></Turkish></l>");
+  for (int enable = 0; enable < 3; ++enable) {
+    dil->set_enabled(false);
+    dil->set_enabled(true);
+  }
+  EXPECT_EQ(dil->g("ilkmenu_play"), "Play");
+  EXPECT_EQ(AddDil()->g("ilkmenu_play"), "Play");
+  // The other language is first read when it is chosen, from the file as it is then.
+  dil->DilDegistir("Turkish");
+  EXPECT_EQ(dil->g("ilkmenu_play"), "");
+  dil->DilDegistir("English");
+  dil->DilDegistir("Turkish");
+  EXPECT_EQ(log.Count("has no \"name\" attribute"), 1);
+  engine.set_service<LanguageTables>(nullptr);
 }
 
 TEST_F(DilAyarlaTest, AKeyMissingInOneLanguageIsEmptyAndLogged) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "level/catalogue.h"
+#include "level/level_description.h"
 #include "level/level_fixtures.h"
 
 namespace yokus {
@@ -54,7 +55,7 @@ TEST(LevelCommandsTest, CheckReadsADescriptionFromAFile) {
 
   const CommandRun missing = RunLevel({"check", "@/nonexistent/level.txt"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "cannot read the level description file \"/nonexistent/level.txt\"\n");
+  EXPECT_EQ(missing.err, "yokus: level: /nonexistent/level.txt: cannot be read\n");
 }
 
 TEST(LevelCommandsTest, PointsPrintsTheKeptPointsInShortestForm) {
@@ -74,8 +75,47 @@ TEST(LevelCommandsTest, BadDescriptionPrintsTheMessageAndFails) {
   const CommandRun run = RunLevel({"check", "Yol0|1Yol#Yol0|1,2|3,abc|4Yol"});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.out.empty());
-  EXPECT_EQ(run.err, "block 2, segment 3, field 1: \"abc\" is not a number\n");
+  EXPECT_EQ(run.err, "yokus: level: block 2, segment 3, field 1: \"abc\" is not a number\n");
   EXPECT_EQ(RunLevel({"points", "Yol0|10|0Yol"}).status, 1);
+}
+
+// What is refused, with the start of its one message line.
+TEST(LevelCommandsTest, RefusesWhatIsNoDescriptionWithAMessage) {
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "level_check_folder";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path huge = std::filesystem::path(::testing::TempDir()) / "level_check_huge.txt";
+  std::ofstream(huge) << std::string(kMaxDescriptionBytes + 1, 'Y');
+  struct Case {
+    std::string argument;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"garbage", "yokus: level: no road was found: a level description holds its road segments between two "
+                  "\"Yol\" markers\n"},
+      {"Baslangic30,61.17,0Baslangic", "yokus: level: no road was found"},
+      {"@" + folder.string(), "yokus: level: " + folder.string() + ": is a folder, not a level description\n"},
+      {"@" + huge.string(), "yokus: level: " + huge.string() + ": longer than 4 MiB, the most a level description may hold\n"},
+      // A device has no size to trust; reading stops just past the bound.
+      {"@/dev/zero", "yokus: level: /dev/zero: longer than 4 MiB"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = RunLevel({"check", c.argument});
+    EXPECT_EQ(run.status, 1) << c.argument.substr(0, 60);
+    EXPECT_EQ(run.err.substr(0, c.message.size()), c.message);
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line";
+    EXPECT_TRUE(run.out.empty());
+  }
+  std::filesystem::remove_all(folder);
+  std::filesystem::remove(huge);
+}
+
+// Blocks and a finish without any segment are a level, if an empty one.
+TEST(LevelCommandsTest, EmptyBlocksStillPass) {
+  for (const char* text : {"BaslangicYolYol#Yol", "YolYol", "Baslangic30,61.17,0BaslangicYolYolBitis279,73,0Bitis"}) {
+    const CommandRun run = RunLevel({"check", text});
+    EXPECT_EQ(run.status, 0) << text << ": " << run.err;
+    EXPECT_NE(run.out.find("block 1: segments 0"), std::string::npos) << run.out;
+  }
 }
 
 TEST(LevelCommandsTest, CatalogueSummarisesEveryStoredLevel) {

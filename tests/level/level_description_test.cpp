@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "level/level_fixtures.h"
@@ -246,6 +247,63 @@ TEST(ReadLevelDescriptionTest, PointBoundIsPerBlock) {
   const LevelReadResult read = ReadLevelDescription("Yol0|600000|1Yol#Yol0|600000|1Yol");
   ASSERT_FALSE(read.error) << read.error->message;
   EXPECT_EQ(read.description.blocks[1].segments[0].pointCount, 600000);
+}
+
+// `n` copies of `piece` joined by `separator`.
+std::string Repeat(const std::string& piece, int n, const std::string& separator) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += (i ? separator : "") + piece;
+  return out;
+}
+
+// Each count a description asks for is bounded; the text at the bound reads, one more is
+// refused at the first thing too many, before it is placed.
+TEST(ReadLevelDescriptionTest, RefusesCountsPastTheirBounds) {
+  const std::string box = "10|20|8|kutuolustur";
+  const std::string car = "10|20|1|arabaolustur";
+  // Boxes spread over blocks, so that the bound of one block is not the one reached.
+  const auto boxesInBlocks = [&](int boxes) {
+    std::string text;
+    for (int left = boxes; left > 0; left -= kMaxPropsPerBlock)
+      text += (text.empty() ? "Yol" : "#Yol") + Repeat(box, std::min(left, kMaxPropsPerBlock), ",") + "Yol";
+    return text;
+  };
+  const struct {
+    std::string within, beyond;
+    std::string message;
+  } cases[] = {
+      {Repeat("Yol0|1Yol", kMaxBlocksPerLevel, "#"), Repeat("Yol0|1Yol", kMaxBlocksPerLevel + 1, "#"),
+       "block 20001: more than 20000 road blocks, the most a level may have"},
+      {"Yol" + Repeat("1|0", kMaxSegmentsPerLevel, ",") + "Yol", "Yol" + Repeat("1|0", kMaxSegmentsPerLevel + 1, ",") + "Yol",
+       "block 1, segment 200001: more than 200000 road segments, the most a level may have"},
+      {"Yol" + Repeat(box, kMaxPropsPerBlock, ",") + "Yol", "Yol" + Repeat(box, kMaxPropsPerBlock + 1, ",") + "Yol",
+       "block 1, segment 101: more than 100 props, the most a road block may have"},
+      {boxesInBlocks(kMaxBoxesPerLevel), boxesInBlocks(kMaxBoxesPerLevel + 1),
+       "block 3, segment 1: more than 200 boxes, chains and bridges, the most a level may have"},
+      {"Yol" + Repeat(car, kMaxCarsPerLevel, ",") + "Yol", "Yol" + Repeat(car, kMaxCarsPerLevel + 1, ",") + "Yol",
+       "block 1, segment 51: more than 50 parked cars, the most a level may have"},
+      {"Yol0|1Yol" + std::string(kMaxDescriptionBytes - 9, '#'), "Yol0|1Yol" + std::string(kMaxDescriptionBytes - 8, '#'),
+       "the description is 4194305 bytes long, more than the 4 MiB a level description may hold"},
+  };
+  for (const auto& c : cases) {
+    const LevelReadResult within = ReadLevelDescription(c.within);
+    EXPECT_FALSE(within.error) << c.message << ": " << within.error->message;
+    const LevelReadResult beyond = ReadLevelDescription(c.beyond);
+    ASSERT_TRUE(beyond.error) << c.message;
+    EXPECT_EQ(beyond.error->message, c.message);
+    // Nothing past the bound is kept to be placed.
+    int props = 0;
+    for (const RoadBlock& block : beyond.description.blocks)
+      for (const RoadSegment& segment : block.segments) props += IsPropKind(segment.kind);
+    EXPECT_LE(props, kMaxBoxesPerLevel) << c.message;
+  }
+}
+
+// A long field is quoted by its start and its length, not repeated whole.
+TEST(ReadLevelDescriptionTest, QuotesOnlyTheStartOfALongField) {
+  const std::string field(100000, '7');
+  EXPECT_EQ(ErrorOf("Yol0|" + field + "x|1Yol"),
+            "block 1, segment 1, field 2: \"" + std::string(40, '7') + "…\" (100001 bytes) is not a number");
 }
 
 TEST(ReadLevelDescriptionTest, LimitsApplyOnlyToSegmentsThatMakePathPoints) {

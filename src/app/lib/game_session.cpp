@@ -3,6 +3,7 @@
 #include "app/lib/replay_player.h"
 #include "app/lib/replay_recorder.h"
 #include "app/lib/system_links.h"
+#include "frontend/language_tables.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/link_opener.h"
 #include "platform/core/log.h"
@@ -34,6 +35,8 @@ GameSession::GameSession(const SessionConfig& config) {
   engine_->set_resources(std::make_unique<Resources>(config.assetDir));
   engine_->set_service<AudioSystem>(audio_.get());
   engine_->set_service<Input>(input_.get());
+  languages_ = std::make_unique<LanguageTables>();
+  engine_->set_service<LanguageTables>(languages_.get());
   // Headless runs never leave the game for a browser.
   if (config.headless) links_ = std::make_unique<RecordingLinkOpener>();
   else links_ = std::make_unique<SystemLinkOpener>();

@@ -17,6 +17,7 @@ class Analytics;
 class AudioSystem;
 class GameService;
 class Input;
+class LanguageTables;
 class LinkOpener;
 class LocalOnlineServices;
 class ReplayPlayer;
@@ -91,6 +92,7 @@ class GameSession : public ReplayTheater {
   std::string unsavedReason_;  // the save failure last logged
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<Input> input_;
+  std::unique_ptr<LanguageTables> languages_;  // the language file, read once per language
   std::unique_ptr<LinkOpener> links_;
   std::unique_ptr<LocalOnlineServices> services_;  // leaderboards and usage events, beside the store file
   std::unique_ptr<Engine> engine_;

@@ -23,7 +23,7 @@ const std::filesystem::path kRegressions = std::filesystem::path(YOKUS_SOURCE_DI
 const std::map<std::string, std::string> kMessages = {
     // Sixty blocks of a million points each: 60 million points from 1 KB of text.
     {"sixty-million-point-blocks.txt",
-     "block 3, segment 1: step 1 from 0 to 999999 would give the level more than 2000000 points\n"},
+     "yokus: level: block 3, segment 1: step 1 from 0 to 999999 would give the level more than 2000000 points\n"},
 };
 
 std::string ReadBytes(const std::filesystem::path& file) {

@@ -140,11 +140,12 @@ void UiYonetimi::AyarlarAc() {
   SetText(ayarlar, "DilText", Text("ayarlar_dil"));
   SetText(ayarlar, "DilDegerText", Text("ayarlar_dilvalue"));
   SetText(ayarlar, "KapatText", Text("ayarlar_kapat"));
-  ShowSwitchRow(AudioSwitch::Music, store().GetString(keys::uyemuzik, keys::acik) == keys::acik, false);
-  ShowSwitchRow(AudioSwitch::Sound, store().GetString(keys::uyeses, keys::acik) == keys::acik, false);
+  ShowSwitchRow(SettingSwitch::Music, store().GetString(keys::uyemuzik, keys::acik) == keys::acik, false);
+  ShowSwitchRow(SettingSwitch::Sound, store().GetString(keys::uyeses, keys::acik) == keys::acik, false);
+  ShowSwitchRow(SettingSwitch::Ghost, store().GetString(keys::hayalet, keys::acik) == keys::acik, false);
 }
 
-void UiYonetimi::ShowSwitchRow(AudioSwitch which, bool on, bool toggled) {
+void UiYonetimi::ShowSwitchRow(SettingSwitch which, bool on, bool toggled) {
   if (!ayarlar) return;
   const SwitchRowLook look = LookOfSwitchRow(which, on, toggled);
   const SwitchRowNames names = NamesOfSwitchRow(which);
@@ -158,13 +159,19 @@ void UiYonetimi::ShowSwitchRow(AudioSwitch which, bool on, bool toggled) {
 
 void UiYonetimi::SesButon() {
   bool wasOn = store().GetString(keys::uyeses, keys::acik) == keys::acik;
-  ShowSwitchRow(AudioSwitch::Sound, !wasOn, true);
+  ShowSwitchRow(SettingSwitch::Sound, !wasOn, true);
   store().SetString(keys::uyeses, wasOn ? keys::kapali : keys::acik);
+}
+
+void UiYonetimi::HayaletButon() {
+  bool wasOn = store().GetString(keys::hayalet, keys::acik) == keys::acik;
+  ShowSwitchRow(SettingSwitch::Ghost, !wasOn, true);
+  store().SetString(keys::hayalet, wasOn ? keys::kapali : keys::acik);
 }
 
 void UiYonetimi::MuzikButon() {
   bool wasOn = store().GetString(keys::uyemuzik, keys::acik) == keys::acik;
-  ShowSwitchRow(AudioSwitch::Music, !wasOn, true);
+  ShowSwitchRow(SettingSwitch::Music, !wasOn, true);
   store().SetString(keys::uyemuzik, wasOn ? keys::kapali : keys::acik);
   if (SoundSource* music = FindMusicSource(engine())) {
     if (wasOn && music->isPlaying()) music->Stop();

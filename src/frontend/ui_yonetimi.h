@@ -38,6 +38,7 @@ class UiYonetimi : public Component {
   void AyarlarKapat();
   void SesButon();
   void MuzikButon();
+  void HayaletButon();  // the ghost car's on/off row
   void DilSag() { DilDegistir(); }
   void DilSol() { DilDegistir(); }
   void OyverEkraniAc();
@@ -60,7 +61,7 @@ class UiYonetimi : public Component {
   // The text object `name` inside `panel` (the whole scene when panel is null) gets `text`.
   void SetText(SceneObject* panel, std::string_view name, const std::string& text) const;
   void FillWorldTexts();
-  void ShowSwitchRow(AudioSwitch which, bool on, bool toggled);
+  void ShowSwitchRow(SettingSwitch which, bool on, bool toggled);
   // Both language arrows switch between the two languages.
   void DilDegistir();
   // Time scale back to 1, then the scene.

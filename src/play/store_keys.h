@@ -29,6 +29,7 @@ inline constexpr std::string_view OylamaSayLimit = "OylamaSayLimit";
 inline constexpr std::string_view uyeses = "uyeses";                // "acik" / "kapali"
 inline constexpr std::string_view uyemuzik = "uyemuzik";            // "acik" / "kapali"
 inline constexpr std::string_view Ayarlar_Dil = "Ayarlar_Dil";      // "Turkish" / "English"
+inline constexpr std::string_view hayalet = "hayalet";              // "acik" / "kapali": the ghost car
 
 // The car's tuning.
 inline constexpr std::string_view Engine = "Engine";                // + car number

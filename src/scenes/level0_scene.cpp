@@ -1,6 +1,7 @@
 // The gameplay scene: road, car start, pedals and the HUD of every world.
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
+#include "play/ghost_car.h"
 #include "play/yol_ciz.h"
 #include "scenes/car_templates.h"
 #include "scenes/cargo_objects.h"
@@ -72,6 +73,14 @@ void BuildHud(Engine& e, SceneObject* canvas, YolCiz& y) {
   MakeLabel(e, "TrailerText", hud, anchor::Bottom, {0, 250}, {700, 50}, "", 30);
 }
 
+// The ghost of the player's best run, and its gap line under the HUD's top row.
+void BuildGhost(Engine& e, SceneObject* canvas) {
+  auto* ghost = e.CreateObject("_Hayalet")->AddComponent<GhostCar>();
+  SceneObject* hud = canvas->FindChild("HUD");
+  ghost->gapLabel = MakeLabel(e, "HayaletText", hud ? hud : canvas, anchor::Top, {0, -120}, {520, 50}, "", 30,
+                              {0.8f, 0.92f, 1, 1});
+}
+
 }  // namespace
 
 void RegisterEffectTemplates(Engine& e);
@@ -115,6 +124,7 @@ void BuildLevel0(Engine& e) {
                              y._CanIcon, y._MalzemeBorusu})
     if (group) group->SetActive(false);
   BuildPedals(e, canvas, y);
+  BuildGhost(e, canvas);
   MakeLabel(e, "bitissay", canvas, anchor::Center, {0, 150}, {300, 160}, "", 120, {1, 0.85f, 0.2f, 1});
   BuildPauseMenu(e, canvas);
   BuildEndPanels(e, canvas, y);

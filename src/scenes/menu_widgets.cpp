@@ -46,7 +46,7 @@ SceneObject* BuildMessagePanel(Engine& e, const std::string& name, SceneObject* 
   return p.root;
 }
 
-void BuildSwitchRow(Engine& e, SceneObject* window, AudioSwitch which, float y, std::function<void()> onClick) {
+void BuildSwitchRow(Engine& e, SceneObject* window, SettingSwitch which, float y, std::function<void()> onClick) {
   const SwitchRowNames names = NamesOfSwitchRow(which);
   const SwitchRowLook look = LookOfSwitchRow(which, true, false);
   AddImage(e, UiObject(e, std::string(names.icon), window, anchor::Center, {-300, y}, {76, 76}),
@@ -89,18 +89,19 @@ ModalPanel BuildModalPanel(Engine& e, const std::string& name, SceneObject* canv
 }
 
 void BuildSettingsPanel(Engine& e, SceneObject* canvas, UiYonetimi& menu) {
-  ModalPanel p = BuildModalPanel(e, "Ayarlar", canvas, {800, 560});
+  ModalPanel p = BuildModalPanel(e, "Ayarlar", canvas, {800, 660});
   PanelText(e, "AyarlarBaslik", p.window, anchor::Top, {0, -75}, {660, 70}, 46);
   // Language: both arrows switch between the two languages.
-  const float languageY = 110;
+  const float languageY = 160;
   PanelText(e, "DilText", p.window, anchor::Center, {-220, languageY}, {240, 60}, 34);
   MenuButton(e, "DilSolButon", p.window, anchor::Center, {20, languageY}, {84, 84}, "Ui/back",
              [&menu] { menu.DilSol(); });
   PanelText(e, "DilDegerText", p.window, anchor::Center, {150, languageY}, {190, 60}, 32);
   MenuButton(e, "DilSagButon", p.window, anchor::Center, {280, languageY}, {84, 84}, "Ui/next",
              [&menu] { menu.DilSag(); });
-  BuildSwitchRow(e, p.window, AudioSwitch::Music, 10, [&menu] { menu.MuzikButon(); });
-  BuildSwitchRow(e, p.window, AudioSwitch::Sound, -90, [&menu] { menu.SesButon(); });
+  BuildSwitchRow(e, p.window, SettingSwitch::Music, 60, [&menu] { menu.MuzikButon(); });
+  BuildSwitchRow(e, p.window, SettingSwitch::Sound, -40, [&menu] { menu.SesButon(); });
+  BuildSwitchRow(e, p.window, SettingSwitch::Ghost, -140, [&menu] { menu.HayaletButon(); });
   WideButton(e, "KapatButton", "KapatText", p.window, {0, 80}, [&menu] { menu.AyarlarKapat(); });
   menu.ayarlar = p.root;
 }

@@ -68,18 +68,18 @@ TEST(WorldButtons, ReadTheirProgressOrBestKeys) {
 
 TEST(LookOfSwitchRow, RedWhenOnDarkerAfterAToggleGreenWhenOff) {
   struct Case {
-    AudioSwitch which;
+    SettingSwitch which;
     bool on, toggled;
     Color colour;
     const char* text;
     const char* label;
   };
-  for (const Case& c : {Case{AudioSwitch::Music, true, false, Rgb8(255, 0, 0), "ayarlar_muzikkapat", "ayarlar_muziklabelacik"},
-                        Case{AudioSwitch::Music, true, true, Rgb8(199, 10, 12), "ayarlar_muzikkapat", "ayarlar_muziklabelacik"},
-                        Case{AudioSwitch::Music, false, false, Rgb8(123, 179, 70), "ayarlar_muzikac", "ayarlar_muziklabelkapali"},
-                        Case{AudioSwitch::Music, false, true, Rgb8(123, 179, 70), "ayarlar_muzikac", "ayarlar_muziklabelkapali"},
-                        Case{AudioSwitch::Sound, true, false, Rgb8(255, 0, 0), "ayarlar_seskapat", "ayarlar_seslabelacik"},
-                        Case{AudioSwitch::Sound, false, true, Rgb8(123, 179, 70), "ayarlar_sesac", "ayarlar_seslabelkapali"}}) {
+  for (const Case& c : {Case{SettingSwitch::Music, true, false, Rgb8(255, 0, 0), "ayarlar_muzikkapat", "ayarlar_muziklabelacik"},
+                        Case{SettingSwitch::Music, true, true, Rgb8(199, 10, 12), "ayarlar_muzikkapat", "ayarlar_muziklabelacik"},
+                        Case{SettingSwitch::Music, false, false, Rgb8(123, 179, 70), "ayarlar_muzikac", "ayarlar_muziklabelkapali"},
+                        Case{SettingSwitch::Music, false, true, Rgb8(123, 179, 70), "ayarlar_muzikac", "ayarlar_muziklabelkapali"},
+                        Case{SettingSwitch::Sound, true, false, Rgb8(255, 0, 0), "ayarlar_seskapat", "ayarlar_seslabelacik"},
+                        Case{SettingSwitch::Sound, false, true, Rgb8(123, 179, 70), "ayarlar_sesac", "ayarlar_seslabelkapali"}}) {
     SwitchRowLook look = LookOfSwitchRow(c.which, c.on, c.toggled);
     EXPECT_EQ(look.buttonColour, c.colour) << c.text;
     EXPECT_EQ(look.buttonTextKey, c.text);

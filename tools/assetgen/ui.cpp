@@ -179,6 +179,17 @@ Canvas icon(const std::string& name) {
         }
         return c;
     }
+    if (name == "ghost_on" || name == "ghost_off") {
+        const bool on = name == "ghost_on";
+        Canvas c = roundIcon(on ? kPurple : kGrey);
+        // A sheet with a round head and a wavy hem, two eyes cut out of it.
+        const Shape sheet = unite({circle({m.x, m.y - 8}, 22), roundedBox({m.x, m.y + 8}, {22, 16}, 0),
+                                   circle({m.x - 15, m.y + 24}, 7), circle({m.x, m.y + 24}, 7),
+                                   circle({m.x + 15, m.y + 24}, 7)});
+        glyph(c, subtract(sheet, unite(ellipse({m.x - 8, m.y - 8}, {4, 6}), ellipse({m.x + 8, m.y - 8}, {4, 6}))));
+        if (!on) glyph(c, slash(m), kRed);
+        return c;
+    }
     if (name == "share") {
         Canvas c = roundIcon(kCyan);
         const Vec2 a{m.x - 20, m.y}, b{m.x + 18, m.y - 20}, d{m.x + 18, m.y + 20};
@@ -274,6 +285,7 @@ void makeUi(AssetWriter& out) {
     for (const char* name : {"pause", "play", "retry", "next", "home", "back", "music_on", "music_off", "sound_on",
                              "sound_off", "star", "star_empty", "heart", "trophy", "share", "rate", "editor"})
         out.picture(std::string("Ui/") + name, icon(name));
+    for (const char* name : {"ghost_on", "ghost_off"}) out.picture(std::string("Ui/") + name, icon(name));
     out.picture("Ui/logo", logo());
 }
 

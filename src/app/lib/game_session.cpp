@@ -13,6 +13,7 @@
 #include "platform/services/analytics.h"
 #include "platform/services/game_service.h"
 #include "platform/store/store.h"
+#include "play/ghost_car.h"
 #include "play/store_keys.h"
 #include "play/yol_ciz.h"
 #include "scenes/online_services.h"
@@ -44,6 +45,9 @@ GameSession::GameSession(const SessionConfig& config) {
   engine_->AddEndOfFrameHook([this] { CommitStore(); });
   services_ = std::make_unique<LocalOnlineServices>(
       *engine_, config.storeFile ? std::optional(config.storeFile->parent_path()) : std::nullopt);
+  ghosts_ = std::make_unique<GhostShelf>(config.storeFile ? config.storeFile->parent_path() / "ghosts" : std::filesystem::path(),
+                                         kGhostMaxBytes);
+  engine_->set_service<GhostShelf>(ghosts_.get());
   RegisterScenes(*engine_);
   recorder_ = std::make_unique<ReplayRecorder>(*engine_);
   engine_->set_service<ButtonJournal>(recorder_.get());

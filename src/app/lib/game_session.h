@@ -16,6 +16,7 @@ namespace yokus {
 class Analytics;
 class AudioSystem;
 class GameService;
+class GhostShelf;
 class Input;
 class LanguageTables;
 class LinkOpener;
@@ -95,6 +96,7 @@ class GameSession : public ReplayTheater {
   std::unique_ptr<LanguageTables> languages_;  // the language file, read once per language
   std::unique_ptr<LinkOpener> links_;
   std::unique_ptr<LocalOnlineServices> services_;  // leaderboards and usage events, beside the store file
+  std::unique_ptr<GhostShelf> ghosts_;              // the best runs, in "ghosts" beside the store file
   std::unique_ptr<Engine> engine_;
   Pedal held_ = Pedal::None;
 

@@ -1,10 +1,10 @@
 #include "app/lib/replay_format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <set>
+
+#include "platform/core/text_words.h"
 
 namespace yokus {
 
@@ -57,34 +57,6 @@ std::optional<std::string> Unescape(std::string_view text) {
   return out;
 }
 
-std::string Number(float v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
-  return buf;
-}
-
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-    if (i > start) words.push_back(line.substr(start, i - start));
-  }
-  return words;
-}
-
-template <class T>
-std::optional<T> Read(std::string_view word) {
-  T value{};
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
-  if constexpr (std::is_floating_point_v<T>)
-    if (!std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
 // Reads one line into the replay; returns what is wrong with it, or nothing.
 class LineReader {
  public:
@@ -117,7 +89,7 @@ class LineReader {
   std::string Seed(const std::vector<std::string_view>& w) {
     if (auto e = Count(w, 2, "one number"); !e.empty()) return e;
     if (sawSeed_) return "a second seed";
-    auto seed = Read<uint64_t>(w[1]);
+    auto seed = ReadNumber<uint64_t>(w[1]);
     if (!seed) return "\"" + std::string(w[1]) + "\" is not a seed (a whole number from 0)";
     r_.seed = *seed;
     sawSeed_ = true;
@@ -143,11 +115,11 @@ class LineReader {
     std::string_view value = w.size() == 4 ? w[3] : std::string_view();
     StoreRow row{*key, 0};
     if (w[1] == "int") {
-      auto v = Read<int>(value);
+      auto v = ReadNumber<int>(value);
       if (!v) return "\"" + std::string(value) + "\" is not a whole number";
       row.value = *v;
     } else if (w[1] == "float") {
-      auto v = Read<float>(value);
+      auto v = ReadNumber<float>(value);
       if (!v) return "\"" + std::string(value) + "\" is not a number";
       row.value = *v;
     } else if (w[1] == "text") {
@@ -163,10 +135,10 @@ class LineReader {
 
   std::string Frames(const std::vector<std::string_view>& w) {
     if (auto e = Count(w, 3, "a length in seconds and a count"); !e.empty()) return e;
-    auto seconds = Read<float>(w[1]);
+    auto seconds = ReadNumber<float>(w[1]);
     if (!seconds || *seconds < 0 || *seconds > kReplayMaxFrameSeconds)
       return "\"" + std::string(w[1]) + "\" is not a frame length from 0 to 0.1 s";
-    auto count = Read<int>(w[2]);
+    auto count = ReadNumber<int>(w[2]);
     if (!count || *count < 1) return "\"" + std::string(w[2]) + "\" is not a frame count (1 or more)";
     frames_ += *count;
     if (frames_ > kReplayMaxFrames) return "more than " + std::to_string(kReplayMaxFrames) + " frames";
@@ -176,7 +148,7 @@ class LineReader {
 
   std::string AxisLine(const std::vector<std::string_view>& w) {
     if (auto e = Count(w, 2, "one number"); !e.empty()) return e;
-    auto v = Read<float>(w[1]);
+    auto v = ReadNumber<float>(w[1]);
     if (!v || *v < -1 || *v > 1) return "\"" + std::string(w[1]) + "\" is not an axis value from -1 to 1";
     r_.steps.push_back(AxisStep(*v));
     return "";
@@ -195,7 +167,7 @@ class LineReader {
     for (const Action& a : kActions)
       if (w[at] == a.word) action = &a;
     if (!action) return "\"" + std::string(w[at]) + "\" is not press, release, release-over or click";
-    auto index = Read<int>(w[at + 1]);
+    auto index = ReadNumber<int>(w[at + 1]);
     if (!index || *index < 0) return "\"" + std::string(w[at + 1]) + "\" is not a button number (0 or more)";
     auto name = Unescape(w[at + 2]);
     if (!name || name->empty() || name->size() > kLongestName) return "the button name is not readable";
@@ -206,8 +178,8 @@ class LineReader {
   std::string Result(const std::vector<std::string_view>& w) {
     if (auto e = Count(w, 4, "x, y and the level's state"); !e.empty()) return e;
     if (r_.result) return "a second result";
-    auto x = Read<float>(w[1]);
-    auto y = Read<float>(w[2]);
+    auto x = ReadNumber<float>(w[1]);
+    auto y = ReadNumber<float>(w[2]);
     if (!x || !y) return "the car's position is not two numbers";
     if (w[3] != "won" && w[3] != "failed" && w[3] != "running")
       return "\"" + std::string(w[3]) + "\" is not a state (won, failed or running)";
@@ -272,7 +244,7 @@ ReplayParse ParseReplay(std::string_view text) {
       return out;
     };
     if (line.find('\0') != std::string_view::npos) return fail("a NUL byte: this is not a replay text");
-    std::vector<std::string_view> words = Words(line);
+    std::vector<std::string_view> words = SplitWords(line);
     if (!header) {
       if (words.size() != 3 || line.substr(0, kMagic.size()) != kMagic)
         return fail("not a replay: the first line must be \"yokus replay " + std::to_string(kReplayVersion) + "\"");
@@ -309,14 +281,14 @@ std::string FormatReplay(const Replay& r) {
   out += "scene " + Escape(r.scene) + "\n";
   for (const StoreRow& row : r.store) {
     if (auto* i = std::get_if<int>(&row.value)) out += "store int " + Escape(row.key) + " " + std::to_string(*i);
-    if (auto* f = std::get_if<float>(&row.value)) out += "store float " + Escape(row.key) + " " + Number(*f);
+    if (auto* f = std::get_if<float>(&row.value)) out += "store float " + Escape(row.key) + " " + ExactNumber(*f);
     if (auto* t = std::get_if<std::string>(&row.value)) out += "store text " + Escape(row.key) + " " + Escape(*t);
     out += "\n";
   }
   for (const ReplayStep& s : r.steps) {
     switch (s.kind) {
-      case ReplayStep::Kind::Frames: out += "frames " + Number(s.seconds) + " " + std::to_string(s.count); break;
-      case ReplayStep::Kind::Axis: out += "axis " + Number(s.axis); break;
+      case ReplayStep::Kind::Frames: out += "frames " + ExactNumber(s.seconds) + " " + std::to_string(s.count); break;
+      case ReplayStep::Kind::Axis: out += "axis " + ExactNumber(s.axis); break;
       case ReplayStep::Kind::Back: out += std::string("back ") + (s.back ? "1" : "0"); break;
       case ReplayStep::Kind::Button:
         if (s.inFrame) out += "in ";
@@ -327,7 +299,7 @@ std::string FormatReplay(const Replay& r) {
     }
     out += "\n";
   }
-  if (r.result) out += "result " + Number(r.result->x) + " " + Number(r.result->y) + " " + r.result->state + "\n";
+  if (r.result) out += "result " + ExactNumber(r.result->x) + " " + ExactNumber(r.result->y) + " " + r.result->state + "\n";
   out += "end\n";
   return out;
 }

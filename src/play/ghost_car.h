@@ -1,0 +1,59 @@
+#pragma once
+// The ghost car on "_Hayalet": it records the live run's car every frame, keeps the run that
+// beats the player's best of the level, and drives the best one kept beside the live car,
+// translucent, with the gap to it on the HUD. It only reads the live car, so the run plays
+// the same with or without it.
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/store/text_shelf.h"
+#include "play/ghost_track.h"
+
+namespace yokus {
+
+class CarInput;
+class SceneObject;
+
+// Where the ghosts are kept: the "ghosts" folder of the data folder (an engine service).
+class GhostShelf : public TextShelf {
+ public:
+  using TextShelf::TextShelf;
+};
+
+class GhostCar : public Component {
+ public:
+  SceneObject* gapLabel = nullptr;  // the HUD line; hidden while there is no ghost to race
+
+  // The best run kept for the level (empty frames when there is none) and the run now
+  // recorded, for tests and tools.
+  const GhostTrack& best() const { return best_; }
+  const GhostTrack& live() const { return live_; }
+  // The frame of the best run shown now, -1 when none is.
+  int shownFrame() const { return shown_; }
+
+  // The shelf name of a level's ghost: "ghost-w0-l7".
+  static std::string ShelfName(int world, int level);
+
+ protected:
+  void Start() override;
+  void LateUpdate() override;
+
+ private:
+  void LoadBest(GhostShelf& shelf);
+  void BuildLook(SceneObject& body);
+  void Record(SceneObject& body);
+  void ShowBest();
+  void KeepIfBest();
+
+  int world_ = 0, level_ = 0;
+  bool visible_ = true;  // the setting
+  CarInput* pedals_ = nullptr;
+  bool running_ = false, decided_ = false;
+  float time_ = 0;
+  GhostTrack best_, live_;
+  std::vector<float> reach_;
+  int shown_ = -1;
+  SceneObject* look_[3] = {};  // body, rear wheel, front wheel
+};
+
+}  // namespace yokus

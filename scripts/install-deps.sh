@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   fonts-dejavu-core fonts-quicksand
+  libcpp-httplib-dev libpqxx-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
+  postgresql
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,35 @@
+#pragma once
+// A scored run driven by the autopilot in a headless game, as the game would post it: the
+// replay text and the run's own end.
+#include <string>
+
+#include "app/lib/bot_run.h"
+#include "app/lib/game_session.h"
+#include "app/lib/replay_format.h"
+#include "app/lib/run_end.h"
+#include "app/session_fixture.h"
+
+namespace yokus::testing {
+
+struct RecordedRun {
+  Replay replay;
+  std::string text;
+  RunEnd end;
+};
+
+inline RecordedRun RecordBotRun(int world, uint64_t seed = 1) {
+  SessionConfig config = HeadlessConfig();
+  config.seed = seed;
+  GameSession session(config);
+  RunEndWatch watch(session);
+  session.OpenLevel(world, 1);
+  RunBot(session, BotLimits{});
+  session.RunSeconds(0.5f);
+  RecordedRun run;
+  run.replay = *session.LastRun();
+  run.text = FormatReplay(run.replay);
+  run.end = watch.end().value_or(RunEnd{});
+  return run;
+}
+
+}  // namespace yokus::testing

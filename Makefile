@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build run test bench clean fuzz fuzz-ci
+.PHONY: deps configure build run server test bench clean fuzz fuzz-ci
 
 deps:
 	@bash scripts/install-deps.sh
@@ -18,6 +18,10 @@ build: configure
 
 run: build
 	$(BUILD)/yokus $(ARGS)
+
+# The score server on its default SQLite file, yokus-scores.db, at http://127.0.0.1:8080.
+server: build
+	$(BUILD)/yokus-server $(ARGS)
 
 test: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)

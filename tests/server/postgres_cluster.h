@@ -98,6 +98,7 @@ class PostgresCluster {
     if (child == 0) {
       std::string log = folder_ + "/" + std::filesystem::path(args[0]).filename().string() + ".log";
       if (geteuid() == 0 && (setgid(gid_) != 0 || setuid(uid_) != 0)) _exit(121);
+      if (chdir(folder_.c_str()) != 0) _exit(122);  // the test's own folder may be closed to that user
       FILE* out = std::fopen(log.c_str(), "a");
       if (out) {
         dup2(fileno(out), STDOUT_FILENO);

@@ -20,6 +20,11 @@ inline constexpr std::string_view Level = "Level";                  // Level + w
 inline constexpr std::string_view Best = "Best";
 inline constexpr std::string_view Skor = "Skor";
 inline constexpr std::string_view TekerBestSkor = "TekerBestSkor";
+// The ints that only grow: the furthest unlocked levels and the best scores (Level⟨w⟩Best).
+inline constexpr std::string_view kOnlyGrowing[] = {HangiLeveldeyizDunya1, HangiLeveldeyizDunya2,
+                                                    HangiLeveldeyizDunya4, "Level4Best",
+                                                    "Level5Best",          "Level6Best",
+                                                    TekerBestSkor};
 
 // Rating prompt.
 inline constexpr std::string_view OylamaIcinSay = "OylamaIcinSay";

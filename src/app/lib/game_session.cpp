@@ -1,6 +1,7 @@
 #include "app/lib/game_session.h"
 
 #include "app/lib/replay_player.h"
+#include "app/lib/saved_progress.h"
 #include "app/lib/replay_recorder.h"
 #include "app/lib/system_links.h"
 #include "frontend/language_tables.h"
@@ -24,6 +25,8 @@ namespace yokus {
 
 GameSession::GameSession(const SessionConfig& config) {
   store_ = config.storeFile ? Store::Open(*config.storeFile, &storeNotice_) : Store::InMemory();
+  const std::string progressNotice = GuardProgress(*store_);
+  if (!progressNotice.empty()) storeNotice_ += (storeNotice_.empty() ? "" : "; ") + progressNotice;
   std::string audioNotice;
   audio_ = AudioSystem::Create(config.headless, &audioNotice);
   if (!audioNotice.empty()) Log(audioNotice);

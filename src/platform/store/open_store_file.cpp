@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/store/damaged_file.h"
+#include "platform/store/file_entry.h"
 
 namespace yokus {
 namespace {
@@ -59,8 +60,20 @@ OpenedStoreFile OpenStoreFile(const std::filesystem::path& file) {
         file, where + "cannot create its folder (" + code.message() + "); " + kMemoryOnly);
   }
 
-  StoreDatabase::Attempt attempt = StoreDatabase::OpenForWriting(file);
   std::string notice;
+  if (!ClearDatabaseEntry(file, &notice)) {
+    // Not even read: a pipe would block, and a folder or device holds no saved game.
+    OpenedStoreFile opened;
+    opened.notice = where + notice + "; " + kMemoryOnly;
+    return opened;
+  }
+  if (!notice.empty()) notice = where + notice + "; started empty";
+  if (InspectEntry(file).kind == FileEntry::Kind::Empty) {
+    notice = where + "the file was empty (0 bytes), so nothing saved was there; starting from the defaults";
+  }
+
+  const std::filesystem::path real = InRealFolder(file);
+  StoreDatabase::Attempt attempt = StoreDatabase::OpenForWriting(real);
   if (attempt.problem == Problem::Unusable) {
     std::string error;
     const std::filesystem::path movedTo = MoveAside(file, &error);
@@ -72,7 +85,7 @@ OpenedStoreFile OpenStoreFile(const std::filesystem::path& file) {
     }
     notice = where + "not a usable store (" + attempt.reason + "); moved it to " +
              Quoted(movedTo.string()) + " and started empty";
-    attempt = StoreDatabase::OpenForWriting(file);
+    attempt = StoreDatabase::OpenForWriting(real);
     if (attempt.problem != Problem::None) {
       OpenedStoreFile opened;
       opened.notice = notice + "; cannot create a new one (" + attempt.reason + "); " + kMemoryOnly;
@@ -80,7 +93,8 @@ OpenedStoreFile OpenStoreFile(const std::filesystem::path& file) {
     }
   }
   if (attempt.problem == Problem::Unavailable) {
-    return InMemoryOnly(file, where + "cannot write it (" + attempt.reason + "); " + kMemoryOnly);
+    return InMemoryOnly(real, (notice.empty() ? where : notice + "; ") + "cannot write it (" + attempt.reason +
+                                  "); " + kMemoryOnly);
   }
 
   if (!attempt.skippedKeys.empty()) {

@@ -14,8 +14,11 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& file, std::strin
   OpenedStoreFile opened = OpenStoreFile(file);
   std::unique_ptr<Store> store(new Store(std::move(opened.database)));
   for (StoreRow& row : opened.rows) {
-    store->entries_.insert_or_assign(std::move(row.key), Entry{std::move(row.value)});
+    Entry entry{std::move(row.value), false, std::nullopt};
+    if (const int* number = std::get_if<int>(&entry.value)) entry.inFile = *number;
+    store->entries_.insert_or_assign(std::move(row.key), std::move(entry));
   }
+  if (store->database_ != nullptr) store->database_->WaitForLocks(StoreDatabase::kFrameLockWait);
   if (notice != nullptr) *notice = std::move(opened.notice);
   return store;
 }
@@ -24,7 +27,10 @@ std::unique_ptr<Store> Store::InMemory() { return std::unique_ptr<Store>(new Sto
 
 Store::Store(std::unique_ptr<StoreDatabase> database) : database_(std::move(database)) {}
 
-Store::~Store() { Commit(); }
+Store::~Store() {
+  if (database_ != nullptr) database_->WaitForLocks(StoreDatabase::kOpeningLockWait);
+  Commit();
+}
 
 const StoreValue* Store::Find(std::string_view key) const {
   auto found = entries_.find(key);
@@ -48,6 +54,8 @@ std::string Store::GetString(std::string_view key, std::string_view defaultValue
   const std::string* stored = value == nullptr ? nullptr : std::get_if<std::string>(value);
   return stored == nullptr ? std::string(defaultValue) : *stored;
 }
+
+void Store::KeepHighest(std::string_view key) { keepHighest_.emplace(key); }
 
 bool Store::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
@@ -112,10 +120,19 @@ bool Store::Commit() {
   if (dirty_.empty()) return true;
   if (database_ != nullptr) {
     pending_.clear();
-    for (const auto* slot : dirty_) pending_.push_back({slot->first, &slot->second.value});
-    if (!database_->Write(pending_, &lastError_)) return false;
+    for (const auto* slot : dirty_) {
+      const bool onlyGrows = keepHighest_.find(slot->first) != keepHighest_.end();
+      pending_.push_back({slot->first, &slot->second.value, onlyGrows, slot->second.inFile});
+    }
+    if (!database_->Write(pending_, &kept_, &lastError_)) return false;
+    // Another copy's higher value stays in the file, and is what this copy goes on from.
+    for (const StoreDatabase::Kept& kept : kept_) dirty_[kept.row]->second.value = kept.value;
   }
-  for (auto* slot : dirty_) slot->second.dirty = false;
+  for (auto* slot : dirty_) {
+    slot->second.dirty = false;
+    const int* number = std::get_if<int>(&slot->second.value);
+    slot->second.inFile = number == nullptr ? std::nullopt : std::optional<int>(*number);
+  }
   dirty_.clear();
   lastError_.clear();
   return true;

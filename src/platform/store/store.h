@@ -4,16 +4,17 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "platform/store/store_database.h"
 #include "platform/store/store_value.h"
 
 namespace yokus {
-
-class StoreDatabase;
 
 // The persistent key-value store: 32-bit ints, 32-bit floats and texts under text keys.
 // Reads and writes touch memory only, so they are cheap enough for every physics step;
@@ -40,6 +41,11 @@ class Store {
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
 
+  // Marks an int key that only grows (the furthest unlocked level, a best score). Another copy
+  // of the game may save it in between: when the file holds a value this store did not read or
+  // write there, a commit keeps the higher of the two, in the file and here.
+  void KeepHighest(std::string_view key);
+
   bool HasKey(std::string_view key) const;
   // Every key and its value, in key order.
   std::vector<StoreRow> Rows() const;
@@ -55,6 +61,7 @@ class Store {
   struct Entry {
     StoreValue value;
     bool dirty = false;
+    std::optional<int> inFile;  // the int this store last read from or wrote to the file
   };
   // Lets the map be searched with a std::string_view without building a std::string.
   struct KeyHash {
@@ -72,8 +79,10 @@ class Store {
   void MarkDirty(Entries::value_type& slot);
 
   Entries entries_;
+  std::unordered_set<std::string, KeyHash, std::equal_to<>> keepHighest_;
   std::vector<Entries::value_type*> dirty_;  // map nodes never move, so these stay valid
   std::vector<StoreRowView> pending_;        // reused by Commit() to avoid allocating
+  std::vector<StoreDatabase::Kept> kept_;    // likewise
   std::unique_ptr<StoreDatabase> database_;  // null when running in memory only
   std::string lastError_;
 };

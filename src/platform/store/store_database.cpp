@@ -78,6 +78,17 @@ bool Classify(sqlite3* connection, Content* content, Failure* failure) {
       !QueryFirst(connection, "SELECT count(*) FROM sqlite_schema", &objects, nullptr, failure)) {
     return false;
   }
+  // For a file that seems to be a new empty database too: a damaged header can look like one,
+  // and writing into it gives a file the next start must move aside, with what this session
+  // saved in it. The full check, not quick_check: rows out of key order pass the quick one, and
+  // writing into such a tree adds a second row under a key, so that a reopened store may read
+  // the old value instead of the one it committed. The store is small; the full check is cheap.
+  std::string check;
+  if (!QueryFirst(connection, "PRAGMA integrity_check", nullptr, &check, failure)) return false;
+  if (check != "ok") {
+    *failure = {Problem::Unusable, "damaged: " + check};
+    return false;
+  }
   if (applicationId == 0 && version == 0 && objects == 0) {
     *content = Content::Empty;
     return true;
@@ -101,15 +112,6 @@ bool Classify(sqlite3* connection, Content* content, Failure* failure) {
   }
   if (tables != 1) {
     *failure = {Problem::Unusable, "the store_values table is missing"};
-    return false;
-  }
-  // The full check, not quick_check: rows out of key order pass the quick one, and writing
-  // into such a tree adds a second row under a key, so that a reopened store may read the
-  // old value instead of the one it committed. The store is small; the full check is cheap.
-  std::string check;
-  if (!QueryFirst(connection, "PRAGMA integrity_check", nullptr, &check, failure)) return false;
-  if (check != "ok") {
-    *failure = {Problem::Unusable, "damaged: " + check};
     return false;
   }
   *content = Content::Ours;
@@ -223,8 +225,9 @@ StoreDatabase::Attempt Failed(Failure failure) {
 StoreDatabase::Attempt ReadWith(const std::filesystem::path& file, std::string_view options) {
   ConnectionGuard guard;
   int opened = sqlite3_open_v2(FileUri(file, options).c_str(), &guard.connection,
-                               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+                               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
   if (opened != SQLITE_OK) return Failed({Problem::Unavailable, sqlite3_errstr(opened)});
+  sqlite3_busy_timeout(guard.connection, StoreDatabase::kOpeningLockWait);
   StoreDatabase::Attempt attempt;
   Failure failure;
   Content content = Content::Empty;
@@ -240,8 +243,9 @@ StoreDatabase::Attempt ReadWith(const std::filesystem::path& file, std::string_v
 StoreDatabase::Attempt StoreDatabase::OpenForWriting(const std::filesystem::path& file) {
   ConnectionGuard guard;
   int opened = sqlite3_open_v2(file.c_str(), &guard.connection,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   if (opened != SQLITE_OK) return Failed({Problem::Unavailable, sqlite3_errstr(opened)});
+  sqlite3_busy_timeout(guard.connection, kOpeningLockWait);
   // SQLite quietly falls back to reading when the file itself is write-protected.
   if (sqlite3_db_readonly(guard.connection, "main") == 1) {
     return Failed({Problem::Unavailable, "the file is read-only"});
@@ -279,7 +283,7 @@ StoreDatabase::StoreDatabase(sqlite3* connection, std::filesystem::path file)
     : connection_(connection), file_(std::move(file)) {}
 
 StoreDatabase::~StoreDatabase() {
-  for (sqlite3_stmt* statement : {begin_, upsert_, commit_, rollback_}) sqlite3_finalize(statement);
+  for (sqlite3_stmt* statement : {begin_, upsert_, select_, commit_, rollback_}) sqlite3_finalize(statement);
   sqlite3_close(connection_);  // the last connection checkpoints and removes the WAL file
 }
 
@@ -287,6 +291,7 @@ bool StoreDatabase::Prepare(std::string* error) {
   const std::pair<sqlite3_stmt**, const char*> statements[] = {
       {&begin_, "BEGIN IMMEDIATE"},
       {&upsert_, "INSERT OR REPLACE INTO store_values(key, kind, value) VALUES(?1, ?2, ?3)"},
+      {&select_, "SELECT key, kind, value FROM store_values WHERE key = ?1"},
       {&commit_, "COMMIT"},
       {&rollback_, "ROLLBACK"},
   };
@@ -327,11 +332,42 @@ bool StoreDatabase::Bind(const StoreRowView& row) {
                                  SQLITE_STATIC) == SQLITE_OK;
 }
 
-bool StoreDatabase::Write(const std::vector<StoreRowView>& rows, std::string* error) {
+bool StoreDatabase::ReadSavedInt(std::string_view key, std::optional<int>* saved, std::string* error) {
+  int step = sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC) == SQLITE_OK
+                 ? sqlite3_step(select_)
+                 : SQLITE_ERROR;
+  StoreValue value;
+  if (step == SQLITE_ROW && DecodeValue(select_, &value) && std::holds_alternative<int>(value)) {
+    *saved = std::get<int>(value);
+  }
+  if (step != SQLITE_ROW && step != SQLITE_DONE) {
+    *error = "cannot save to \"" + file_.string() + "\": " + sqlite3_errmsg(connection_);
+  }
+  sqlite3_reset(select_);
+  sqlite3_clear_bindings(select_);
+  return step == SQLITE_ROW || step == SQLITE_DONE;
+}
+
+// A higher int in the file than the one this store last saw there was saved by another copy.
+bool StoreDatabase::Write(const std::vector<StoreRowView>& rows, std::vector<Kept>* kept, std::string* error) {
+  kept->clear();
   bool ok = Run(begin_, error);
   for (std::size_t i = 0; ok && i < rows.size(); ++i) {
-    if (!Bind(rows[i])) {
-      *error = "cannot save \"" + std::string(rows[i].key) + "\" to \"" + file_.string() +
+    const StoreRowView& row = rows[i];
+    if (row.keepHighest && std::holds_alternative<int>(*row.value)) {
+      // Read inside the write transaction, so that no other copy can save in between.
+      std::optional<int> saved;
+      if (!ReadSavedInt(row.key, &saved, error)) {
+        ok = false;
+        break;
+      }
+      if (saved && saved != row.inFile && *saved > std::get<int>(*row.value)) {
+        kept->push_back({i, *saved});
+        continue;
+      }
+    }
+    if (!Bind(row)) {
+      *error = "cannot save \"" + std::string(row.key) + "\" to \"" + file_.string() +
                "\": " + sqlite3_errmsg(connection_);
       ok = false;
     } else {
@@ -342,7 +378,10 @@ bool StoreDatabase::Write(const std::vector<StoreRowView>& rows, std::string* er
   sqlite3_clear_bindings(upsert_);  // the bound texts point into the store's memory
   // SQLite may already have rolled back on a full disk; otherwise undo what was written.
   if (!ok && sqlite3_get_autocommit(connection_) == 0) Run(rollback_, nullptr);
+  if (!ok) kept->clear();
   return ok;
 }
+
+void StoreDatabase::WaitForLocks(int milliseconds) { sqlite3_busy_timeout(connection_, milliseconds); }
 
 }  // namespace yokus

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,6 +20,10 @@ struct StoreRow {
 struct StoreRowView {
   std::string_view key;
   const StoreValue* value;
+  // A key whose int only grows: a higher int in the file than `inFile` (the one this store
+  // last saw there) was saved by another copy of the game, and it stays.
+  bool keepHighest = false;
+  std::optional<int> inFile;
 };
 
 }  // namespace yokus

@@ -70,10 +70,10 @@ void UiYonetimi::FillWorldTexts() {
   }
 }
 
-// The platform's back key (Escape on a desktop), checked every frame while it is held.
+// The platform's back key (Escape on a desktop): one step back per press, however long held.
 void UiYonetimi::Update() {
   auto* input = engine().service<Input>();
-  if (!input || !input->BackHeld()) return;
+  if (!backKey_.Pressed(input && input->BackHeld())) return;
   const std::string& scene = engine().activeSceneName();
   if (scene == kMainMenu) UyariEkraniAc();
   else if (scene == kWorldSelect) IlkMenu();

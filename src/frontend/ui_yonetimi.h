@@ -9,6 +9,7 @@
 #include "frontend/switch_rows.h"
 #include "frontend/world_buttons.h"
 #include "platform/core/component.h"
+#include "platform/input/press_edge.h"
 
 namespace yokus {
 
@@ -67,6 +68,8 @@ class UiYonetimi : public Component {
   // Time scale back to 1, then the scene.
   void LoadScene(const char* name);
   bool InMenuScene() const;
+
+  PressEdge backKey_;
 };
 
 }  // namespace yokus

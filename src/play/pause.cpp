@@ -36,6 +36,8 @@ Routine Pause::BirazBekleOyunuDurdur() {
   stopPending_ = false;
 }
 
+bool Pause::IsOpen() const { return PauseMen && PauseMen->activeSelf(); }
+
 void Pause::Resume() {
   stopPending_ = false;
   engine().time().timeScale = 1;

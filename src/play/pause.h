@@ -20,6 +20,7 @@ class Pause : public Component {
   void Retry();
   void Exit();
   Routine BirazBekleOyunuDurdur();
+  bool IsOpen() const;
 
  protected:
   void Start() override;

@@ -10,6 +10,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/resources.h"
+#include "platform/input/press_edge.h"
 #include "platform/physics/collision.h"
 #include "play/fail_cause.h"
 
@@ -63,7 +64,6 @@ class YolCiz : public Component {
   int _malzemesayisisabit = 0;
   int _hedef = 0;
   bool oyundurdumu = false;
-  unsigned char GeriTusuSay = 0;
   int DusenNesneSaniye = 0;  // drops of the falling-goods world counted so far
 
   // --- Road builder state.
@@ -184,6 +184,8 @@ class YolCiz : public Component {
   void RampRebuild();
   void SetMaterials(const std::string& ground, const std::string& under);
   void ApplyPatternLevel(int level, int dunya);
+
+  PressEdge backKey_;
 };
 
 // The distance run shown and stored by the HUD: whole metres past the start at x = 56.

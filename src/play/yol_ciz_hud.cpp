@@ -59,18 +59,15 @@ void YolCiz::FixedUpdate() {
 void YolCiz::Update() {
   Engine& e = engine();
   if (!oyundurdumu && fxuhangidunya == 4) store().SetInt(keys::LevelKey(4, keys::Skor), skor);
-  // The back key: the first press pauses, a later one leaves for the world select.
+  // The back key: one press opens the pause menu, the next one closes it; leaving the level
+  // is the menu's own button. A level-end panel has buttons of its own and is left alone.
   auto* input = e.service<Input>();
-  if (input && input->BackHeld() && e.activeSceneName() == "Level0")
-    if (SceneObject* canvas = e.FindIncludingInactive("Canvas"))
-      if (auto* pause = canvas->GetComponent<Pause>()) {
-        if (GeriTusuSay == 0) {
-          pause->Pausing();
-          ++GeriTusuSay;
-        } else {
-          pause->Exit();
-        }
-      }
+  if (!backKey_.Pressed(input && input->BackHeld()) || oyundurdumu || e.activeSceneName() != "Level0") return;
+  if (SceneObject* canvas = e.FindIncludingInactive("Canvas"))
+    if (auto* pause = canvas->GetComponent<Pause>()) {
+      if (pause->IsOpen()) pause->Resume();
+      else pause->Pausing();
+    }
 }
 
 void YolCiz::Hizartir() { ChangeTuning(keys::Speed, 1); }

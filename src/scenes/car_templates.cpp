@@ -99,6 +99,8 @@ SceneObject* BuildCar(Engine& e, const CarTuning& t, bool cargo) {
 
   auto* cc = body->AddComponent<CarController>();
   cc->centerOfMass = com;
+  // Keys and gamepads reach the car through the pedals, as a finger does.
+  cc->isMobile = true;
   for (SceneObject* w : {rear, front}) w->AddComponent<AracZeminKontrol>()->carController = cc;
   engineSound->Play();
 

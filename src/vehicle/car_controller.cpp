@@ -35,7 +35,8 @@ float GravityFor(DriveCase c, float speed) {
 }
 
 float CarController::KeyboardAxis() const {
-  if (auto* input = engine().service<Input>()) return input->GetAxis("Horizontal");
+  if (isMobile) return 0;  // the pedal panel passes the keys on as pedals
+  if (auto* input = engine().service<Input>()) return input->GetAxis(kHorizontalAxis);
   return 0;
 }
 

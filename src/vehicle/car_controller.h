@@ -39,6 +39,8 @@ class CarController : public Component {
   bool sagadon = false;
   bool soladon = false;
   float HoriTemp = 0;
+  // False: the controller also reads the keyboard axis itself and copies it into `HoriTemp`
+  // after every step. True: only the pedal panel drives (it passes keys on as pedals).
   bool isMobile = false;
   SoundSource* EngineSoundS = nullptr;
   float Multiplyer = 3;

@@ -1,9 +1,12 @@
 #include "vehicle/car_input.h"
 
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {
+
+PedalHold AxisPedals(float axis) { return {axis > 0, axis < 0}; }
 
 void CarInput::OnEnable() { StartRoutine(FindCarAfterStart()); }
 
@@ -21,34 +24,51 @@ void CarInput::ShowLabel(SceneObject* button, const char* label, bool on) {
 }
 
 void CarInput::Gas() {
-  _gas = true;
-  ShowLabel(GasButton, "GazText", false);
+  buttons_.gas = true;
+  Apply();
 }
 
 void CarInput::GasUp() {
-  _gas = false;
-  if (carController) {
-    carController->GasBrakeRelease();
-    carController->motorBosta = true;
-  }
-  ShowLabel(GasButton, "GazText", true);
+  buttons_.gas = false;
+  Apply();
 }
 
 void CarInput::Brake() {
-  _fren = true;
-  ShowLabel(BrakeButton, "BrakeText", false);
+  buttons_.brake = true;
+  Apply();
 }
 
 void CarInput::BrakeUp() {
-  _fren = false;
-  if (carController) {
-    carController->GasBrakeRelease();
-    carController->motorBosta = true;
+  buttons_.brake = false;
+  Apply();
+}
+
+void CarInput::ReleaseCar() {
+  if (!carController) return;
+  carController->GasBrakeRelease();
+  carController->motorBosta = true;
+}
+
+void CarInput::Apply() {
+  bool gas = buttons_.gas || keys_.gas, brake = buttons_.brake || keys_.brake;
+  if (gas != _gas) {
+    _gas = gas;
+    if (!gas) ReleaseCar();
+    ShowLabel(GasButton, "GazText", !gas);
   }
-  ShowLabel(BrakeButton, "BrakeText", true);
+  if (brake != _fren) {
+    _fren = brake;
+    if (!brake) ReleaseCar();
+    ShowLabel(BrakeButton, "BrakeText", !brake);
+  }
 }
 
 void CarInput::FixedUpdate() {
+  // Keys and triggers press the pedals as a finger would, before the pedals are pushed.
+  if (auto* input = engine().service<Input>()) {
+    keys_ = AxisPedals(input->GetAxis(kHorizontalAxis));
+    Apply();
+  }
   if (birazbekle || !carController) return;
   if (_gas) {
     carController->HoriTemp = _fren ? -1 : 1;

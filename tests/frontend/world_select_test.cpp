@@ -181,18 +181,31 @@ SDL_Event BackKey(bool down) {
   return e;
 }
 
-TEST_F(WorldSelectTest, HoldingBackForTwoFramesLeavesTheLevelsAndThenTheScene) {
+TEST_F(WorldSelectTest, EachPressOfTheBackKeyGoesBackOneStep) {
   Input input;
   engine.set_service<Input>(&input);
   Load("DunyaSec");
   ASSERT_TRUE(Click("Dunya1"));
-  input.HandleEvent(BackKey(true));
-  Frames(1);
+  // Held for several frames, the system repeating it meanwhile: one press.
+  auto pressBack = [&] {
+    input.HandleEvent(BackKey(true));
+    for (int i = 0; i < 8; ++i) {
+      SDL_Event repeat = BackKey(true);
+      repeat.key.repeat = 1;
+      input.HandleEvent(repeat);
+      Frames(1);
+    }
+    input.HandleEvent(BackKey(false));
+    Frames(1);
+  };
+  pressBack();
   EXPECT_EQ(engine.activeSceneName(), "DunyaSec");
   EXPECT_TRUE(Shown("Dunyalar"));
-  Frames(1);
+  EXPECT_FALSE(Shown("Leveller"));
+  pressBack();
   EXPECT_EQ(engine.activeSceneName(), "ilkmenu");
-  input.HandleEvent(BackKey(false));
+  // The press that left the world select does not go on to ask about quitting.
+  EXPECT_FALSE(Object("UyariEkrani")->activeSelf());
 }
 
 TEST_F(WorldSelectTest, TheRatingPanelAsksForSupportOfTheWorldsToCome) {

@@ -23,8 +23,12 @@ bool IsSubmit(SDL_Scancode code) {
          code == SDL_SCANCODE_SPACE;
 }
 bool IsPadBack(Uint8 button) {
-  return button == SDL_CONTROLLER_BUTTON_B || button == SDL_CONTROLLER_BUTTON_BACK;
+  return button == SDL_CONTROLLER_BUTTON_B || button == SDL_CONTROLLER_BUTTON_BACK ||
+         button == SDL_CONTROLLER_BUTTON_START;
 }
+
+// Gas and brake held together read as the brake: that is what the two pedals do together.
+float Pedals(float gas, float brake) { return brake > 0 ? -brake : gas; }
 
 }  // namespace
 
@@ -148,13 +152,13 @@ Vec2 Input::TouchPosition(float x, float y) const {
 }
 
 float Input::Horizontal() const {
-  float best = float(KeyHeld(SDL_SCANCODE_RIGHT) || KeyHeld(SDL_SCANCODE_D)) -
-               float(KeyHeld(SDL_SCANCODE_LEFT) || KeyHeld(SDL_SCANCODE_A));
+  float best = Pedals(float(KeyHeld(SDL_SCANCODE_RIGHT) || KeyHeld(SDL_SCANCODE_D)),
+                      float(KeyHeld(SDL_SCANCODE_LEFT) || KeyHeld(SDL_SCANCODE_A)));
   auto consider = [&best](float v) {
     if (std::fabs(v) > std::fabs(best)) best = v;
   };
   for (const auto& [id, pad] : pads_) {
-    consider(pad.rightTrigger - pad.leftTrigger);
+    consider(Pedals(pad.rightTrigger, pad.leftTrigger));
     consider(pad.leftX);
   }
   return best;
@@ -177,7 +181,8 @@ bool Input::BackHeld() const { return backOverride_ ? *backOverride_ : BackHeldB
 bool Input::BackHeldByPlayer() const {
   if (KeyHeld(SDL_SCANCODE_ESCAPE) || KeyHeld(SDL_SCANCODE_AC_BACK)) return true;
   for (const auto& [id, pad] : pads_)
-    if (pad.held[SDL_CONTROLLER_BUTTON_B] || pad.held[SDL_CONTROLLER_BUTTON_BACK]) return true;
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+      if (pad.held[b] && IsPadBack(static_cast<Uint8>(b))) return true;
   return false;
 }
 

@@ -2,10 +2,12 @@
 // The player's input as the game reads it: the axis "Horizontal", the platform's back key,
 // pointers (mouse and touch), and the keys that move and press the selected UI control.
 //
-// Keyboard: Right or D = +1, Left or A = -1 (both: 0), Escape or the Android back key = back,
+// The axis is the pedals: positive is gas, negative is brake. Both pedals held read as the
+// brake, as both on-screen pedals do (they reverse).
+// Keyboard: Right or D = +1, Left or A = -1 (both: -1), Escape or the Android back key = back,
 // Enter or Space = submit, Up and Down = previous and next control.
-// Gamepad: right trigger = +1 (gas), left trigger = -1 (brake), or the left stick's x, with a
-// dead zone; B or Back = back, A = submit, d-pad up and down = previous and next control.
+// Gamepad: right trigger = gas, left trigger = brake (both: brake), or the left stick's x, with
+// a dead zone; B, Back or Start = back, A = submit, d-pad up and down = previous and next control.
 //
 // Feed it every SDL event of a frame after BeginFrame(); it needs no window.
 #include <SDL_events.h>

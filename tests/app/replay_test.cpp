@@ -60,7 +60,8 @@ TEST_P(RecordedRun, PlaysBackToTheSameCarBitForBit) {
   ASSERT_TRUE(run.result);
   EXPECT_EQ(Bits(run.result->x), Bits(end.x));
   // Through the file, into a game that has played nothing before.
-  const std::string file = ::testing::TempDir() + "/run.txt";
+  // One file per case: ctest runs the cases side by side.
+  const std::string file = ::testing::TempDir() + "/run_" + d.what + ".txt";
   ASSERT_EQ(WriteReplayFile(file, run), "");
   ReplayParse read = ReadReplayFile(file);
   ASSERT_EQ(read.error, "");

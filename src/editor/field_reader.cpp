@@ -2,6 +2,7 @@
 
 #include "level/level_description.h"
 #include "level/level_number.h"
+#include "platform/core/quoted_input.h"
 
 namespace yokus {
 
@@ -9,7 +10,7 @@ void FieldReader::Fail(const FieldText& f, const std::string& what) {
   if (!ok()) return;
   problem_ = std::string(f.field);
   if (!f.label.empty()) problem_ += " (" + std::string(f.label) + ")";
-  problem_ += f.text.empty() ? " is empty" : ": \"" + std::string(f.text) + "\" " + what;
+  problem_ += f.text.empty() ? " is empty" : ": " + QuoteInput(f.text) + " " + what;
 }
 
 long long FieldReader::Int(const FieldText& f) {

@@ -2,6 +2,7 @@
 #include "editor/level_olusturucu.h"
 #include "level/level_number.h"
 #include "platform/core/engine.h"
+#include "platform/core/quoted_input.h"
 #include "platform/store/store.h"
 #include "play/store_keys.h"
 
@@ -12,7 +13,7 @@ bool LevelOlusturuCu::StepField(std::string_view name, int by) {
   IntParse n = ParseLevelInt(text);
   // Only whole numbers step; "0.2" or "-24*35" leave the press without effect.
   if (n.problem) {
-    Tell(std::string(name) + ": \"" + text + "\" is not a whole number, so ± does not step it", true);
+    Tell(std::string(name) + ": " + QuoteInput(text) + " is not a whole number, so ± does not step it", true);
     return false;
   }
   SetFieldText(name, std::to_string(static_cast<long long>(n.value) + by));

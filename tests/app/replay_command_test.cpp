@@ -79,6 +79,43 @@ TEST_F(ReplayCommand, ACutOffOrAlteredReplayIsRefused) {
   EXPECT_NE(missing.err.find("nothing.txt: cannot be read"), std::string::npos) << missing.err;
 }
 
+// A recording without its result line plays, but there is nothing to check it against: a
+// headless replay that checked nothing must not say all is well.
+TEST_F(ReplayCommand, AReplayWithNoResultLineSaysThereIsNothingToCheck) {
+  const fs::path file = folder_ / "run.txt";
+  ASSERT_EQ(Record(file).status, 0);
+  std::string text = ReadText(file);
+  const size_t at = text.find("\nresult ");
+  ASSERT_NE(at, std::string::npos);
+  text.erase(at + 1, text.find('\n', at + 1) - at);
+  WriteText(file, text);
+  testing::ChildResult played = Replay(file);
+  EXPECT_EQ(played.status, 1);
+  EXPECT_NE(played.err.find("yokus: --replay: the recording has no result line, so there is nothing to check"),
+            std::string::npos)
+      << played.err;
+  EXPECT_NE(played.out.find("x="), std::string::npos) << "it still says where the car ended";
+}
+
+// Whatever the file is, at most the bound is read: a device without a size, a folder, a file
+// just too long.
+TEST_F(ReplayCommand, OnlyABoundedRegularFileIsRead) {
+  const fs::path longFile = folder_ / "long.txt";
+  std::ofstream(longFile, std::ios::binary) << std::string((64u << 20) + 1, 'x');
+  const struct {
+    std::string file, said;
+  } cases[] = {
+      {"/dev/zero", "/dev/zero: longer than 64 MiB, the most a replay may hold"},
+      {folder_.string(), folder_.string() + ": is a folder, not a replay"},
+      {longFile.string(), "long.txt: longer than 64 MiB, the most a replay may hold"},
+  };
+  for (const auto& c : cases) {
+    testing::ChildResult played = Replay(c.file);
+    EXPECT_EQ(played.status, 2) << c.file;
+    EXPECT_NE(played.err.find(c.said), std::string::npos) << played.err;
+  }
+}
+
 TEST_F(ReplayCommand, ARecordingThatCannotBeWrittenKeepsTheOldFile) {
   const fs::path file = folder_ / "run.txt";
   ASSERT_EQ(Record(file).status, 0);

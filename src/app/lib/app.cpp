@@ -7,6 +7,7 @@
 
 #include "app/lib/bot_run.h"
 #include "app/lib/data_dir.h"
+#include "app/lib/display_check.h"
 #include "app/lib/drive_script.h"
 #include "app/lib/game_session.h"
 #include "app/lib/options.h"
@@ -48,7 +49,11 @@ static int ReportWatch(GameSession& session, const Replay& replay) {
     return 1;
   }
   PrintCar(session);
-  if (!replay.result) return 0;
+  if (!replay.result) {
+    std::cerr << "yokus: --replay: the recording has no result line, so there is nothing to check this replay "
+                 "against\n";
+    return 1;
+  }
   CarState car = session.Car();
   const ReplayResult& want = *replay.result;
   if (car.exists && car.x == want.x && car.y == want.y && car.state == want.state) {
@@ -111,6 +116,7 @@ static int Play(GameSession& session, const Options& o, const std::string& scene
   if (o.bot && !screenshot) {
     BotLimits limits;
     limits.verbose = o.verbose;
+    limits.frames = o.frames;
     std::cout << FormatBotResult(RunBot(session, limits)) << "\n";
     // The end panel opens and writes the unlock a moment after the win.
     session.RunSeconds(1);
@@ -131,6 +137,7 @@ static int Play(GameSession& session, const Options& o, const std::string& scene
   auto renderer = Renderer::Create(rc, &error);
   if (!renderer) {
     std::cerr << "yokus: cannot show the game: " << error << "\n";
+    if (error.find("no display") != std::string::npos) std::cerr << kNoDisplayAdvice;
     return 1;
   }
   if (screenshot) {
@@ -157,7 +164,7 @@ static int Play(GameSession& session, const Options& o, const std::string& scene
     if (o.bot) {
       ScreenshotPainting painting(session, *renderer);
       BotLimits limits;
-      if (o.frames) limits.seconds = *o.frames * GameSession::kFrameSeconds;
+      limits.frames = o.frames;
       std::cout << FormatBotResult(RunBot(session, limits)) << "\n";
     }
     if (!RunScreenshot(session, *renderer, frames, *o.screenshot)) {
@@ -168,6 +175,19 @@ static int Play(GameSession& session, const Options& o, const std::string& scene
   }
   RunWindow(session, *renderer, o.frames);
   return 0;
+}
+
+// `yokus [--verbose] [--data-dir DIR] level …` and `… verify …`: the options before the
+// command are handed to it as if they followed it.
+static int RunCommand(const Options& o) {
+  std::vector<std::string> args(o.command.begin() + 1, o.command.end());
+  if (o.command[0] == "level") {
+    if (o.dataDir) std::cerr << "yokus: level: the level commands never touch the saved game; --data-dir is not used\n";
+    return RunLevelCommand(args, std::cout, std::cerr);
+  }
+  if (o.dataDir) args.insert(args.begin(), {"--data-dir", *o.dataDir});
+  if (o.verbose) args.insert(args.begin(), "--verbose");
+  return RunVerifyCommand(args, ResolveAssetDir(), std::cout, std::cerr);
 }
 
 int RunApp(int argc, char** argv) {
@@ -182,12 +202,8 @@ int RunApp(int argc, char** argv) {
     std::cout << HelpText();
     return 0;
   }
-  if (!o.command.empty() && o.command[0] == "level")
-    return RunLevelCommand(std::vector<std::string>(o.command.begin() + 1, o.command.end()), std::cout, std::cerr);
-  if (!o.command.empty() && o.command[0] == "verify")
-    return RunVerifyCommand(std::vector<std::string>(o.command.begin() + 1, o.command.end()), ResolveAssetDir(),
-                            std::cout, std::cerr);
   SetVerboseLog(o.verbose);
+  if (!o.command.empty()) return RunCommand(o);
 
   DriveScript script;
   if (o.drive) {
@@ -205,6 +221,12 @@ int RunApp(int argc, char** argv) {
       return 2;
     }
   }
+  // Said before the game starts, so that nothing else is printed first.
+  if (OpensWindow(o))
+    if (std::string missing = MissingDisplay(); !missing.empty()) {
+      std::cerr << "yokus: cannot show the game: " << missing << "\n" << kNoDisplayAdvice;
+      return 1;
+    }
   std::string sceneName = o.scene.value_or(kSceneMainMenu);
   bool screenshot = o.screenshot.has_value();
   // A screenshot renders real frames without a display.

@@ -53,7 +53,7 @@ BotResult RunBot(GameSession& session, const BotLimits& limits) {
   float startX = 0;
   bool started = false;
   int frames = 0;
-  const int limit = static_cast<int>(seconds / GameSession::kFrameSeconds);
+  const int limit = limits.frames.value_or(static_cast<int>(seconds / GameSession::kFrameSeconds));
   std::string lastReason;
   // A car that has got nowhere for a long while will get nowhere: the run times out early.
   float farthest = -1e9f;
@@ -97,7 +97,7 @@ BotResult RunBot(GameSession& session, const BotLimits& limits) {
   } else if (outcome == YolCiz::Outcome::Failed) {
     r.state = "failed";
     r.cause = FailureCause(e);
-  } else if (IsScoredWorld(world)) {
+  } else if (IsScoredWorld(world) || (limits.frames && frames == *limits.frames)) {
     r.state = "running";
   } else {
     r.state = "failed";

@@ -12,6 +12,9 @@ struct BotLimits {
   // Simulated time before the run counts as timed out: when unset, 150 s, longer on the cargo
   // world's long roads. A car that gets nowhere for 45 s times out then.
   std::optional<float> seconds;
+  // Stops after this many frames, as the user asked (--frames): a level that has not ended
+  // by then is reported running, not timed out.
+  std::optional<int> frames;
   bool verbose = false;  // write the autopilot's reasons to the log
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/core/quoted_input.h"
+
 namespace yokus {
 
 namespace {
@@ -25,7 +27,7 @@ DriveScript ParseDriveScript(const std::string& text) {
     std::string step = Trim(piece);
     auto fail = [&](const std::string& why) {
       script.steps.clear();
-      script.error = "step " + std::to_string(index) + " \"" + step + "\": " + why;
+      script.error = "step " + std::to_string(index) + " " + QuoteInput(step) + ": " + why;
       return script;
     };
     std::istringstream words(step);
@@ -43,7 +45,7 @@ DriveScript ParseDriveScript(const std::string& text) {
     if (seconds.empty() || ec != std::errc() || end != seconds.data() + seconds.size() || !std::isfinite(s) || s < 0 ||
         s > 86400)
       return fail("the seconds must be a number from 0 to 86400");
-    if (!extra.empty()) return fail("unexpected \"" + extra + "\" after the seconds");
+    if (!extra.empty()) return fail("unexpected " + QuoteInput(extra) + " after the seconds");
     script.steps.push_back({p, s});
   }
   if (script.steps.empty() && script.error.empty()) script.error = "the script has no steps";

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/core/quoted_input.h"
+
 namespace yokus {
 namespace {
 
@@ -23,14 +25,21 @@ bool ParseSize(const std::string& text, int& w, int& h) {
   return true;
 }
 
+// Options that mean the same to the designer commands as to the game.
+bool AppliesToCommands(const std::string& option) {
+  return option == "--verbose" || option == "--data-dir" || option == "--help" || option == "-h";
+}
+
 }  // namespace
 
 std::string HelpText() {
   return
       "Usage: yokus [options]\n"
-      "       yokus level check TEXT|@FILE | level points TEXT|@FILE | level catalogue\n"
-      "       yokus verify [--world W]   let the autopilot drive every level; exit 0 when\n"
-      "                                  every level of worlds 0, 1 and 3 is won\n"
+      "       yokus [--verbose] level check TEXT|@FILE | level points TEXT|@FILE | level catalogue\n"
+      "       yokus [--verbose] verify [--world W]   let the autopilot drive every level; exit 0\n"
+      "                                  when every level of worlds 0, 1 and 3 is won\n"
+      "       The level commands and verify never touch the saved game (a --data-dir given\n"
+      "       to them is not used). @FILE reads at most 4 MiB, from a pipe or a device too.\n"
       "\n"
       "Options:\n"
       "  --help               show this text\n"
@@ -45,18 +54,25 @@ std::string HelpText() {
       "                       gas, brake, both or none, e.g. \"gas 12, brake 2, none 6\"; then print\n"
       "                       the car's x, y, speed and the level's state\n"
       "  --bot                let the autopilot drive the level; print world, level, won, failed\n"
-      "                       (with the cause) or running, the simulated time and the distance\n"
+      "                       (with the cause) or running, the simulated time and the distance;\n"
+      "                       with --frames N it stops after N frames\n"
       "  --press LIST         click UI buttons by object name, in order, each once it is shown\n"
       "                       (comma-separated, e.g. \"PlayButton, Dunya1, 0|1\"); headless runs\n"
       "                       print the active scene's name at exit\n"
       "  --record FILE        write the last level run played to FILE as a replay\n"
       "  --replay FILE        watch a recorded run again (in the window, or headless: then\n"
-      "                       print where the car ended and whether it matches the recording)\n"
+      "                       print where the car ended and whether it matches the recording;\n"
+      "                       status 1 when it does not or the file has no result to match);\n"
+      "                       a replay file holds at most 64 MiB\n"
       "  --screenshot FILE    render offscreen and write a PNG after the last frame\n"
       "  --size WxH           window size (default 1280x720)\n"
       "  --fullscreen         fill the screen\n"
       "  --seed N             seed of the random generator (default 1)\n"
       "  --verbose            write the game's diagnostic log lines\n";
+}
+
+bool OpensWindow(const Options& o) {
+  return !o.help && o.command.empty() && !o.headless && !o.screenshot && !o.drive && !o.bot;
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -66,6 +82,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     r.error = std::move(message);
     return r;
   };
+  std::vector<std::string> given;  // the options before a command, if one follows
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -75,10 +92,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     };
     std::string v;
     long long n = 0;
-    if (i == 0 && (a == "level" || a == "verify")) {
-      o.command.assign(args.begin(), args.end());
-      return r;
+    if (a == "level" || a == "verify") {
+      o.command.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+      break;
     }
+    given.push_back(a);
     if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--headless") {
@@ -91,16 +109,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
       o.dataDir = v;
     } else if (a == "--frames") {
-      if (!value(v) || !ParseInt(v, 0, 100000000, n)) return fail("--frames needs a whole number of frames, got \"" + v + "\"");
+      if (!value(v) || !ParseInt(v, 0, 100000000, n)) return fail("--frames needs a whole number of frames, got " + QuoteInput(v));
       o.frames = static_cast<int>(n);
     } else if (a == "--scene") {
       if (!value(v) || v.empty()) return fail("--scene needs a scene name");
       o.scene = v;
     } else if (a == "--world") {
-      if (!value(v) || !ParseInt(v, -1000, 1000, n)) return fail("--world needs a world number, got \"" + v + "\"");
+      if (!value(v) || !ParseInt(v, -1000, 1000, n)) return fail("--world needs a world number, got " + QuoteInput(v));
       o.world = static_cast<int>(n);
     } else if (a == "--level") {
-      if (!value(v) || !ParseInt(v, -1000, 1000, n)) return fail("--level needs a level number, got \"" + v + "\"");
+      if (!value(v) || !ParseInt(v, -1000, 1000, n)) return fail("--level needs a level number, got " + QuoteInput(v));
       o.level = static_cast<int>(n);
     } else if (a == "--drive") {
       if (!value(v)) return fail("--drive needs a pedal script, for example \"gas 12, brake 2, none 6\"");
@@ -120,13 +138,20 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(v) || v.empty()) return fail("--replay needs a replay file");
       o.replay = v;
     } else if (a == "--size") {
-      if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WIDTHxHEIGHT, for example 1280x720, got \"" + v + "\"");
+      if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WIDTHxHEIGHT, for example 1280x720, got " + QuoteInput(v));
     } else if (a == "--seed") {
-      if (!value(v) || !ParseInt(v, 0, 0x7fffffffffffffffLL, n)) return fail("--seed needs a whole number, got \"" + v + "\"");
+      if (!value(v) || !ParseInt(v, 0, 0x7fffffffffffffffLL, n)) return fail("--seed needs a whole number, got " + QuoteInput(v));
       o.seed = static_cast<unsigned long long>(n);
     } else {
-      return fail("unknown option \"" + a + "\" (see yokus --help)");
+      return fail("unknown option " + QuoteInput(a) + " (see yokus --help)");
     }
+  }
+  if (!o.command.empty()) {
+    for (const std::string& option : given)
+      if (!AppliesToCommands(option))
+        return fail(option + " is an option of the game, not of \"yokus " + o.command[0] +
+                    "\" (only --verbose and --data-dir may come before a command)");
+    return r;
   }
   if (o.world.has_value() != o.level.has_value()) return fail("--world and --level go together");
   if (o.drive && !o.world) return fail("--drive needs a level: add --world W --level L");

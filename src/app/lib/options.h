@@ -32,6 +32,9 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
+// Whether the run shows the game in a window: not headless, no screenshot, and not a pedal
+// script or autopilot run (those end when their level does).
+bool OpensWindow(const Options& o);
 std::string HelpText();
 
 }  // namespace yokus

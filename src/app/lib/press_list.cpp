@@ -1,8 +1,10 @@
 #include "app/lib/press_list.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/lib/game_session.h"
+#include "platform/core/quoted_input.h"
 #include "platform/core/ui.h"
 
 namespace yokus {
@@ -27,11 +29,33 @@ PressList ParsePressList(const std::string& text) {
   return list;
 }
 
+// A button a player could press now: able to take a click and not faded out.
+static bool Pressable(SceneObject& o) {
+  auto* b = o.GetComponent<UiButton>();
+  if (!b || !b->CanReceive()) return false;
+  auto* r = o.GetComponent<UiRect>();
+  return !r || r->AnimatedAlpha() > 0.5f;
+}
+
 static bool Shown(Engine& engine, const std::string& name) {
   for (SceneObject* o : engine.FindAllNamed(name))
-    if (auto* b = o->GetComponent<UiButton>(); b && b->CanReceive())
-      if (auto* r = o->GetComponent<UiRect>(); !r || r->AnimatedAlpha() > 0.5f) return true;
+    if (Pressable(*o)) return true;
   return false;
+}
+
+// The names of the buttons shown now, each once, in the scene's order: what a mistyped name
+// could have meant.
+static std::string ShownButtonNames(Engine& engine) {
+  std::vector<std::string> names;
+  for (UiButton* button : engine.FindComponents<UiButton>()) {
+    const std::string& name = button->gameObject().name();
+    if (Pressable(button->gameObject()) && std::find(names.begin(), names.end(), name) == names.end())
+      names.push_back(name);
+  }
+  if (names.empty()) return "no button was shown";
+  std::string list = "the buttons shown were ";
+  for (std::size_t i = 0; i < names.size(); ++i) list += (i ? ", " : "") + names[i];
+  return list;
 }
 
 std::string RunPresses(GameSession& session, const PressList& presses, float timeoutSeconds) {
@@ -41,8 +65,8 @@ std::string RunPresses(GameSession& session, const PressList& presses, float tim
     int waited = 0;
     while (!Shown(engine, name)) {
       if (waited++ >= limit)
-        return "no button \"" + name + "\" was shown within " + std::to_string(static_cast<int>(timeoutSeconds)) +
-               " s (scene " + engine.activeSceneName() + ")";
+        return "no button " + QuoteInput(name) + " was shown within " + std::to_string(static_cast<int>(timeoutSeconds)) +
+               " s (scene " + engine.activeSceneName() + "); " + ShownButtonNames(engine);
       session.RunFrames(1);
     }
     ClickButton(engine, name);

@@ -2,40 +2,28 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "platform/core/bounded_file.h"
 
 namespace yokus {
 
 namespace {
 
 // Far above any real recording (an hour of driving is well under a megabyte).
-constexpr std::uintmax_t kLargestFile = 256u << 20;
+constexpr std::size_t kLargestFile = 64u << 20;
 
 }  // namespace
 
 ReplayParse ReadReplayFile(const std::filesystem::path& file) {
   ReplayParse out;
-  const std::string name = file.string();
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) {
-    out.error = name + ": is a folder, not a replay file";
+  BoundedFile read = ReadFileAtMost(file, kLargestFile, "a replay");
+  if (!read.error.empty()) {
+    out.error = read.error;
     return out;
   }
-  std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (!ec && size > kLargestFile) {
-    out.error = name + ": " + std::to_string(size >> 20) + " MB is too large for a replay";
-    return out;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    out.error = name + ": cannot be read";
-    return out;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  out = ParseReplay(text.str());
-  if (!out.error.empty()) out.error = name + ": " + out.error;
+  out = ParseReplay(read.text);
+  if (!out.error.empty()) out.error = file.string() + ": " + out.error;
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/core/quoted_input.h"
 #include "platform/core/text_words.h"
 
 namespace yokus {
@@ -74,7 +75,7 @@ class LineReader {
     if (verb == "in") return Button(w, 1, true);
     for (const Action& a : kActions)
       if (verb == a.word) return Button(w, 0, false);
-    return "unknown item \"" + std::string(verb) + "\"";
+    return "unknown item " + QuoteInput(verb);
   }
 
   int64_t frames() const { return frames_; }
@@ -83,14 +84,14 @@ class LineReader {
  private:
   static std::string Count(const std::vector<std::string_view>& w, size_t n, std::string_view form) {
     if (w.size() == n) return "";
-    return "\"" + std::string(w[0]) + "\" takes " + std::string(form);
+    return QuoteInput(w[0]) + " takes " + std::string(form);
   }
 
   std::string Seed(const std::vector<std::string_view>& w) {
     if (auto e = Count(w, 2, "one number"); !e.empty()) return e;
     if (sawSeed_) return "a second seed";
     auto seed = ReadNumber<uint64_t>(w[1]);
-    if (!seed) return "\"" + std::string(w[1]) + "\" is not a seed (a whole number from 0)";
+    if (!seed) return QuoteInput(w[1]) + " is not a seed (a whole number from 0)";
     r_.seed = *seed;
     sawSeed_ = true;
     return "";
@@ -111,23 +112,23 @@ class LineReader {
     if (!r_.steps.empty()) return "saved values come before the first input";
     auto key = Unescape(w[2]);
     if (!key || key->empty() || key->size() > kLongestName) return "the key is not readable";
-    if (!keys_.insert(*key).second) return "the key \"" + *key + "\" is given twice";
+    if (!keys_.insert(*key).second) return "the key " + QuoteInput(*key) + " is given twice";
     std::string_view value = w.size() == 4 ? w[3] : std::string_view();
     StoreRow row{*key, 0};
     if (w[1] == "int") {
       auto v = ReadNumber<int>(value);
-      if (!v) return "\"" + std::string(value) + "\" is not a whole number";
+      if (!v) return QuoteInput(value) + " is not a whole number";
       row.value = *v;
     } else if (w[1] == "float") {
       auto v = ReadNumber<float>(value);
-      if (!v) return "\"" + std::string(value) + "\" is not a number";
+      if (!v) return QuoteInput(value) + " is not a number";
       row.value = *v;
     } else if (w[1] == "text") {
       auto v = Unescape(value);
       if (!v) return "the text is not readable (a backslash starts \\\\ \\s \\t \\r or \\n)";
       row.value = *v;
     } else {
-      return "\"" + std::string(w[1]) + "\" is not a kind (int, float or text)";
+      return QuoteInput(w[1]) + " is not a kind (int, float or text)";
     }
     r_.store.push_back(std::move(row));
     return "";
@@ -137,9 +138,9 @@ class LineReader {
     if (auto e = Count(w, 3, "a length in seconds and a count"); !e.empty()) return e;
     auto seconds = ReadNumber<float>(w[1]);
     if (!seconds || *seconds < 0 || *seconds > kReplayMaxFrameSeconds)
-      return "\"" + std::string(w[1]) + "\" is not a frame length from 0 to 0.1 s";
+      return QuoteInput(w[1]) + " is not a frame length from 0 to 0.1 s";
     auto count = ReadNumber<int>(w[2]);
-    if (!count || *count < 1) return "\"" + std::string(w[2]) + "\" is not a frame count (1 or more)";
+    if (!count || *count < 1) return QuoteInput(w[2]) + " is not a frame count (1 or more)";
     frames_ += *count;
     if (frames_ > kReplayMaxFrames) return "more than " + std::to_string(kReplayMaxFrames) + " frames";
     r_.steps.push_back(FramesStep(*seconds, *count));
@@ -149,14 +150,14 @@ class LineReader {
   std::string AxisLine(const std::vector<std::string_view>& w) {
     if (auto e = Count(w, 2, "one number"); !e.empty()) return e;
     auto v = ReadNumber<float>(w[1]);
-    if (!v || *v < -1 || *v > 1) return "\"" + std::string(w[1]) + "\" is not an axis value from -1 to 1";
+    if (!v || *v < -1 || *v > 1) return QuoteInput(w[1]) + " is not an axis value from -1 to 1";
     r_.steps.push_back(AxisStep(*v));
     return "";
   }
 
   std::string BackLine(const std::vector<std::string_view>& w) {
     if (auto e = Count(w, 2, "0 or 1"); !e.empty()) return e;
-    if (w[1] != "0" && w[1] != "1") return "\"" + std::string(w[1]) + "\" is not 0 or 1";
+    if (w[1] != "0" && w[1] != "1") return QuoteInput(w[1]) + " is not 0 or 1";
     r_.steps.push_back(BackStep(w[1] == "1"));
     return "";
   }
@@ -166,9 +167,9 @@ class LineReader {
     const Action* action = nullptr;
     for (const Action& a : kActions)
       if (w[at] == a.word) action = &a;
-    if (!action) return "\"" + std::string(w[at]) + "\" is not press, release, release-over or click";
+    if (!action) return QuoteInput(w[at]) + " is not press, release, release-over or click";
     auto index = ReadNumber<int>(w[at + 1]);
-    if (!index || *index < 0) return "\"" + std::string(w[at + 1]) + "\" is not a button number (0 or more)";
+    if (!index || *index < 0) return QuoteInput(w[at + 1]) + " is not a button number (0 or more)";
     auto name = Unescape(w[at + 2]);
     if (!name || name->empty() || name->size() > kLongestName) return "the button name is not readable";
     r_.steps.push_back(ButtonStep(action->action, inFrame, *index, std::move(*name)));
@@ -182,7 +183,7 @@ class LineReader {
     auto y = ReadNumber<float>(w[2]);
     if (!x || !y) return "the car's position is not two numbers";
     if (w[3] != "won" && w[3] != "failed" && w[3] != "running")
-      return "\"" + std::string(w[3]) + "\" is not a state (won, failed or running)";
+      return QuoteInput(w[3]) + " is not a state (won, failed or running)";
     r_.result = ReplayResult{*x, *y, std::string(w[3])};
     return "";
   }

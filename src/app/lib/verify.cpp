@@ -7,6 +7,8 @@
 
 #include "app/lib/game_session.h"
 #include "level/world_tables.h"
+#include "platform/core/log.h"
+#include "platform/core/quoted_input.h"
 
 namespace yokus {
 
@@ -68,18 +70,27 @@ int VerifyExitCode(const std::vector<BotResult>& results) {
 int RunVerifyCommand(const std::vector<std::string>& args, const std::filesystem::path& assetDir,
                      std::ostream& out, std::ostream& err) {
   std::optional<int> world;
+  BotLimits limits;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--world") {
       const std::string v = i + 1 < args.size() ? args[++i] : "";
       int w = 0;
       auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), w);
       if (ec != std::errc() || end != v.data() + v.size() || VerifyLevels(w).empty()) {
-        err << "yokus verify: --world needs a world from 0 to 6, got \"" << v << "\"\n";
+        err << "yokus verify: --world needs a world from 0 to 6, got " << QuoteInput(v) << "\n";
         return 2;
       }
       world = w;
+    } else if (args[i] == "--data-dir" && i + 1 < args.size()) {
+      ++i;
+      err << "yokus verify: every level is played on a fresh, empty save; verify never touches the saved "
+             "game, so --data-dir is not used\n";
+    } else if (args[i] == "--verbose") {
+      limits.verbose = true;
+      SetVerboseLog(true);
     } else {
-      err << "yokus verify: unknown argument \"" << args[i] << "\" (usage: yokus verify [--world W])\n";
+      err << "yokus verify: unknown argument " << QuoteInput(args[i])
+          << " (usage: yokus verify [--world W] [--verbose])\n";
       return 2;
     }
   }
@@ -92,7 +103,7 @@ int RunVerifyCommand(const std::vector<std::string>& args, const std::filesystem
   for (auto [w, level] : VerifyLevels(world)) {
     GameSession session(config);  // a fresh game on an empty store for every level
     session.OpenLevel(w, level);
-    results.push_back(RunBot(session, BotLimits{}));
+    results.push_back(RunBot(session, limits));
     out << VerifyTableRow(results.back()) << std::endl;
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

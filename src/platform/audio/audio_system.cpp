@@ -2,9 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifdef YOKUS_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/music.h"
@@ -18,7 +24,24 @@ std::atomic<bool> mixerTaken{false};
 
 constexpr int kBufferFrames = 1024;
 
+#ifdef YOKUS_HAVE_ALSA
+// ALSA's library prints its own lines ("ALSA lib confmisc.c:855:(parse_card) cannot find
+// card '0'") straight to the terminal while SDL looks for a device. A machine without sound
+// says so in one line of ours; ALSA's details go to the diagnostic log (--verbose).
+void AlsaToDiagnostics(const char* file, int line, const char* function, int, const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  LogDiagnostic(std::string("audio: ALSA ") + file + ":" + std::to_string(line) + " (" + function + "): " + text);
+}
+#endif
+
 bool OpenDevice() {
+#ifdef YOKUS_HAVE_ALSA
+  snd_lib_error_set_handler(AlsaToDiagnostics);
+#endif
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No format changes allowed: SDL converts for the device, so clips and voices can rely on
   // signed 16-bit stereo at kSampleRate.

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -56,6 +57,13 @@ std::unique_ptr<Renderer> Renderer::Create(const Config& config, std::string* er
     return nullptr;
   }
   impl->ownsVideo = true;
+  // With no display SDL falls back to a driver that shows nothing; unless that driver was
+  // asked for, a window there would run the game where nobody sees it.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!config.offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+    Fail(error, "no display was found (SDL could only open its " + std::string(driver) + " video driver)");
+    return nullptr;
+  }
   if (TTF_Init() != 0) {
     Fail(error, std::string("SDL_ttf: ") + TTF_GetError());
     return nullptr;

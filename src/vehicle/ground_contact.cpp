@@ -18,6 +18,16 @@
 
 namespace yokus {
 
+namespace {
+
+// The monitor places a spray 3 behind the wheel's plane; its puffs sit on the road's plane.
+constexpr float kSprayDepth = 3;
+constexpr float kGroundReach = 3;  // as far as the monitor looks for the road below a wheel
+constexpr float kPuffLift = 0.2f;  // puffs start just above the road, not inside it
+constexpr float kAheadTurn = -150;  // turns the backward throw into a forward one
+
+}  // namespace
+
 std::string_view NamePrefix(std::string_view name) { return name.substr(0, name.find('_')); }
 
 bool IsDrivable(std::string_view n) {
@@ -95,9 +105,18 @@ void AracZeminKontrol::LateUpdate() {
 }
 
 void Patinaj::ParticleAyarla(float /*hiz*/, float aci) {
-  // The spray flies up and back behind a spinning wheel (the table's angles below -100) and
-  // up and ahead of a locked, sliding one.
-  gameObject().set_rotation(aci < -100 ? 0 : -60);
+  // A wheel spinning forwards throws the dust back (the table's angles below -100); a locked
+  // or backwards-turning one pushes it ahead. Along the car, so on a slope it follows the road.
+  SceneObject* body = PlayerBody(engine());
+  float along = body ? body->rotation() : 0;
+  gameObject().set_rotation(along + (aci < -100 ? 0 : kAheadTurn));
+  // From where the wheel touches the road, in the road's own plane.
+  Vec3 p = gameObject().position();
+  RaycastHit hit = PhysicsOf(engine()).Raycast({p.x, p.y}, {0, -1}, kGroundReach, [](const Collider& c) {
+    return c.gameObject().name() != "MeshPieceFizikyakup";
+  });
+  float z = p.z - kSprayDepth;
+  gameObject().set_position(hit ? Vec3{p.x, hit.point.y + kPuffLift, z} : Vec3{p.x, p.y, z});
 }
 
 void Patinaj::Update() {

@@ -3,29 +3,32 @@
 namespace yokus {
 
 ParticleConfig SkidSpray() {
+  // One puff per physics step while a wheel slips: thrown back low along the ground, it
+  // slows in the air, swells and fades, so a spinning wheel leaves a cloud of dust behind it.
   ParticleConfig c;
-  c.duration = 0.25f;
-  c.rate = 40;
-  c.burst = 4;
-  c.lifetimeMin = 0.3f, c.lifetimeMax = 0.6f;
-  c.speedMin = 2, c.speedMax = 5;
-  c.directionDegrees = 120;  // up and back from the direction of travel
-  c.spreadDegrees = 40;
-  c.gravity = {0, -9.81f};
-  c.startSize = 0.35f, c.endSize = 0.1f;
-  c.startColor = {0.55f, 0.45f, 0.33f, 0.9f};
-  c.endColor = {0.55f, 0.45f, 0.33f, 0};
+  c.duration = 0.02f;
+  c.rate = 0;
+  c.burst = 1;
+  c.lifetimeMin = 0.6f, c.lifetimeMax = 1.1f;
+  c.speedMin = 3, c.speedMax = 8;
+  c.directionDegrees = 165;  // backwards and a little up, for a car facing +x
+  c.spreadDegrees = 24;
+  c.drag = 2.5f;
+  c.gravity = {0, 0.8f};  // warm dust rises a little as it spreads
+  c.spawnRadius = 0.15f;
+  c.startSize = 0.6f, c.endSize = 3.4f;
+  c.startColor = {0.72f, 0.6f, 0.45f, 0.5f};
+  c.endColor = {0.8f, 0.72f, 0.6f, 0};
+  c.spinMin = -60, c.spinMax = 60;
   return c;
 }
 
 ParticleConfig SnowSpray() {
   ParticleConfig c = SkidSpray();
-  c.lifetimeMin = 0.5f, c.lifetimeMax = 0.9f;
-  c.speedMin = 1.5f, c.speedMax = 4;
-  c.spreadDegrees = 60;
-  c.gravity = {0, -4};  // flakes drift down more slowly than dirt
-  c.startSize = 0.3f, c.endSize = 0.15f;
-  c.startColor = {1, 1, 1, 1};
+  c.lifetimeMin = 0.5f, c.lifetimeMax = 1.0f;
+  c.gravity = {0, -1.5f};  // powder settles back instead of rising
+  c.startSize = 0.4f, c.endSize = 1.8f;
+  c.startColor = {1, 1, 1, 0.7f};
   c.endColor = {0.9f, 0.95f, 1, 0};
   return c;
 }

@@ -20,7 +20,7 @@ void ParticleSystem::Update(float dt) {
   float orbit = config_.followsEmitter ? config_.orbitDegreesPerSecond * dt : 0;
   for (Particle& p : particles_) {
     p.age += dt;
-    p.velocity = p.velocity + config_.gravity * dt;
+    p.velocity = p.velocity * std::max(0.0f, 1 - config_.drag * dt) + config_.gravity * dt;
     p.position = p.position + p.velocity * dt;
     if (orbit != 0) {
       p.position = Rotate(p.position, orbit);

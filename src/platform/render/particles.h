@@ -23,6 +23,7 @@ struct ParticleConfig {
   float spreadDegrees = 30;                // full width of the cone of directions
   float spawnRadius = 0;                   // particles start this far around the emitter
   Vec2 gravity{0, -9.81f};
+  float drag = 0;  // share of the speed lost per second (air slowing a puff of dust)
   float startSize = 0.5f, endSize = 0.5f;  // world units, over the particle's life
   Color startColor, endColor;
   std::vector<Color> palette;  // when set, each particle's colour is one of these times the fade

@@ -114,5 +114,46 @@ TEST(ParticlePresets, EveryPresetStartsAndEnds) {
   }
 }
 
+TEST(Particles, DragSlowsAParticleWithoutTurningIt) {
+  ParticleConfig c = Simple();
+  c.gravity = {0, 0};
+  c.drag = 2;
+  c.burst = 1, c.rate = 0;
+  c.lifetimeMin = c.lifetimeMax = 5;
+  ParticleSystem s(c, {}, 0, 1);
+  s.Update(0);
+  for (int i = 0; i < 30; ++i) s.Update(1.0f / 60);
+  const Particle& p = s.particles().front();
+  EXPECT_NEAR(p.velocity.x, 2 * std::pow(1 - 2.0f / 60, 30), 1e-3);
+  EXPECT_EQ(p.velocity.y, 0);
+}
+
+// A skid puff leaves the wheel backwards and low along the ground, slows, swells to several
+// times its first size and fades out completely.
+TEST(ParticlePresets, SkidPuffsAreThrownBackLowAndSpreadAsTheyFade) {
+  for (ParticleConfig c : {SkidSpray(), SnowSpray()}) {
+    ParticleSystem s(c, {10, 0, 0}, 0, 7);
+    s.Update(0);
+    ASSERT_EQ(s.particles().size(), 1u);
+    Particle first = s.particles().front();
+    EXPECT_LT(first.velocity.x, 0);
+    EXPECT_LT(std::abs(first.velocity.y), -first.velocity.x * 0.5f) << "thrown along the ground, not up";
+    ParticleLook young = s.Look(first);
+    for (int i = 0; i < 30; ++i) s.Update(1.0f / 60);
+    ASSERT_FALSE(s.particles().empty());
+    const Particle& later = s.particles().front();
+    ParticleLook old = s.Look(later);
+    EXPECT_LT(old.position.x, 10 - 1) << "it moved back from the wheel";
+    EXPECT_LT(std::abs(later.velocity.x), std::abs(first.velocity.x) * 0.5f) << "the air slowed it";
+    EXPECT_GT(old.size, young.size * 1.5f);
+    EXPECT_LT(old.color.a, young.color.a);
+    EXPECT_LT(young.color.a, 0.8f) << "a puff is see-through, not an opaque blot";
+  }
+  // Turned by -150 degrees (a locked or backwards-turning wheel), the throw goes ahead.
+  ParticleSystem ahead(SkidSpray(), {}, -150, 7);
+  ahead.Update(0);
+  EXPECT_GT(ahead.particles().front().velocity.x, 0);
+}
+
 }  // namespace
 }  // namespace yokus

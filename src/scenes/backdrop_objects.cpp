@@ -1,6 +1,8 @@
 #include "scenes/backdrop_objects.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
@@ -12,6 +14,7 @@
 #include "scenes/ui_builders.h"
 #include "worlds/backdrop_props.h"
 #include "worlds/moving_props.h"
+#include "worlds/prop_rules.h"
 
 namespace yokus {
 
@@ -48,7 +51,7 @@ class TabelaYeri : public Component {
 
 }  // namespace
 
-void AddSkyDrifters(Engine& e) {
+void AddSkyDrifters(Engine& e, const SkyDecor& sky) {
   SceneObject* camera = e.FindIncludingInactive("Main Camera");
   if (!camera) return;
   const struct {
@@ -56,21 +59,37 @@ void AddSkyDrifters(Engine& e) {
     Vec2 size;
   } clouds[] = {{"bg/bulut1", {17, 10.6f}}, {"bg/bulut2", {13, 8.3f}}, {"bg/bulut3", {10, 6.5f}},
                 {"bg/bulut1", {14, 8.75f}}, {"bg/bulut2", {11, 7}}};
-  int n = 0;
-  for (const auto& c : clouds) {
-    SceneObject* o = e.CreateObject("Bulut" + std::to_string(++n), camera);
+  // Each drifter starts where its own random place and the world's shift put it.
+  auto shifted = [&sky](SceneObject* o) {
+    Vec3 p = o->localPosition();
+    float span = 2 * kDriftReach;
+    float x = std::fmod(p.x + kDriftReach + sky.startShift, span);
+    o->set_localPosition({x - kDriftReach, p.y, p.z});
+  };
+  for (int n = 1; n <= std::min<int>(sky.clouds, std::size(clouds)); ++n) {
+    const auto& c = clouds[n - 1];
+    SceneObject* o = e.CreateObject("Bulut" + std::to_string(n), camera);
+    // Switched on only once its band is set, since a cloud picks its height when enabled.
+    o->SetActive(false);
     auto* sr = o->AddComponent<SpriteRenderer>(e.resources().LoadSprite(c.picture));
     sr->drawSize = c.size;
     sr->sortingOrder = kCloudOrder;
+    sr->color = sky.cloudTint;
+    auto* drift = o->AddComponent<Bulutlar>();
     // Every cloud its own pace, so they pass each other.
-    o->AddComponent<Bulutlar>()->speed = 0.8f + 0.3f * static_cast<float>(n);
+    drift->speed = 0.8f + 0.3f * static_cast<float>(n);
+    drift->lowest = sky.cloudLow;
+    drift->highest = sky.cloudHigh;
+    o->SetActive(true);
+    shifted(o);
   }
-  for (int i = 1; i <= 2; ++i) {
+  for (int i = 1; i <= sky.balloons; ++i) {
     SceneObject* o = e.CreateObject("Balon" + std::to_string(i), camera);
     auto* sr = o->AddComponent<SpriteRenderer>(e.resources().LoadSprite("bg/balon"));
     sr->drawSize = {3.2f, 4.5f};
     sr->sortingOrder = kBalloonOrder;
     o->AddComponent<SagSol>()->speed = 1.0f + 0.6f * static_cast<float>(i);
+    shifted(o);
   }
 }
 

@@ -1,7 +1,9 @@
 // The gameplay scene: road, car start, pedals and the HUD of every world.
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
+#include "platform/store/store.h"
 #include "play/ghost_car.h"
+#include "play/store_keys.h"
 #include "play/yol_ciz.h"
 #include "scenes/car_templates.h"
 #include "scenes/cargo_objects.h"
@@ -35,11 +37,22 @@ SceneObject* HudGroup(Engine& e, const char* name, SceneObject* hud, Vec2 at, Ve
   return g;
 }
 
+// The arena's fixed view shows its whole floor down to the screen's bottom corners: there the
+// pedals are smaller, lower and see-through, so the road under them stays in sight.
+struct PedalLayout {
+  Vec2 brakeAt, brakeSize, gasAt, gasSize;
+  float alpha;
+};
+constexpr PedalLayout kPedals{{130, 120}, {190, 172}, {-130, 130}, {190, 224}, 1};
+constexpr PedalLayout kArenaPedals{{92, 66}, {124, 112}, {-92, 74}, {124, 146}, 0.62f};
+
 void BuildPedals(Engine& e, SceneObject* canvas, YolCiz& y) {
+  const PedalLayout& at = e.store()->GetInt(keys::hangidunya, 0) == 4 ? kArenaPedals : kPedals;
   SceneObject* panel = UiCanvas(e, "_GazFiren", canvas);
   auto* input = panel->AddComponent<CarInput>();
-  UiButton* brake = MakeButton(e, "BrakeButton", panel, anchor::BottomLeft, {130, 120}, {190, 172}, "Ui/brake");
-  UiButton* gas = MakeButton(e, "GasButton", panel, anchor::BottomRight, {-130, 130}, {190, 224}, "Ui/gas");
+  UiButton* brake = MakeButton(e, "BrakeButton", panel, anchor::BottomLeft, at.brakeAt, at.brakeSize, "Ui/brake");
+  UiButton* gas = MakeButton(e, "GasButton", panel, anchor::BottomRight, at.gasAt, at.gasSize, "Ui/gas");
+  for (UiButton* b : {brake, gas}) b->gameObject().GetComponent<UiImage>()->color.a = at.alpha;
   MakeLabel(e, "BrakeText", &brake->gameObject(), anchor::Top, {0, 24}, {220, 40}, "", 28);
   MakeLabel(e, "GazText", &gas->gameObject(), anchor::Top, {0, 24}, {220, 40}, "", 28);
   input->GasButton = &gas->gameObject();

@@ -1,12 +1,15 @@
 #include "scenes/world_props.h"
 
 #include "platform/core/engine.h"
+#include "platform/store/store.h"
+#include "play/store_keys.h"
 #include "play/yol_ciz.h"
 #include "scenes/arena_objects.h"
 #include "scenes/backdrop_objects.h"
 #include "scenes/ramp_panel.h"
 #include "scenes/ui_builders.h"
 #include "scenes/wheel_templates.h"
+#include "worlds/backdrop_props.h"
 #include "worlds/wheel_rules.h"
 
 namespace yokus {
@@ -20,6 +23,8 @@ namespace {
 constexpr float kSignX = 47.5f;
 // The menus' road: its left slope, in view of the menu camera.
 constexpr float kMenuSignX = 290;
+// In a level the banner flies this much lower (reference pixels), below the HUD row.
+constexpr float kBannerBelowHud = 150;
 
 SceneObject* MenuSpawner(Engine& e, const std::string& name, Vec3 fallback) {
   SceneObject* o = e.FindIncludingInactive(name);
@@ -34,10 +39,10 @@ SceneObject* MenuSpawner(Engine& e, const std::string& name, Vec3 fallback) {
 
 void AddWorldProps(Engine& e, YolCiz& y) {
   AddArenaObjects(e, y);
-  AddSkyDrifters(e);
+  AddSkyDrifters(e, LevelSky(e.store()->GetInt(keys::hangidunya, 0)));
   AddRoadSign(e, kSignX, {0, 1, 3, 5});
   SceneObject* canvas = UiCanvas(e, "ArkaCanvas");
-  AddBannerPlane(e, canvas);
+  AddBannerPlane(e, canvas)->GetComponent<Ucak>()->lowerBy = kBannerBelowHud;
   BuildRampPanel(e, canvas, y);
 }
 
@@ -46,7 +51,7 @@ void AddMenuDecoration(Engine& e) {
   // Over the gap of the background road, so wheels that fall there leave the picture.
   AddWheelSpawner(MenuSpawner(e, "_TekerOlustur", {318, 78, 0}));
   AddWheelSpawner(MenuSpawner(e, std::string(kFixedSpawnerName), {324, 80, 0}));
-  AddSkyDrifters(e);
+  AddSkyDrifters(e, MenuSky());
   AddRoadSign(e, kMenuSignX);
   AddBannerPlane(e, UiCanvas(e, "ArkaCanvas"));
 }

@@ -25,6 +25,15 @@ SceneObject* SmoothFollow2D::FindTarget() { return engine().FindWithTag(targetTa
 
 SceneObject* SabitKameraOdakla::FindTarget() { return engine().Find("KameraOdakla"); }
 
+float DistanceKeepingWidth(float distance, float aspect) {
+  constexpr float kLaidOutFor = 16.0f / 9.0f;
+  return aspect > 0 && aspect < kLaidOutFor ? distance * kLaidOutFor / aspect : distance;
+}
+
+Vec3 SabitKameraOdakla::Framing(float aspect) const {
+  return {position.x, position.y, DistanceKeepingWidth(position.z, aspect)};
+}
+
 void SmoothFollow2D::Update() {
   if (!target || target->destroyed()) {
     target = nullptr;
@@ -35,7 +44,7 @@ void SmoothFollow2D::Update() {
   auto* cam = gameObject().GetComponent<Camera>();
   float fov = cam ? cam->fieldOfView : 60;
   // A smoothing time of 0 arrives within the frame.
-  Vec3 dest = FollowDestination(gameObject().position(), fov, aspect, position, target->position());
+  Vec3 dest = FollowDestination(gameObject().position(), fov, aspect, Framing(aspect), target->position());
   velocity = {0, 0, 0};
   gameObject().set_position(dest);
 }

@@ -23,15 +23,19 @@ class SmoothFollow2D : public Component {
   void OnEnable() override;
   void Update() override;
   virtual SceneObject* FindTarget();
+  // The framing used on a view of `aspect` (width over height).
+  virtual Vec3 Framing(float /*aspect*/) const { return position; }
 
  private:
   Routine FindTargetAtEndOfFrame();
 };
 
-// The same, framing the marker "KameraOdakla".
+// The same, framing the marker "KameraOdakla". The arena is laid out for a 16:9 view: a
+// narrower view stands back so that it still shows the whole width.
 class SabitKameraOdakla : public SmoothFollow2D {
  protected:
   SceneObject* FindTarget() override;
+  Vec3 Framing(float aspect) const override;
 };
 
 class ChaseCamera : public Component {
@@ -41,6 +45,10 @@ class ChaseCamera : public Component {
  protected:
   void Update() override;
 };
+
+// The distance at which a view of `aspect` is as wide as a 16:9 view at `distance` (never
+// nearer than `distance`).
+float DistanceKeepingWidth(float distance, float aspect);
 
 // Where the camera must stand so that `target` is seen at the view fractions and distance.
 Vec3 FollowDestination(Vec3 cameraPosition, float fovYDegrees, float aspect, Vec3 framing, Vec3 target);

@@ -15,7 +15,7 @@ namespace {
 constexpr float kCloudDepth = 47.2f, kCloudWrapDepth = 46.52f;
 constexpr float kDrifterHeight = 4.1f, kDrifterDepth = 46.55f;
 
-float CloudHeight(Engine& e) { return static_cast<float>(e.random().Range(10, 22)); }
+float CloudHeight(Engine& e, const Bulutlar& c) { return static_cast<float>(e.random().Range(c.lowest, c.highest)); }
 
 float StartX(Engine& e) { return static_cast<float>(e.random().Range(0, 159)) - kDriftReach; }
 
@@ -50,7 +50,7 @@ void Ucak::Awake() { StartRoutine(UcakBaslasinmi()); }
 
 Routine Ucak::UcakBaslasinmi() {
   co_await WaitSeconds{static_cast<float>(ucusbaslamazamani)};
-  if (auto* rect = gameObject().GetComponent<UiRect>()) rect->offset = BannerStart(engine().screenSize());
+  if (auto* rect = gameObject().GetComponent<UiRect>()) rect->offset = BannerStart(engine().screenSize()) - Vec2{0, lowerBy};
   ucakbasla = true;
 }
 
@@ -69,14 +69,14 @@ void Ucak::Update() {
 void Bulutlar::Awake() {
   Engine& e = engine();
   float x = StartX(e);
-  gameObject().set_localPosition({x, CloudHeight(e), kCloudDepth});
+  gameObject().set_localPosition({x, CloudHeight(e, *this), kCloudDepth});
 }
 
 void Bulutlar::Update() {
   Drift d = DriftStep(gameObject().localPosition().x, hareketyon, speed, engine().time().deltaTime);
   hareketyon = d.left;
   Vec3 p = gameObject().localPosition();
-  if (d.wrapped) gameObject().set_localPosition({d.x, CloudHeight(engine()), kCloudWrapDepth});
+  if (d.wrapped) gameObject().set_localPosition({d.x, CloudHeight(engine(), *this), kCloudWrapDepth});
   else gameObject().set_localPosition({d.x, p.y, p.z});
 }
 

@@ -37,6 +37,7 @@ class Ucak : public Component {
  public:
   bool ucakbasla = false;
   int ucusbaslamazamani = 15;
+  float lowerBy = 0;  // reference pixels below the usual flight line (clear of a HUD)
 
  protected:
   void Awake() override;
@@ -52,6 +53,7 @@ class Bulutlar : public Component {
  public:
   bool hareketyon = true;  // true: left, false: right
   float speed = 1;
+  int lowest = 10, highest = 22;  // the band of heights it re-enters at
 
  protected:
   void Awake() override;

@@ -1,7 +1,6 @@
 #include "scenes/backdrop_objects.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 #include "platform/core/engine.h"
@@ -14,7 +13,6 @@
 #include "scenes/ui_builders.h"
 #include "worlds/backdrop_props.h"
 #include "worlds/moving_props.h"
-#include "worlds/prop_rules.h"
 
 namespace yokus {
 
@@ -59,15 +57,11 @@ void AddSkyDrifters(Engine& e, const SkyDecor& sky) {
     Vec2 size;
   } clouds[] = {{"bg/bulut1", {17, 10.6f}}, {"bg/bulut2", {13, 8.3f}}, {"bg/bulut3", {10, 6.5f}},
                 {"bg/bulut1", {14, 8.75f}}, {"bg/bulut2", {11, 7}}};
-  // Each drifter starts where its own random place and the world's shift put it.
-  auto shifted = [&sky](SceneObject* o) {
-    Vec3 p = o->localPosition();
-    float span = 2 * kDriftReach;
-    float x = std::fmod(p.x + kDriftReach + sky.startShift, span);
-    o->set_localPosition({x - kDriftReach, p.y, p.z});
-  };
-  for (int n = 1; n <= std::min<int>(sky.clouds, std::size(clouds)); ++n) {
-    const auto& c = clouds[n - 1];
+  constexpr int kClouds = static_cast<int>(std::size(clouds)), kBalloons = 2;
+  // Every world drifts the same clouds and balloons, the hidden ones too: they draw from the
+  // game's one random generator, and the scenery must not change what a seed plays.
+  for (int n = 1; n <= kClouds; ++n) {
+    const auto& c = clouds[(n - 1 + sky.firstPicture) % kClouds];
     SceneObject* o = e.CreateObject("Bulut" + std::to_string(n), camera);
     // Switched on only once its band is set, since a cloud picks its height when enabled.
     o->SetActive(false);
@@ -75,21 +69,21 @@ void AddSkyDrifters(Engine& e, const SkyDecor& sky) {
     sr->drawSize = c.size;
     sr->sortingOrder = kCloudOrder;
     sr->color = sky.cloudTint;
+    sr->set_enabled(n <= sky.clouds);
     auto* drift = o->AddComponent<Bulutlar>();
     // Every cloud its own pace, so they pass each other.
     drift->speed = 0.8f + 0.3f * static_cast<float>(n);
     drift->lowest = sky.cloudLow;
     drift->highest = sky.cloudHigh;
     o->SetActive(true);
-    shifted(o);
   }
-  for (int i = 1; i <= sky.balloons; ++i) {
+  for (int i = 1; i <= kBalloons; ++i) {
     SceneObject* o = e.CreateObject("Balon" + std::to_string(i), camera);
     auto* sr = o->AddComponent<SpriteRenderer>(e.resources().LoadSprite("bg/balon"));
     sr->drawSize = {3.2f, 4.5f};
     sr->sortingOrder = kBalloonOrder;
+    sr->set_enabled(i <= sky.balloons);
     o->AddComponent<SagSol>()->speed = 1.0f + 0.6f * static_cast<float>(i);
-    shifted(o);
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// What drifts in each world's sky: how many clouds and balloons, the clouds' colour, and the
-// band they keep to. Each world's backdrop has its own time of day and weather, and its sky
-// decoration follows it.
+// What drifts in each world's sky: how many clouds and balloons show, the clouds' colour and
+// pictures, and the band they keep to. Each world's backdrop has its own time of day and
+// weather, and its sky decoration follows it.
 #include "platform/core/resources.h"
 
 namespace yokus {
@@ -12,8 +12,9 @@ struct SkyDecor {
   Color cloudTint{1, 1, 1, 1};
   // Cloud heights above the view's middle, at the clouds' depth (whole units, both included).
   int cloudLow = 10, cloudHigh = 22;
-  // Moves each drifter's first place along its path, so worlds do not share one sky.
-  float startShift = 0;
+  // Which cloud picture the first cloud shows (the others follow in turn), so worlds do not
+  // share one sky.
+  int firstPicture = 0;
 };
 
 // The sky of the menus.

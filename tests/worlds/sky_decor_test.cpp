@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
 
 namespace yokus {
 namespace {
@@ -23,10 +22,11 @@ TEST(SkyDecorTest, TheNightArenaAndTheStormFlyNoDaytimeBalloonsOrWhiteClouds) {
   }
 }
 
-TEST(SkyDecorTest, WorldsDoNotShareOneSky) {
-  std::set<float> shifts;
-  for (int world = 0; world <= 6; ++world) shifts.insert(LevelSky(world).startShift);
-  EXPECT_EQ(shifts.size(), 6u) << "every world but the cloudless arena starts its drifters elsewhere";
+TEST(SkyDecorTest, NeighbouringWorldsDoNotShareOneSky) {
+  for (int world = 0; world < 6; ++world) {
+    SkyDecor a = LevelSky(world), b = LevelSky(world + 1);
+    EXPECT_TRUE(a.firstPicture != b.firstPicture || a.clouds != b.clouds) << world;
+  }
 }
 
 // At the clouds' depth (47.2 in front of a 60-degree camera) the HUD row, the top 150 of 720

@@ -16,11 +16,7 @@
 
 namespace yokus {
 
-SceneObject* PlayerBody(Engine& engine) {
-  for (SceneObject* o : engine.FindAllNamed("Body"))
-    if (o->CompareTag("Player")) return o;
-  return nullptr;
-}
+SceneObject* PlayerBody(Engine& engine) { return engine.FindTagged("Body", "Player"); }
 
 DriveCase ChooseDriveCase(float axis, float horiTemp, float speed, bool grounded) {
   if (axis > 0 || horiTemp > 0) return DriveCase::Gas;

@@ -36,9 +36,11 @@ class Component {
   virtual void OnDisable() {}
   // Before the component's first frame.
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The engine calls these only on components that override them: the base versions
+  // take the component off their pass.
+  virtual void Update() { skipsHooks_ |= kUpdateHook; }
+  virtual void FixedUpdate() { skipsHooks_ |= kFixedUpdateHook; }
+  virtual void LateUpdate() { skipsHooks_ |= kLateUpdateHook; }
   virtual void OnCollisionEnter(const Collision&) {}
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnApplicationPause(bool) {}
@@ -50,7 +52,10 @@ class Component {
   friend class Engine;
   friend class PhysicsWorld;
 
+  enum : unsigned char { kUpdateHook = 1, kFixedUpdateHook = 2, kLateUpdateHook = 4 };
+
   SceneObject* owner_ = nullptr;
+  unsigned char skipsHooks_ = 0;  // per-frame hooks found not overridden
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

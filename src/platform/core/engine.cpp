@@ -27,6 +27,9 @@ Engine::~Engine() {
   objects_.clear();
   components_.clear();
   unstarted_.clear();
+  fixedUpdates_.clear();
+  updates_.clear();
+  lateUpdates_.clear();
   physics_.reset();
 }
 
@@ -41,6 +44,9 @@ void Engine::set_resources(std::unique_ptr<Resources> resources) { resources_ = 
 SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
   objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
   SceneObject* o = objects_.back().get();
+  o->serial_ = ++serials_;
+  names_.Add(o->name_, o);
+  tags_.Add(o->tag_, o);
   if (parent) o->SetParent(parent, false);
   return o;
 }
@@ -61,35 +67,40 @@ void Engine::Destroy(SceneObject* object) {
 }
 
 SceneObject* Engine::Find(std::string_view name) const {
-  for (auto& o : objects_)
-    if (!o->destroyed_ && o->name_ == name && o->activeInHierarchy()) return o.get();
+  for (SceneObject* o : names_.At(name))
+    if (!o->destroyed_ && o->activeInHierarchy()) return o;
   return nullptr;
 }
 
 SceneObject* Engine::FindIncludingInactive(std::string_view name) const {
-  for (auto& o : objects_)
-    if (!o->destroyed_ && o->name_ == name) return o.get();
+  for (SceneObject* o : names_.At(name))
+    if (!o->destroyed_) return o;
   return nullptr;
 }
 
 SceneObject* Engine::FindWithTag(std::string_view tag) const {
-  for (auto& o : objects_)
-    if (!o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) return o.get();
+  for (SceneObject* o : tags_.At(tag))
+    if (!o->destroyed_ && o->activeInHierarchy()) return o;
+  return nullptr;
+}
+
+SceneObject* Engine::FindTagged(std::string_view name, std::string_view tag) const {
+  for (SceneObject* o : names_.At(name))
+    if (!o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) return o;
   return nullptr;
 }
 
 std::vector<SceneObject*> Engine::FindAllWithTag(std::string_view tag) const {
   std::vector<SceneObject*> out;
-  for (auto& o : objects_)
-    if (!o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+  for (SceneObject* o : tags_.At(tag))
+    if (!o->destroyed_ && o->activeInHierarchy()) out.push_back(o);
   return out;
 }
 
 std::vector<SceneObject*> Engine::FindAllNamed(std::string_view name, bool includeInactive) const {
   std::vector<SceneObject*> out;
-  for (auto& o : objects_)
-    if (!o->destroyed_ && o->name_ == name && (includeInactive || o->activeInHierarchy()))
-      out.push_back(o.get());
+  for (SceneObject* o : names_.At(name))
+    if (!o->destroyed_ && (includeInactive || o->activeInHierarchy())) out.push_back(o);
   return out;
 }
 
@@ -172,17 +183,23 @@ void Engine::DoLoadScene(const std::string& name) {
 void Engine::ComponentAdded(Component& c) {
   components_.push_back(&c);
   unstarted_.push_back(&c);
+  fixedUpdates_.push_back(&c);
+  updates_.push_back(&c);
+  lateUpdates_.push_back(&c);
   startsPending_ = true;
 }
 
 template <class F>
-void Engine::ForEachLiveComponent(F&& f) {
+void Engine::ForEachLiveComponent(std::vector<Component*>& pass, unsigned char hook, F&& f) {
   // New components created during the pass are visited too, once started.
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
+  bool skipped = false;
+  for (size_t i = 0; i < pass.size(); ++i) {
+    Component* c = pass[i];
     if (c->dead_ || !c->started_ || !c->isActiveAndEnabled()) continue;
     f(*c);
+    skipped = skipped || (c->skipsHooks_ & hook);
   }
+  if (skipped) std::erase_if(pass, [hook](Component* c) { return c->skipsHooks_ & hook; });
 }
 
 // Runs several times a frame, so it walks only the components not started yet (in creation
@@ -285,7 +302,7 @@ void Engine::FixedStep() {
   time_.inFixedStep = true;
   float savedDelta = time_.deltaTime;
   time_.deltaTime = time_.fixedDeltaTime;
-  ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+  ForEachLiveComponent(fixedUpdates_, Component::kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
   physics_->Step(time_.fixedDeltaTime);
   physics_->DeliverContacts();
   time_.deltaTime = savedDelta;
@@ -316,10 +333,10 @@ void Engine::Frame(float realSeconds) {
     }
     if (steps == config_.maxStepsPerFrame) accumulator_ = std::min(accumulator_, time_.fixedDeltaTime);
   }
-  ForEachLiveComponent([](Component& c) { c.Update(); });
+  ForEachLiveComponent(updates_, Component::kUpdateHook, [](Component& c) { c.Update(); });
   Resume(WaitKind::ScaledSeconds);
   RunStarts();
-  ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+  ForEachLiveComponent(lateUpdates_, Component::kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
   if (renderHook_) renderHook_();
   Resume(WaitKind::EndOfFrame);
   FlushDestroyed();
@@ -370,8 +387,8 @@ void Engine::FlushDestroyed() {
       if (!o->destroyed_)
         std::erase_if(o->components_, [&](const std::unique_ptr<Component>& c) {
           if (!c->dead_) return false;
-          std::erase(components_, c.get());
-          std::erase(unstarted_, c.get());
+          for (auto* list : {&components_, &unstarted_, &fixedUpdates_, &updates_, &lateUpdates_})
+            std::erase(*list, c.get());
           return true;
         });
   }
@@ -386,8 +403,12 @@ void Engine::FlushDestroyed() {
   for (auto& o : objects_)
     if (o->destroyed_ && o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o.get());
   auto gone = [](Component* c) { return c->dead_ || c->owner_->destroyed_; };
-  std::erase_if(components_, gone);
-  std::erase_if(unstarted_, gone);
+  for (auto* list : {&components_, &unstarted_, &fixedUpdates_, &updates_, &lateUpdates_}) std::erase_if(*list, gone);
+  for (auto& o : objects_)
+    if (o->destroyed_) {
+      names_.Remove(o->name_, o.get());
+      tags_.Remove(o->tag_, o.get());
+    }
   std::erase_if(routines_, [](const RoutineEntry& r) { return !r.handle; });
   std::erase_if(keepAlive_, [](SceneObject* o) { return o->destroyed_; });
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });

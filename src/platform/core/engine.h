@@ -15,6 +15,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/name_index.h"
 #include "platform/core/random.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene_object.h"
@@ -76,6 +77,8 @@ class Engine {
   SceneObject* Find(std::string_view name) const;          // active objects only
   SceneObject* FindIncludingInactive(std::string_view name) const;
   SceneObject* FindWithTag(std::string_view tag) const;    // active objects only
+  // The first active object with this name and this tag.
+  SceneObject* FindTagged(std::string_view name, std::string_view tag) const;
   std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
   std::vector<SceneObject*> FindAllNamed(std::string_view name, bool includeInactive = false) const;
   const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
@@ -136,8 +139,12 @@ class Engine {
   void ComponentAdded(Component& c);
   void ComponentDied() { deadComponents_ = true; }
   void ComponentMayStart() { startsPending_ = true; }  // an object or component became active
+  // Goes up whenever an object that physics follows (a body, a collider, or one of their
+  // parents) may have moved: physics compares its bodies with their objects only then.
+  uint64_t physicsMoves() const { return physicsMoves_; }
 
  private:
+  friend class SceneObject;
   struct RoutineEntry {
     Component* owner;
     Routine::Handle handle;
@@ -145,7 +152,7 @@ class Engine {
   void DoLoadScene(const std::string& name);
   void RunStarts();
   template <class F>
-  void ForEachLiveComponent(F&& f);
+  void ForEachLiveComponent(std::vector<Component*>& pass, unsigned char hook, F&& f);
   void Resume(WaitKind kind);
   void ResumeEntry(RoutineEntry& entry);
   void RunRoutine(Routine::Handle h);
@@ -165,6 +172,11 @@ class Engine {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;  // creation order
   std::vector<Component*> unstarted_;   // creation order, Start not yet run
+  // Creation order, less those found not to override the hook.
+  std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
+  NameIndex names_, tags_;
+  uint64_t serials_ = 0;
+  uint64_t physicsMoves_ = 0;
   bool deadComponents_ = false;         // a component went before its object
   bool startsPending_ = false;          // a component may be ready for its Start
   std::vector<RoutineEntry> routines_;

@@ -8,6 +8,33 @@ namespace yokus {
 
 SceneObject::SceneObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
 
+void SceneObject::set_name(std::string name) {
+  if (name == name_) return;
+  engine_.names_.Remove(name_, this);
+  name_ = std::move(name);
+  if (!destroyed_) engine_.names_.Add(name_, this);
+}
+
+void SceneObject::set_tag(std::string tag) {
+  if (tag == tag_) return;
+  engine_.tags_.Remove(tag_, this);
+  tag_ = std::move(tag);
+  if (!destroyed_) engine_.tags_.Add(tag_, this);
+}
+
+void SceneObject::WatchForPhysics() {
+  physicsHere_ = true;
+  if (parent_) parent_->MarkPhysicsBelow();
+}
+
+void SceneObject::MarkPhysicsBelow() {
+  for (SceneObject* o = this; o && !o->physicsBelow_; o = o->parent_) o->physicsBelow_ = true;
+}
+
+void SceneObject::Moved() {
+  if (physicsHere_ || physicsBelow_) ++engine_.physicsMoves_;
+}
+
 SceneObject::~SceneObject() = default;
 
 void SceneObject::RefreshActivity() {
@@ -63,6 +90,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  if (parent_ && (physicsHere_ || physicsBelow_)) parent_->MarkPhysicsBelow();
+  Moved();
   RefreshActivity();
   if (keepWorld) {
     set_position(worldPos);
@@ -89,9 +118,18 @@ SceneObject* SceneObject::FindDescendant(std::string_view name) const {
   return nullptr;
 }
 
-void SceneObject::set_localPosition(Vec3 p) { localPosition_ = p; }
-void SceneObject::set_localRotation(float degrees) { localRotation_ = degrees; }
-void SceneObject::set_localScale(Vec3 s) { localScale_ = s; }
+void SceneObject::set_localPosition(Vec3 p) {
+  localPosition_ = p;
+  Moved();
+}
+void SceneObject::set_localRotation(float degrees) {
+  localRotation_ = degrees;
+  Moved();
+}
+void SceneObject::set_localScale(Vec3 s) {
+  localScale_ = s;
+  Moved();
+}
 
 Vec3 SceneObject::position() const {
   if (!parent_) return localPosition_;
@@ -103,6 +141,7 @@ Vec3 SceneObject::position() const {
 }
 
 void SceneObject::set_position(Vec3 world) {
+  Moved();
   if (!parent_) {
     localPosition_ = world;
     return;
@@ -118,6 +157,7 @@ float SceneObject::rotation() const {
 }
 
 void SceneObject::set_rotation(float worldDegrees) {
+  Moved();
   localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
 }
 

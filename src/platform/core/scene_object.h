@@ -1,6 +1,7 @@
 #pragma once
 // A named object of the scene: tag, active flag, parent and children, a 2D transform
 // with depth, and its components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,15 +23,17 @@ class SceneObject {
 
   Engine& engine() const { return engine_; }
   const std::string& name() const { return name_; }
-  void set_name(std::string name) { name_ = std::move(name); }
+  void set_name(std::string name);
   const std::string& tag() const { return tag_; }
-  void set_tag(std::string tag) { tag_ = std::move(tag); }
+  void set_tag(std::string tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool on);
   bool destroyed() const { return destroyed_; }
+  // Order of creation: earlier objects have smaller numbers.
+  uint64_t serial() const { return serial_; }
 
   SceneObject* parent() const { return parent_; }
   const std::vector<SceneObject*>& children() const { return children_; }
@@ -92,11 +95,19 @@ class SceneObject {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   void DestroyComponent(Component* c);
 
+  // Physics keeps bodies here or below: moving this object then counts as a move physics
+  // must follow (Engine::physicsMoves).
+  void WatchForPhysics();
+  // Whether a body or collider stands on an object below this one.
+  bool physicsBelow() const { return physicsBelow_; }
+
  private:
   friend class Engine;
   void Attach(std::unique_ptr<Component> c);
   void PropagateActive(bool wasActive);
   void RefreshActivity();  // after active_ or parent_ changed
+  void Moved();            // after this object's world transform may have changed
+  void MarkPhysicsBelow();
 
   Engine& engine_;
   std::string name_;
@@ -104,6 +115,9 @@ class SceneObject {
   bool active_ = true;
   bool activeInHierarchy_ = true;  // kept up to date: every component pass of a frame reads it
   bool destroyed_ = false;
+  bool physicsHere_ = false;
+  bool physicsBelow_ = false;
+  uint64_t serial_ = 0;
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   Vec3 localPosition_{};

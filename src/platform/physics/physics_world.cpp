@@ -66,6 +66,7 @@ Vec2 PhysicsWorld::gravity() const {
 void PhysicsWorld::set_gravity(Vec2 g) { world_->SetGravity({g.x, g.y}); }
 
 void PhysicsWorld::Register(Collider* c) {
+  c->gameObject().WatchForPhysics();
   if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) colliders_.push_back(c);
   dirty_ = true;
 }
@@ -78,6 +79,7 @@ void PhysicsWorld::Unregister(Collider* c) {
 }
 
 void PhysicsWorld::Register(Rigidbody2D* b) {
+  b->gameObject().WatchForPhysics();
   if (std::find(bodies_.begin(), bodies_.end(), b) == bodies_.end()) bodies_.push_back(b);
   dirty_ = true;
 }
@@ -135,6 +137,7 @@ void PhysicsWorld::BuildBody(Rigidbody2D& b) {
   b.body_ = world_->CreateBody(&def);
   b.syncedPosition_ = p;
   b.syncedRotation_ = o.rotation();
+  b.writtenAsleep_ = false;
 }
 
 void PhysicsWorld::BuildCollider(Collider& c) {
@@ -201,6 +204,9 @@ void PhysicsWorld::Refresh() {
 }
 
 void PhysicsWorld::SyncKinematicAndMoved() {
+  // Nothing physics follows has moved since the last look: every body stands where its
+  // object does.
+  if (engine_.physicsMoves() == seenMoves_) return;
   for (auto* b : bodies_) {
     if (!b->body_) continue;
     SceneObject& o = b->gameObject();
@@ -224,19 +230,30 @@ void PhysicsWorld::SyncKinematicAndMoved() {
       c->syncedRotation_ = r;
     }
   }
+  seenMoves_ = engine_.physicsMoves();
 }
 
 void PhysicsWorld::WriteBack() {
+  // The objects' moves here are the bodies' own; unless a written object carries other
+  // bodies or colliders below it, physics need not look at them again.
+  bool sawAll = engine_.physicsMoves() == seenMoves_;
   for (auto* b : bodies_) {
     if (!b->body_ || b->type_ == BodyType::Static) continue;
     SceneObject& o = b->gameObject();
+    bool asleep = !b->body_->IsAwake();
+    // Asleep since its last write-back and not moved since: the write would change nothing.
+    if (asleep && b->writtenAsleep_ && o.position() == b->syncedPosition_ && o.rotation() == b->syncedRotation_)
+      continue;
     b2Vec2 p = b->body_->GetPosition();
     Vec3 old = o.position();
     o.set_position({p.x, p.y, old.z});
     o.set_rotation(b->body_->GetAngle() * kRadToDeg);
     b->syncedPosition_ = o.position();
     b->syncedRotation_ = o.rotation();
+    b->writtenAsleep_ = asleep;
+    sawAll = sawAll && !o.physicsBelow();
   }
+  if (sawAll) seenMoves_ = engine_.physicsMoves();
 }
 
 void PhysicsWorld::SyncObjectTree(SceneObject&) { dirty_ = true; }

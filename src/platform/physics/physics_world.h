@@ -1,6 +1,7 @@
 #pragma once
 // The 2D physics of one engine, over Box2D. Bodies, colliders and joints are components;
 // the world builds their Box2D counterparts lazily before each step and query.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -88,6 +89,7 @@ class PhysicsWorld {
   std::map<std::pair<Collider*, Collider*>, int> touching_;
   bool dirty_ = true;
   bool stepping_ = false;
+  uint64_t seenMoves_ = ~uint64_t{0};  // Engine::physicsMoves at the last full comparison
 };
 
 PhysicsWorld& PhysicsOf(Engine& engine);

@@ -56,6 +56,7 @@ class Rigidbody2D : public Component {
   b2Body* body_ = nullptr;
   Vec3 syncedPosition_{};
   float syncedRotation_ = 0;
+  bool writtenAsleep_ = false;  // written back while asleep: its pose is final until it wakes
 };
 
 }  // namespace yokus

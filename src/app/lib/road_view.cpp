@@ -108,36 +108,45 @@ bool PropBox::moving() const {
   return unsteady || std::abs(velocity.x) + std::abs(velocity.y) > 0.4f || std::abs(angularVelocity) > 1.5f;
 }
 
-std::vector<SolidLine> PropBox::SidesAt(float seconds) const {
+std::array<SolidLine, 4> PropBox::SidesAt(float seconds) const {
   Vec2 c = centre + velocity * seconds;
   float r = rotation + angularVelocity * seconds;
   Vec2 local[4] = {{-halfSize.x, -halfSize.y}, {halfSize.x, -halfSize.y}, {halfSize.x, halfSize.y},
                    {-halfSize.x, halfSize.y}};
+  float cosR = std::cos(r * kDegToRad), sinR = std::sin(r * kDegToRad);  // as Rotate has them
   Vec2 world[4];
-  for (int i = 0; i < 4; ++i) world[i] = c + Rotate(local[i], r);
-  std::vector<SolidLine> sides;
+  for (Vec2& v : local) v = {v.x * cosR - v.y * sinR, v.x * sinR + v.y * cosR};
+  for (int i = 0; i < 4; ++i) world[i] = c + local[i];
+  std::array<SolidLine, 4> sides;
   for (int i = 0; i < 4; ++i) {
     Vec2 p = world[i], q = world[(i + 1) % 4];
     if (q.x < p.x) std::swap(p, q);
-    sides.push_back({p, q});
+    sides[i] = {p, q};
   }
   return sides;
 }
 
-void RoadView::Refresh(Engine& engine, float stepSeconds) {
-  std::vector<EdgeCollider2D*> edges;
-  size_t points = 0;
-  for (EdgeCollider2D* e : engine.FindComponents<EdgeCollider2D>()) {
-    std::string_view n = e->gameObject().name();
-    if (n != kRoadPiece && n != kCeilingPiece) continue;
-    edges.push_back(e);
-    points += e->points().size();
+void RoadView::Looks::push_back(Pose p) {
+  if (count_ < kLooks) {
+    poses_[(first_ + count_++) % kLooks] = p;
+    return;
   }
+  poses_[first_] = p;
+  first_ = (first_ + 1) % kLooks;
+}
+
+void RoadView::Refresh(Engine& engine, float stepSeconds) {
+  if (engine.sceneVersion() != seenScene_) {
+    FindPiecesAndProps(engine);
+    seenScene_ = engine.sceneVersion();
+  }
+  size_t points = 0;
+  for (const EdgeCollider2D* e : pieces_) points += e->points().size();
   // Pieces come and go in the streamed worlds; rebuild only when they did.
-  if (edges.size() != roadPieces_ || points != roadPointCount_) {
+  if (pieces_.size() != roadPieces_ || points != roadPointCount_) {
     road_.Clear();
     roadEndX = -1e9f;
-    for (EdgeCollider2D* e : edges) {
+    for (const EdgeCollider2D* e : pieces_) {
       const SceneObject& o = e->gameObject();
       const auto& pts = e->points();
       for (size_t i = 0; i + 1 < pts.size(); ++i) {
@@ -146,10 +155,10 @@ void RoadView::Refresh(Engine& engine, float stepSeconds) {
         roadEndX = std::max({roadEndX, a.x, b.x});
       }
     }
-    roadPieces_ = edges.size();
+    roadPieces_ = pieces_.size();
     roadPointCount_ = points;
   }
-  ReadProps(engine, stepSeconds);
+  ReadProps(stepSeconds);
 
   parking.reset();
   flagFinish.reset();
@@ -167,19 +176,40 @@ void RoadView::Refresh(Engine& engine, float stepSeconds) {
     if (f->position().x > -900) flagFinish = f->position().xy();
 }
 
-void RoadView::ReadProps(Engine& engine, float stepSeconds) {
-  props_.clear();
-  std::unordered_map<const void*, std::deque<Pose>> looks;
+void RoadView::FindPiecesAndProps(Engine& engine) {
+  pieces_.clear();
+  for (EdgeCollider2D* e : engine.FindComponents<EdgeCollider2D>()) {
+    std::string_view n = e->gameObject().name();
+    if (n == kRoadPiece || n == kCeilingPiece) pieces_.push_back(e);
+  }
+  // A prop keeps its looks while it stays in the scene.
+  std::vector<TrackedProp> tracked;
+  std::vector<TrackedProp> old = std::move(tracked_);
+  std::sort(old.begin(), old.end(), [](const TrackedProp& a, const TrackedProp& b) { return a.box < b.box; });
   for (BoxCollider2D* box : engine.FindComponents<BoxCollider2D>()) {
     if (box->isTrigger() || !IsSolidProp(box->gameObject().name())) continue;
+    TrackedProp t{box, {}};
+    auto it = std::lower_bound(old.begin(), old.end(), box,
+                               [](const TrackedProp& p, const BoxCollider2D* b) { return p.box < b; });
+    if (it != old.end() && it->box == box) t.looks = it->looks;
+    tracked.push_back(t);
+  }
+  tracked_ = std::move(tracked);
+}
+
+void RoadView::ReadProps(float stepSeconds) {
+  props_.clear();
+  restingSides_.clear();
+  widest_ = fastest_ = 0;
+  for (TrackedProp& t : tracked_) {
+    const BoxCollider2D* box = t.box;
     const SceneObject& o = box->gameObject();
     Vec3 s = o.lossyScale();
     PropBox p;
     p.centre = o.TransformPoint(box->offset());
     p.halfSize = {std::abs(box->size().x * s.x) * 0.5f, std::abs(box->size().y * s.y) * 0.5f};
     p.rotation = o.rotation();
-    std::deque<Pose> seen;
-    if (auto it = looks_.find(box); it != looks_.end()) seen = std::move(it->second);
+    const Looks& seen = t.looks;
     if (!seen.empty() && stepSeconds > 0) {
       auto motion = [&](const Pose& then, size_t looksAgo, Vec2& v, float& w) {
         float span = stepSeconds * static_cast<float>(looksAgo);
@@ -199,17 +229,38 @@ void RoadView::ReadProps(Engine& engine, float stepSeconds) {
         p.angularVelocity = wShort;
       }
     }
-    seen.push_back({p.centre, p.rotation});
-    if (seen.size() > kLooks) seen.pop_front();
-    looks[box] = std::move(seen);
+    t.looks.push_back({p.centre, p.rotation});
     props_.push_back(p);
+    restingSides_.push_back(p.SidesAt(0));
+    widest_ = std::max({widest_, p.halfSize.x, p.halfSize.y});
+    fastest_ = std::max(fastest_, std::abs(p.velocity.x));
   }
-  looks_ = std::move(looks);
+  byX_.clear();
+  for (size_t i = 0; i < props_.size(); ++i)
+    if (std::isfinite(props_[i].centre.x)) byX_.push_back(static_cast<int>(i));
+  std::sort(byX_.begin(), byX_.end(), [this](int a, int b) { return props_[a].centre.x < props_[b].centre.x; });
 }
 
 // How far from its centre a prop may reach within `seconds`: its size, turned any way, and its drift.
 static float Reach(const PropBox& p, float seconds) {
   return std::max(p.halfSize.x, p.halfSize.y) * 1.5f + std::abs(p.velocity.x) * seconds;
+}
+
+// A prop's sides reach no farther than its Reach from its centre; this narrows the walk
+// to the props that could (by the widest and fastest prop, with a metre to spare).
+template <class F>
+void RoadView::ForPropsNear(float fromX, float toX, float seconds, F&& f) const {
+  float reach = widest_ * 1.5f + fastest_ * std::abs(seconds) + 1;
+  auto first = std::lower_bound(byX_.begin(), byX_.end(), fromX - reach,
+                                [this](int i, float x) { return props_[i].centre.x < x; });
+  for (auto it = first; it != byX_.end() && props_[*it].centre.x <= toX + reach; ++it) f(*it);
+}
+
+// A prop at rest stands the same at any time: its sides are worked out once a look.
+std::array<SolidLine, 4> RoadView::SidesOf(size_t i, float seconds) const {
+  const PropBox& p = props_[i];
+  if (p.velocity == Vec2{} && p.angularVelocity == 0) return restingSides_[i];
+  return p.SidesAt(seconds);
 }
 
 bool RoadView::anyPropMoving() const {
@@ -218,43 +269,48 @@ bool RoadView::anyPropMoving() const {
 
 std::optional<float> RoadView::GroundAt(float x, float ceiling, float seconds) const {
   std::optional<float> best = road_.HighestAtOrBelow(x, ceiling);
-  for (const PropBox& p : props_) {
-    float reach = Reach(p, seconds);
-    if (std::abs(x - p.centre.x) > reach) continue;
-    for (const SolidLine& side : p.SidesAt(seconds))
+  ForPropsNear(x, x, seconds, [&](size_t i) {
+    const PropBox& p = props_[i];
+    if (std::abs(x - p.centre.x) > Reach(p, seconds)) return;
+    for (const SolidLine& side : SidesOf(i, seconds))
       if (auto y = LineHeightAt(side, x); y && *y <= ceiling) Consider(best, y, true);
-  }
+  });
   return best;
 }
 
 bool RoadView::SolidIn(Vec2 low, Vec2 high, float seconds) const {
   if (road_.AnyInBox(low, high)) return true;
-  for (const PropBox& p : props_) {
+  bool found = false;
+  ForPropsNear(low.x, high.x, seconds, [&](size_t i) {
+    const PropBox& p = props_[i];
     float reach = Reach(p, seconds);
-    if (p.centre.x + reach < low.x || p.centre.x - reach > high.x) continue;
-    for (const SolidLine& side : p.SidesAt(seconds))
-      if (LineCrossesBox(side, low, high)) return true;
-  }
-  return false;
+    if (found || p.centre.x + reach < low.x || p.centre.x - reach > high.x) return;
+    for (const SolidLine& side : SidesOf(i, seconds))
+      if (LineCrossesBox(side, low, high)) found = true;
+  });
+  return found;
 }
 
 Vec2 RoadView::CarryAt(float x, float y, float seconds) const {
-  for (const PropBox& p : props_) {
-    if (!p.moving() || p.unsteady) continue;
-    for (const SolidLine& side : p.SidesAt(seconds))
-      if (auto h = LineHeightAt(side, x); h && std::abs(*h - y) < 0.1f) return p.velocity;
-  }
-  return {};
+  // The first prop in scene order that carries the wheel, as a walk over all of them finds.
+  size_t carrier = props_.size();
+  ForPropsNear(x, x, seconds, [&](size_t i) {
+    const PropBox& p = props_[i];
+    if (i > carrier || !p.moving() || p.unsteady) return;
+    for (const SolidLine& side : SidesOf(i, seconds))
+      if (auto h = LineHeightAt(side, x); h && std::abs(*h - y) < 0.1f) carrier = i;
+  });
+  return carrier < props_.size() ? props_[carrier].velocity : Vec2{};
 }
 
 std::optional<float> RoadView::CeilingAt(float x, float floor, float seconds) const {
   std::optional<float> best = road_.LowestAbove(x, floor);
-  for (const PropBox& p : props_) {
-    float reach = Reach(p, seconds);
-    if (std::abs(x - p.centre.x) > reach) continue;
-    for (const SolidLine& side : p.SidesAt(seconds))
+  ForPropsNear(x, x, seconds, [&](size_t i) {
+    const PropBox& p = props_[i];
+    if (std::abs(x - p.centre.x) > Reach(p, seconds)) return;
+    for (const SolidLine& side : SidesOf(i, seconds))
       if (auto y = LineHeightAt(side, x); y && *y > floor) Consider(best, y, false);
-  }
+  });
   return best;
 }
 

@@ -2,9 +2,9 @@
 // What a player sees of the road: the solid lines of the road pieces and of the boxes,
 // chains and bridges, read from the scene, and the height of the ground under any x, now
 // or a moment ahead (a moving plank is expected to go on as it moved since the last look).
-#include <deque>
+#include <array>
+#include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -13,6 +13,8 @@ namespace yokus {
 
 class Engine;
 class SceneObject;
+class BoxCollider2D;
+class EdgeCollider2D;
 
 struct SolidLine {
   Vec2 a, b;  // a.x <= b.x
@@ -52,13 +54,14 @@ struct PropBox {
   bool moving() const;
   bool unsteady = false;  // moves, but not so that it can be foreseen
   // The four sides `seconds` from now, if it goes on moving as it does.
-  std::vector<SolidLine> SidesAt(float seconds) const;
+  std::array<SolidLine, 4> SidesAt(float seconds) const;
 };
 
 class RoadView {
  public:
   // Reads the road pieces when they changed and the props every time (they move);
-  // `stepSeconds` is the time since the last look.
+  // `stepSeconds` is the time since the last look. Which objects are road and props is
+  // looked up again only after the scene changed (Engine::sceneVersion).
   void Refresh(Engine& engine, float stepSeconds);
   // Height of the ground at x, `seconds` from now: the highest solid no higher than `ceiling`.
   std::optional<float> GroundAt(float x, float ceiling, float seconds = 0) const;
@@ -83,11 +86,6 @@ class RoadView {
   float roadEndX = 0;  // x of the last road point seen
 
  private:
-  void ReadProps(Engine& engine, float stepSeconds);
-  SolidLines road_;
-  size_t roadPieces_ = 0;
-  size_t roadPointCount_ = 0;
-  std::vector<PropBox> props_;
   struct Pose {
     Vec2 centre;
     float rotation;
@@ -96,7 +94,42 @@ class RoadView {
   // the last second shows the same: a plank that lifts steadily goes on lifting, one that
   // bounces on its chain or a link that shivers in its joints is taken to stay where it is.
   static constexpr size_t kLooks = 60, kRecentLooks = 15;
-  std::unordered_map<const void*, std::deque<Pose>> looks_;
+  class Looks {
+   public:
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const Pose& operator[](size_t i) const { return poses_[(first_ + i) % kLooks]; }
+    const Pose& front() const { return (*this)[0]; }
+    // Keeps the newest kLooks.
+    void push_back(Pose p);
+
+   private:
+    std::array<Pose, kLooks> poses_{};
+    size_t first_ = 0, count_ = 0;
+  };
+  struct TrackedProp {
+    const BoxCollider2D* box;
+    Looks looks;
+  };
+  void FindPiecesAndProps(Engine& engine);
+  void ReadProps(float stepSeconds);
+  // Calls f(index into props_) for the props that may reach into [fromX, toX] `seconds`
+  // from now.
+  template <class F>
+  void ForPropsNear(float fromX, float toX, float seconds, F&& f) const;
+  std::array<SolidLine, 4> SidesOf(size_t prop, float seconds) const;
+
+  SolidLines road_;
+  size_t roadPieces_ = 0;
+  size_t roadPointCount_ = 0;
+  std::vector<PropBox> props_;
+  std::vector<std::array<SolidLine, 4>> restingSides_;  // each prop's sides now
+  uint64_t seenScene_ = ~uint64_t{0};
+  std::vector<const EdgeCollider2D*> pieces_;
+  std::vector<TrackedProp> tracked_;  // in the order of props_
+  std::vector<int> byX_;              // indices of props_ by centre x
+  float widest_ = 0;                  // the largest half size of a prop
+  float fastest_ = 0;                 // the largest sideways speed of a prop
 };
 
 }  // namespace yokus

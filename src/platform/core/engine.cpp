@@ -45,6 +45,7 @@ SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
   objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
   SceneObject* o = objects_.back().get();
   o->serial_ = ++serials_;
+  SceneChanged();
   names_.Add(o->name_, o);
   tags_.Add(o->tag_, o);
   if (parent) o->SetParent(parent, false);
@@ -54,6 +55,7 @@ SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
 void Engine::MarkDestroyed(SceneObject* object) {
   if (object->destroyed_) return;
   object->destroyed_ = true;
+  SceneChanged();
   for (auto& c : object->components_) StopRoutines(*c);
   for (auto* child : object->children_) MarkDestroyed(child);
 }
@@ -181,6 +183,7 @@ void Engine::DoLoadScene(const std::string& name) {
 }
 
 void Engine::ComponentAdded(Component& c) {
+  SceneChanged();
   components_.push_back(&c);
   unstarted_.push_back(&c);
   fixedUpdates_.push_back(&c);

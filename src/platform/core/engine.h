@@ -142,6 +142,11 @@ class Engine {
   // Goes up whenever an object that physics follows (a body, a collider, or one of their
   // parents) may have moved: physics compares its bodies with their objects only then.
   uint64_t physicsMoves() const { return physicsMoves_; }
+  // Goes up whenever what FindComponents could return may have changed: an object created,
+  // destroyed, renamed, switched on or off, a component added or removed, a collider
+  // turned into a trigger or back. Readers of the scene rebuild their lists only then.
+  uint64_t sceneVersion() const { return sceneVersion_; }
+  void SceneChanged() { ++sceneVersion_; }
 
  private:
   friend class SceneObject;
@@ -177,6 +182,7 @@ class Engine {
   NameIndex names_, tags_;
   uint64_t serials_ = 0;
   uint64_t physicsMoves_ = 0;
+  uint64_t sceneVersion_ = 0;
   bool deadComponents_ = false;         // a component went before its object
   bool startsPending_ = false;          // a component may be ready for its Start
   std::vector<RoutineEntry> routines_;

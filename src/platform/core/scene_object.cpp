@@ -10,6 +10,7 @@ SceneObject::SceneObject(Engine& engine, std::string name) : engine_(engine), na
 
 void SceneObject::set_name(std::string name) {
   if (name == name_) return;
+  engine_.SceneChanged();
   engine_.names_.Remove(name_, this);
   name_ = std::move(name);
   if (!destroyed_) engine_.names_.Add(name_, this);
@@ -41,6 +42,7 @@ void SceneObject::RefreshActivity() {
   bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  engine_.SceneChanged();
   if (now) engine_.ComponentMayStart();
   for (SceneObject* child : children_) child->RefreshActivity();
 }
@@ -205,6 +207,7 @@ void SceneObject::DestroyComponent(Component* c) {
   engine_.StopRoutines(*c);
   c->OnDestroy();
   c->dead_ = true;
+  engine_.SceneChanged();
   engine_.ComponentDied();
 }
 

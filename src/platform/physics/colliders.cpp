@@ -32,6 +32,7 @@ void Collider::MarkDirty() {
 }
 
 void Collider::set_isTrigger(bool on) {
+  if (on != isTrigger_ && hasOwner()) engine().SceneChanged();
   isTrigger_ = on;
   for (auto* f : fixtures_) f->SetSensor(on);
 }

@@ -12,6 +12,7 @@
 
 #include "platform/core/log.h"
 #include "platform/services/json_text.h"
+#include "platform/store/file_entry.h"
 
 namespace yokus {
 namespace {
@@ -68,24 +69,71 @@ std::string EventLine(std::string_view name, const EventValues& values, long lon
   return line;
 }
 
-bool AppendLine(const std::filesystem::path& file, std::string_view line, std::string* error) {
-  std::error_code ignored;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-  Descriptor d;
-  do d.fd = open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  while (d.fd < 0 && errno == EINTR);
-  if (d.fd < 0) {
+namespace {
+
+// Opens `file` for appending, never through a link and never blocking on a pipe; -1 when it is
+// not a regular file or cannot be opened.
+int OpenForAppending(const std::filesystem::path& file, std::string* error) {
+  int fd;
+  do fd = open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
     *error = Reason("cannot open", file);
+    return -1;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    *error = "\"" + file.string() + "\" is " + InspectEntry(file).what + ", not a regular file";
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Starts a new file once this one has reached `rotateAt` bytes; the old one becomes "<file>.1",
+// in place of the one before.
+bool RotateWhenFull(const std::filesystem::path& file, std::uintmax_t rotateAt, Descriptor* d, off_t* size,
+                    std::string* error) {
+  if (static_cast<std::uintmax_t>(*size) < rotateAt) return true;
+  std::filesystem::path older = file;
+  older += ".1";
+  std::error_code code;
+  std::filesystem::rename(file, older, code);
+  if (code) {
+    *error = "cannot move \"" + file.string() + "\" to \"" + older.string() + "\": " + code.message();
     return false;
   }
+  close(d->fd);
+  d->fd = OpenForAppending(file, error);
+  *size = 0;
+  return d->fd >= 0;
+}
+
+}  // namespace
+
+bool AppendLine(const std::filesystem::path& file, std::string_view line, std::uintmax_t rotateAt,
+                std::string* notice, std::string* error) {
+  std::error_code ignored;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+  notice->clear();
+  if (!ClearFileEntry(file, notice)) {
+    *error = "\"" + file.string() + "\": " + *notice;
+    notice->clear();
+    return false;
+  }
+  Descriptor d;
+  d.fd = OpenForAppending(file, error);
+  if (d.fd < 0) return false;
   struct stat info {};
   if (fstat(d.fd, &info) != 0) {
     *error = Reason("cannot read the size of", file);
     return false;
   }
+  off_t size = info.st_size;
+  if (!RotateWhenFull(file, rotateAt, &d, &size, error)) return false;
   std::string out;
   char last = '\n';
-  if (info.st_size > 0 && pread(d.fd, &last, 1, info.st_size - 1) != 1) last = '\n';
+  if (size > 0 && pread(d.fd, &last, 1, size - 1) != 1) last = '\n';
   if (last != '\n') out += '\n';
   out.append(line);
   ssize_t written;
@@ -108,10 +156,19 @@ JsonLinesAnalytics::JsonLinesAnalytics(Config config) : config_(std::move(config
   if (!config_.clock) config_.clock = SystemMilliseconds;
 }
 
+// The same failure on every scene start is said once, and again only after writing has worked.
 void JsonLinesAnalytics::CustomEvent(std::string_view name, const EventValues& values) {
   if (!config_.enabled) return;
-  std::string error;
-  if (!AppendLine(config_.file, EventLine(name, values, config_.clock()), &error)) Log("analytics: " + error);
+  std::string notice, error;
+  const bool written =
+      AppendLine(config_.file, EventLine(name, values, config_.clock()), config_.rotateAtBytes, &notice, &error);
+  if (!notice.empty()) Log("analytics: " + notice);
+  if (written) {
+    lastError_.clear();
+  } else if (error != lastError_) {
+    lastError_ = error;
+    Log("analytics: " + error);
+  }
 }
 
 }  // namespace yokus

@@ -6,12 +6,16 @@
 #include <utility>
 
 #include "platform/store/damaged_file.h"
+#include "platform/store/file_entry.h"
 
 namespace yokus {
 namespace {
 
 constexpr long long kApplicationId = 0x594B4C42;  // "YKLB" in the file header
 constexpr long long kSchemaVersion = 1;           // the file header's user_version
+
+// Milliseconds to wait for another copy of the game to finish writing its score.
+constexpr int kLockWait = 1000;
 
 constexpr const char* kSchema =
     "CREATE TABLE players("
@@ -109,12 +113,42 @@ bool CreateSchema(sqlite3* connection, Failure* failure) {
   return false;
 }
 
+// A table of ours with other columns would fail every query ("no such column") in every session.
+bool HasColumns(sqlite3* connection, const char* table, std::string_view expected, Failure* failure) {
+  Statement columns(connection, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
+  columns.Bind(1, table);
+  std::string found;
+  int step;
+  while ((step = columns.Step()) == SQLITE_ROW) found += (found.empty() ? "" : ", ") + columns.Text(0);
+  if (step != SQLITE_DONE) {
+    *failure = FailureOf(connection);
+    return false;
+  }
+  if (found == expected) return true;
+  *failure = {Problem::Unusable, std::string("its table ") + table + " has the columns (" + found + "), not (" +
+                                     std::string(expected) + ")"};
+  return false;
+}
+
+// The full check, also of a file that looks like a new empty database: a damaged header can
+// look like one, and the scores written into it would be moved aside at the next start.
+bool Intact(sqlite3* connection, Failure* failure) {
+  Statement check(connection, "PRAGMA integrity_check");
+  if (check.Step() != SQLITE_ROW) {
+    *failure = FailureOf(connection);
+    return false;
+  }
+  if (check.Text(0) == "ok") return true;
+  *failure = {Problem::Unusable, "damaged: " + OneLine(check.Text(0))};
+  return false;
+}
+
 // Gives a new, empty database our schema; accepts one of ours; refuses everything else.
 bool Prepare(sqlite3* connection, Failure* failure) {
   long long applicationId = 0, version = 0, objects = 0;
   if (!QueryNumber(connection, "PRAGMA application_id", &applicationId, failure) ||
       !QueryNumber(connection, "PRAGMA user_version", &version, failure) ||
-      !QueryNumber(connection, "SELECT count(*) FROM sqlite_schema", &objects, failure))
+      !QueryNumber(connection, "SELECT count(*) FROM sqlite_schema", &objects, failure) || !Intact(connection, failure))
     return false;
   if (applicationId == 0 && version == 0 && objects == 0) return CreateSchema(connection, failure);
   if (applicationId != kApplicationId) {
@@ -135,7 +169,8 @@ bool Prepare(sqlite3* connection, Failure* failure) {
     *failure = {Problem::Unusable, "its tables are missing"};
     return false;
   }
-  return true;
+  return HasColumns(connection, "players", "id, name, created_at", failure) &&
+         HasColumns(connection, "scores", "id, board, player, score, reported_at", failure);
 }
 
 struct Attempt {
@@ -146,7 +181,9 @@ struct Attempt {
 Attempt TryOpen(const std::string& name) {
   Attempt attempt;
   sqlite3* connection = nullptr;
-  int opened = sqlite3_open_v2(name.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int opened = sqlite3_open_v2(name.c_str(), &connection,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+  if (opened == SQLITE_OK) sqlite3_busy_timeout(connection, kLockWait);
   if (opened != SQLITE_OK) {
     attempt.failure = {Problem::Unavailable, sqlite3_errstr(opened)};
   } else if (Prepare(connection, &attempt.failure)) {
@@ -163,22 +200,33 @@ std::unique_ptr<LeaderboardFile> LeaderboardFile::Open(const std::filesystem::pa
   std::error_code ignored;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
   const std::string where = "leaderboards \"" + file.string() + "\": ";
-  Attempt attempt = TryOpen(file.string());
-  if (attempt.connection) return std::unique_ptr<LeaderboardFile>(new LeaderboardFile(attempt.connection));
+  std::string entry;
+  if (!ClearDatabaseEntry(file, &entry)) {
+    *notice = where + entry + "; no score is kept";
+    return nullptr;
+  }
+  // What was found before SQLite opened the file comes first in the notice.
+  const std::string found = entry.empty() ? where : where + entry + "; ";
+  const std::string real = InRealFolder(file).string();
+  Attempt attempt = TryOpen(real);
+  if (attempt.connection) {
+    if (!entry.empty()) *notice = found + "new leaderboards started";
+    return std::unique_ptr<LeaderboardFile>(new LeaderboardFile(attempt.connection));
+  }
   if (attempt.failure.problem != Problem::Unusable) {
-    *notice = where + attempt.failure.reason;
+    *notice = found + attempt.failure.reason;
     return nullptr;
   }
   std::string error;
   std::filesystem::path moved = MoveAside(file, &error);
   if (moved.empty()) {
-    *notice = where + attempt.failure.reason + "; cannot move it aside: " + error;
+    *notice = found + attempt.failure.reason + "; cannot move it aside: " + error;
     return nullptr;
   }
-  *notice = where + attempt.failure.reason + "; moved to \"" + moved.string() + "\", new leaderboards started";
-  Attempt fresh = TryOpen(file.string());
+  *notice = found + attempt.failure.reason + "; moved to \"" + moved.string() + "\", new leaderboards started";
+  Attempt fresh = TryOpen(real);
   if (!fresh.connection) {
-    *notice = where + attempt.failure.reason + "; moved to \"" + moved.string() +
+    *notice = found + attempt.failure.reason + "; moved to \"" + moved.string() +
               "\", but a new file cannot be made: " + fresh.failure.reason;
     return nullptr;
   }

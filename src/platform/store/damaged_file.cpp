@@ -1,6 +1,7 @@
 #include "platform/store/damaged_file.h"
 
 #include <ctime>
+#include <string_view>
 #include <system_error>
 
 namespace yokus {
@@ -33,7 +34,7 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string* 
   bool free = false;
   for (int attempt = 1; attempt <= 100 && !free; ++attempt) {
     target = DamagedFileName(file, now, attempt);
-    free = !std::filesystem::exists(target, code);
+    free = !std::filesystem::exists(std::filesystem::symlink_status(target, code));
   }
   if (!free) {  // renaming onto a taken name would destroy an earlier damaged file
     *error = "every name for it up to \"" + target.string() + "\" is taken";
@@ -47,7 +48,7 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string* 
   // A new database must not pick up the old one's journal or WAL: SQLite would replay it.
   for (const char* side : {"-wal", "-journal"}) {
     const std::filesystem::path sideFile = WithSuffix(file, side);
-    if (!std::filesystem::exists(sideFile, code)) continue;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(sideFile, code))) continue;
     std::filesystem::rename(sideFile, WithSuffix(target, side), code);
     if (code && !std::filesystem::remove(sideFile, code)) {
       *error = "moved it to \"" + target.string() + "\" but cannot move \"" + sideFile.string() +
@@ -57,6 +58,13 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string* 
   }
   std::filesystem::remove(WithSuffix(file, "-shm"), code);  // an index SQLite rebuilds
   return target;
+}
+
+std::string OneLine(std::string report) {
+  constexpr std::string_view kHeading = "*** in database main ***\n";
+  if (report.rfind(kHeading, 0) == 0) report.erase(0, kHeading.size());
+  for (std::size_t at; (at = report.find('\n')) != std::string::npos;) report.replace(at, 1, "; ");
+  return report;
 }
 
 }  // namespace yokus

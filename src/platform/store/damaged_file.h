@@ -16,4 +16,8 @@ std::filesystem::path DamagedFileName(const std::filesystem::path& file,
 // Returns the new name, or an empty path with the reason in `error`.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string* error);
 
+// SQLite's integrity check report on one line, for a message, without the heading that names
+// the only database it checked.
+std::string OneLine(std::string report);
+
 }  // namespace yokus

@@ -68,14 +68,18 @@ std::filesystem::path InRealFolder(const std::filesystem::path& file) {
   return code ? file : folder / file.filename();
 }
 
-bool ClearDatabaseEntry(const std::filesystem::path& file, std::string* notice) {
+bool ClearFileEntry(const std::filesystem::path& file, std::string* notice) {
   notice->clear();
   const FileEntry entry = InspectEntry(file);
   if (entry.kind == FileEntry::Kind::Other) {
     *notice = "it is " + entry.what + ", not a regular file";
     return false;
   }
-  if (entry.kind == FileEntry::Kind::Link && !MoveLinkAside(file, entry, notice)) return false;
+  return entry.kind != FileEntry::Kind::Link || MoveLinkAside(file, entry, notice);
+}
+
+bool ClearDatabaseEntry(const std::filesystem::path& file, std::string* notice) {
+  if (!ClearFileEntry(file, notice)) return false;
   for (const char* side : {"-wal", "-shm", "-journal"}) {
     std::filesystem::path sideFile = file;
     sideFile += side;

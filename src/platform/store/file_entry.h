@@ -18,10 +18,12 @@ FileEntry InspectEntry(const std::filesystem::path& file);
 // no-follow opening refuses only a link at the file itself, not a linked data folder.
 std::filesystem::path InRealFolder(const std::filesystem::path& file);
 
-// Makes the place of a SQLite file fit to open: a symbolic link at it, or at its -wal, -shm or
-// -journal beside it, is moved aside as a damaged file would be; a folder, pipe or device
-// there is refused. False when refused or a link cannot be moved; `notice` says what was done
-// or found (empty when there was nothing to say).
+// Makes the place of one of the game's files fit to open: a symbolic link there is moved aside
+// as a damaged file would be; a folder, pipe or device there is refused. False when refused or
+// the link cannot be moved; `notice` says what was done or found (empty when nothing was).
+bool ClearFileEntry(const std::filesystem::path& file, std::string* notice);
+
+// The same for a SQLite file, whose -wal, -shm and -journal beside it must not be links either.
 bool ClearDatabaseEntry(const std::filesystem::path& file, std::string* notice);
 
 }  // namespace yokus

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/store/damaged_file.h"
+
 namespace yokus {
 namespace {
 
@@ -86,7 +88,7 @@ bool Classify(sqlite3* connection, Content* content, Failure* failure) {
   std::string check;
   if (!QueryFirst(connection, "PRAGMA integrity_check", nullptr, &check, failure)) return false;
   if (check != "ok") {
-    *failure = {Problem::Unusable, "damaged: " + check};
+    *failure = {Problem::Unusable, "damaged: " + OneLine(check)};
     return false;
   }
   if (applicationId == 0 && version == 0 && objects == 0) {

@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,6 +57,32 @@ TEST(JsonLinesAnalytics, EveryEventIsOneLineAddedAtTheEnd) {
   JsonLinesAnalytics(At(file)).CustomEvent("sonra", {});
   EXPECT_EQ(testing::ReadBytes(file).substr(0, bytes.size()), bytes);
   EXPECT_EQ(Lines(testing::ReadBytes(file)).size(), 5u);
+}
+
+// Each event name carries its number, so that the order of all lines kept can be read back.
+TEST(JsonLinesAnalytics, AFullFileBecomesTheOneBeforeAndANewOneStarts) {
+  testing::TempFolder folder;
+  const auto file = folder / "usage_events.jsonl";
+  auto config = At(file);
+  config.rotateAtBytes = 1000;  // about ten events
+  JsonLinesAnalytics analytics(config);
+  const std::size_t lineSize = EventLine("olay-000", {}, 0).size();
+  for (int i = 0; i < 45; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "olay-%03d", i);
+    analytics.CustomEvent(name, {});
+    ASSERT_LT(std::filesystem::file_size(file), config.rotateAtBytes + lineSize) << i;
+  }
+  EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"usage_events.jsonl", "usage_events.jsonl.1"}));
+  std::vector<std::string> kept = Lines(testing::ReadBytes(folder / "usage_events.jsonl.1"));
+  for (const std::string& line : Lines(testing::ReadBytes(file))) kept.push_back(line);
+  // The newest events, at least a full file of them, none missing across the two files.
+  ASSERT_GE(kept.size(), config.rotateAtBytes / lineSize);
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "olay-%03zu", 45 - kept.size() + i);
+    EXPECT_NE(kept[i].find(name), std::string::npos) << kept[i];
+  }
 }
 
 TEST(JsonLinesAnalytics, ALineLeftWithoutItsEndDoesNotSwallowTheNext) {

@@ -156,6 +156,18 @@ TEST(LeaderboardFile, DamagedOrForeignFileIsMovedAsideAndANewOneStarted) {
          sqlite3_exec(db, "CREATE TABLE t(x); INSERT INTO t VALUES(1)", nullptr, nullptr, nullptr);
          sqlite3_close(db);
        }},
+      // Every query of the board would fail ("no such column: reported_at") in every session.
+      {"our tables with other columns",
+       [](const std::filesystem::path& p) {
+         sqlite3* db = nullptr;
+         sqlite3_open(p.c_str(), &db);
+         sqlite3_exec(db,
+                      "CREATE TABLE players(id INTEGER PRIMARY KEY, name TEXT, created_at INTEGER);"
+                      "CREATE TABLE scores(id INTEGER PRIMARY KEY, board TEXT, player INTEGER, score INTEGER);"
+                      "PRAGMA application_id = 1498106946; PRAGMA user_version = 1",
+                      nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       }},
   };
   for (const UnusableCase& c : cases) {
     SCOPED_TRACE(c.name);

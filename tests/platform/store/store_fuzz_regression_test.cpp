@@ -23,6 +23,10 @@ const std::map<std::string, std::string> kReasons = {
     {"unknown-write-version.db", "not a usable store (its header does not let SQLite write it)"},
     // Passed the quick check; writing into it duplicated a key and lost the committed value.
     {"rows-out-of-key-order.db", "not a usable store (damaged: row not in PRIMARY KEY order"},
+    // 116 bytes that read as a new empty database: once written into, the next start found it
+    // damaged and moved it aside with what the session had saved.
+    {"header-of-a-new-empty-database.db",
+     "not a usable store (damaged: incremental_vacuum enabled with a max rootpage of zero); moved it to"},
 };
 
 TEST(StoreFuzzRegression, EveryKeptFileEndsAsAStoreThatSaves) {

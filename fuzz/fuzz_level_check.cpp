@@ -35,6 +35,22 @@ void CheckBlock(const yokus::BuiltBlock& block) {
   if (block.start) CheckFinite(*block.start, "block start");
 }
 
+// Whatever the text asks for, no more blocks and props than a level may have reach the scene.
+void CheckCounts(const yokus::LevelBuild& build) {
+  if (build.blocks.size() > static_cast<std::size_t>(yokus::kMaxBlocksPerLevel))
+    Fail("more blocks than the limit", std::to_string(build.blocks.size()));
+  int boxes = 0, cars = 0;
+  auto count = [&](const yokus::BuiltBlock& block) {
+    if (block.props.size() > static_cast<std::size_t>(yokus::kMaxPropsPerBlock))
+      Fail("a block has more props than the limit", std::to_string(block.props.size()));
+    for (const yokus::PlacedProp& prop : block.props) ++(prop.kind == yokus::PropKind::Kutu ? boxes : cars);
+  };
+  for (const yokus::BuiltBlock& block : build.blocks) count(block);
+  if (build.unfinished) count(*build.unfinished);
+  if (boxes > yokus::kMaxBoxesPerLevel || cars > yokus::kMaxCarsPerLevel)
+    Fail("more props than the limits", std::to_string(boxes) + " boxes, " + std::to_string(cars) + " cars");
+}
+
 // The file an "@" argument names, removed when the fuzzer ends.
 struct ProcessFile {
   ProcessFile()
@@ -61,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const yokus::LevelBuild build = yokus::GenerateRoadProfile(text, state);
   for (const yokus::BuiltBlock& block : build.blocks) CheckBlock(block);
   if (build.unfinished) CheckBlock(*build.unfinished);
+  CheckCounts(build);
   if (build.startMarker) CheckFinite(*build.startMarker, "start marker");
   if (build.finishMarker) CheckFinite(*build.finishMarker, "finish marker");
   if (!std::isfinite(state.yolyuksekligi)) Fail("the running height is not finite", "");

@@ -48,6 +48,23 @@ bool WriteLevelSeeds(const fs::path& out, const char* target) {
   return ok;
 }
 
+// Placed objects beyond what the stored levels hold: every box kind, both parked cars and
+// an unknown car kind, spread along a flat road and heaped in one place, so that the
+// fuzzer starts from texts that put many props into the scene.
+bool WritePropSeeds(const fs::path& out, const char* target) {
+  const fs::path folder = out / target;
+  std::string spread = "Baslangic30,61.17,0BaslangicYol0|300|2|yukseklikbos";
+  std::string heap = "Baslangic30,61.17,0BaslangicYol0|300|2|yukseklikbos";
+  for (int kind = 0; kind <= 13; ++kind) {
+    spread += "," + std::to_string(20 + kind * 20) + "|70|" + std::to_string(kind) + "|kutuolustur";
+    heap += ",120|66|" + std::to_string(kind) + "|sabityataykutu";
+  }
+  for (int kind = 0; kind <= 3; ++kind) heap += ",100|64|" + std::to_string(kind) + "|arabaolustur";
+  spread += "YolBitis279,73,0Bitis";
+  heap += "Yol#Yol140|200|2|yukseklikbos,150|70|11|kutuolustur,150|70|12|kutuolusturYol";
+  return WriteFile(folder / "props_spread", spread) && WriteFile(folder / "props_heap", heap);
+}
+
 // The whole file, and each section alone with a few of its entries, so that the fuzzer
 // also starts from small documents.
 bool WriteLanguageSeeds(const fs::path& langFile, const fs::path& out) {
@@ -130,6 +147,8 @@ int main(int argc, char** argv) {
   const fs::path out = argv[2];
   bool ok = yokus::WriteLevelSeeds(out, "fuzz_level_check");
   ok = yokus::WriteLevelSeeds(out, "fuzz_level_physics") && ok;
+  ok = yokus::WritePropSeeds(out, "fuzz_level_check") && ok;
+  ok = yokus::WritePropSeeds(out, "fuzz_level_physics") && ok;
   ok = yokus::WriteLanguageSeeds(argv[1], out) && ok;
   ok = yokus::WriteDriveSeeds(out) && ok;
   ok = yokus::WritePressSeeds(out) && ok;

@@ -279,5 +279,20 @@ TEST_F(EditorTest, AWorkingTextTheRoadCannotReadIsReportedOnScreen) {
   EXPECT_TRUE(Shown("KaydetButon"));
 }
 
+// A working text of 32 000 boxes heaped in one place is refused at the bound, naming it:
+// the physics never sees the heap, and the scene runs on.
+TEST_F(EditorTest, AHeapOfBoxesPastTheBoundIsRefusedNamingIt) {
+  std::string work = std::string(kStartAndEdge) + ",0|290|0.2|yukseklikbos";
+  for (int i = 0; i < 32000; ++i) work += ",120|66|8|kutuolustur";
+  store().SetString(keys::YolVeriGecici, work);
+  Click("DuzYol");
+  Click("CizButon");
+  Frames(kPreviewFrames);
+  EXPECT_NE(Text("TextMesaj").find("more than 100 props, the most a road block may have"), std::string::npos)
+      << Text("TextMesaj").substr(0, 300);
+  EXPECT_LE(CountNamed(*engine, "TestKutu_-1"), kMaxPropsPerBlock);
+  Frames(30);
+}
+
 }  // namespace
 }  // namespace yokus

@@ -132,6 +132,7 @@ static int Play(GameSession& session, const Options& o, const std::string& scene
   rc.height = o.height;
   rc.fullscreen = o.fullscreen;
   rc.offscreen = screenshot;
+  rc.letterbox = true;  // the game is laid out for landscape screens
   rc.font = session.engine().resources().FontFile();
   std::string error;
   auto renderer = Renderer::Create(rc, &error);

@@ -14,12 +14,14 @@ namespace yokus {
 
 namespace {
 
-// Pointers, typed text and the selected control go to the UI.
-void RouteInput(GameSession& session, UiInput& ui) {
+// Pointers, typed text and the selected control go to the UI. Pointers are in window pixels;
+// the UI counts from the corner of the painted part, inside any letterbox bars.
+void RouteInput(GameSession& session, UiInput& ui, Vec2 origin) {
   Input& input = session.input();
   for (const Pointer& p : input.Pointers()) {
-    if (p.pressed) ui.PointerDown(p.id, p.position.x, p.position.y);
-    if (p.released) ui.PointerUp(p.id, p.position.x, p.position.y);
+    float x = p.position.x - origin.x, y = p.position.y - origin.y;
+    if (p.pressed) ui.PointerDown(p.id, x, y);
+    if (p.released) ui.PointerUp(p.id, x, y);
   }
   if (!input.TypedText().empty()) ui.TextInput(input.TypedText());
   for (int i = 0; i < input.Backspaces(); ++i) ui.Backspace();
@@ -42,7 +44,7 @@ void RunWindow(GameSession& session, Renderer& renderer, std::optional<int> fram
       ui.ClearAll();
       scene = engine.sceneLoadCount();
     }
-    RouteInput(session, ui);
+    RouteInput(session, ui, renderer.Origin());
   });
   // The screen never dims while the game runs.
   SDL_DisableScreenSaver();
@@ -65,7 +67,8 @@ void RunWindow(GameSession& session, Renderer& renderer, std::optional<int> fram
     }
     if (engine.quitRequested()) break;
     engine.set_screenSize({static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height())});
-    session.input().SetScreenSize(renderer.Width(), renderer.Height());
+    Vec2 window = renderer.WindowSize();
+    session.input().SetScreenSize(static_cast<int>(window.x), static_cast<int>(window.y));
     uint64_t now = SDL_GetPerformanceCounter();
     float dt = static_cast<float>((now - last) / ticksPerSecond);
     last = now;

@@ -146,6 +146,7 @@ void Renderer::Impl::UpdateDrawableSize() {
   } else {
     SDL_GL_GetDrawableSize(window, &width, &height);
   }
+  area = config.letterbox ? LetterboxedArea(width, height) : GameArea{0, 0, width, height};
 }
 
 // The offscreen window's own surface has the size it was created with, so offscreen frames
@@ -169,10 +170,13 @@ void Renderer::Impl::BindTarget() const {
   glViewport(0, 0, width, height);
 }
 
-int Renderer::Width() const { return impl_->width; }
-int Renderer::Height() const { return impl_->height; }
+int Renderer::Width() const { return impl_->area.width; }
+int Renderer::Height() const { return impl_->area.height; }
+Vec2 Renderer::WindowSize() const { return {static_cast<float>(impl_->width), static_cast<float>(impl_->height)}; }
+Vec2 Renderer::Origin() const { return {static_cast<float>(impl_->area.x), static_cast<float>(impl_->area.y)}; }
 float Renderer::Aspect() const {
-  return impl_->height > 0 ? static_cast<float>(impl_->width) / static_cast<float>(impl_->height) : 1.0f;
+  const GameArea& a = impl_->area;
+  return a.height > 0 ? static_cast<float>(a.width) / static_cast<float>(a.height) : 1.0f;
 }
 
 void Renderer::Resize(int width, int height) {

@@ -31,6 +31,9 @@ class Renderer {
     bool resizable = true;
     bool vsync = true;
     std::filesystem::path font;  // the one font for all text; may be set later with SetFont
+    // Paints in the middle of a window whose shape is outside 4:3 to 64:27, with black bars
+    // (game_area.h); Width() and Height() are then the painted part's size.
+    bool letterbox = false;
   };
 
   // Null, with the reason in *error, when no GL ES 2 context can be made.
@@ -93,6 +96,10 @@ class Renderer {
   // Size of what is painted, in pixels.
   int Width() const;
   int Height() const;
+  // Where the painted part begins in the window (the bars' width or height), in pixels.
+  Vec2 Origin() const;
+  // The whole window (or offscreen picture), bars included.
+  Vec2 WindowSize() const;
   float Aspect() const;
   // Sets the window (or offscreen picture) size.
   void Resize(int width, int height);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/render/draw_order.h"
+#include "platform/render/game_area.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/mat4.h"
 #include "platform/render/quad_geometry.h"
@@ -78,7 +79,8 @@ struct Renderer::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   bool ownsVideo = false, ownsTtf = false;
-  int width = 0, height = 0;
+  int width = 0, height = 0;  // the whole window or picture
+  GameArea area;              // the part painted (all of it unless letterboxed)
   GLint maxTextureSide = 2048;
   bool hasUintIndices = false;
 

@@ -102,6 +102,16 @@ void Renderer::Impl::Paint(const FrameData& frame) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  bool barred = area.width != width || area.height != height;
+  if (barred) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // GL counts rows from the bottom.
+    GLint bottom = height - area.y - area.height;
+    glViewport(area.x, bottom, area.width, area.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, bottom, area.width, area.height);
+  }
   glClearColor(frame.clear.r, frame.clear.g, frame.clear.b, frame.clear.a);
   glClear(GL_COLOR_BUFFER_BIT);
   glUseProgram(program.id);
@@ -111,7 +121,7 @@ void Renderer::Impl::Paint(const FrameData& frame) {
   glEnableVertexAttribArray(GlProgram::kUv);
   streamBound = false;
 
-  float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+  float aspect = area.height > 0 ? static_cast<float>(area.width) / static_cast<float>(area.height) : 1.0f;
   glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, ViewProjection(frame.camera, aspect).m.data());
   glUniformMatrix4fv(program.model, 1, GL_FALSE, kIdentity.m.data());
   currentModel = kIdentity;
@@ -125,10 +135,11 @@ void Renderer::Impl::Paint(const FrameData& frame) {
   }
   RunCommands();
 
-  glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, PixelProjection(width, height).m.data());
+  glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, PixelProjection(area.width, area.height).m.data());
   for (const UiQuad& q : frame.ui)
     if (!q.texture || FindTexture(q.texture)) AddQuadToPaint(q.texture, q.vertices.data());
   RunCommands();
+  if (barred) glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace yokus

@@ -276,6 +276,37 @@ TEST_F(RendererTest, TextsNotDrawnForLongAreDroppedAndMadeAgainWhenAsked) {
 
 // A window shows its frame when it ends; the screenshot paints that frame again before
 // reading, since a shown back buffer holds nothing defined.
+// A window taller than wide shows the game in a 4:3 band across its middle: black above and
+// below, the frame's world and overlay inside, the overlay's pixels counted from the band.
+TEST(RendererLetterbox, PaintsATallWindowInABandAndSavesTheWholeWindow) {
+  Renderer::Config config;
+  config.width = 60;
+  config.height = 120;
+  config.offscreen = true;
+  config.letterbox = true;
+  std::string error;
+  auto renderer = Renderer::Create(config, &error);
+  ASSERT_NE(renderer, nullptr) << error;
+  EXPECT_EQ(renderer->Width(), 60);
+  EXPECT_EQ(renderer->Height(), 45);
+  EXPECT_EQ(renderer->Origin().y, 37);
+  EXPECT_EQ(renderer->WindowSize().y, 120);
+  EXPECT_NEAR(renderer->Aspect(), 4.0f / 3.0f, 1e-6);
+  renderer->BeginFrame(CameraView{}, {0, 1, 0, 1});
+  renderer->DrawScreenQuad(0, {0, 0, 10, 10}, kWhite);  // the band's top-left corner
+  renderer->EndFrame();
+  std::filesystem::path file = OutputDir() / "letterbox.png";
+  ASSERT_TRUE(renderer->SavePng(file));
+  test::Picture picture = test::ReadPng(file);
+  ASSERT_EQ(picture.width, 60);
+  ASSERT_EQ(picture.height, 120);
+  EXPECT_TRUE(Near(picture.At(30, 10), kBlack)) << "bar above " << Describe(picture.At(30, 10));
+  EXPECT_TRUE(Near(picture.At(30, 110), kBlack)) << "bar below " << Describe(picture.At(30, 110));
+  EXPECT_TRUE(Near(picture.At(30, 60), kGreen)) << "the game " << Describe(picture.At(30, 60));
+  EXPECT_TRUE(Near(picture.At(5, 37 + 5), {255, 255, 255, 255})) << "overlay " << Describe(picture.At(5, 42));
+  EXPECT_TRUE(Near(picture.At(5, 37 - 2), kBlack)) << "the overlay stays in the band";
+}
+
 TEST(RendererWindow, ScreenshotAfterTheFrameWasShown) {
   Renderer::Config config;
   config.width = 96;

@@ -120,17 +120,16 @@ void BuildShareButtons(Engine& e, SceneObject* canvas) {
   struct Service {
     const char* button;
     void (Sosyal::*action)();
-    Color tint;
+    const char* mark;  // the service's own mark
   };
   const Service services[] = {
-      {"FacebookButton", &Sosyal::Facebook, {0.36f, 0.52f, 1, 1}},
-      {"TwitterButton", &Sosyal::Twitter, {0.45f, 0.85f, 1, 1}},
-      {"GoogleButton", &Sosyal::Google, {1, 0.42f, 0.36f, 1}},
+      {"FacebookButton", &Sosyal::Facebook, "Ui/share_facebook"},
+      {"TwitterButton", &Sosyal::Twitter, "Ui/share_twitter"},
+      {"GoogleButton", &Sosyal::Google, "Ui/share_google"},
   };
   float x = -350;
   for (const Service& s : services) {
-    IconButton(e, s.button, canvas, anchor::BottomRight, {x, 90}, "Ui/share", [share, a = s.action] { (share->*a)(); },
-               s.tint);
+    IconButton(e, s.button, canvas, anchor::BottomRight, {x, 90}, s.mark, [share, a = s.action] { (share->*a)(); });
     x += 130;
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontend/ayarlar.h"
+#include "frontend/localized_text.h"
 #include "frontend/ui_yonetimi.h"
 #include "frontend/world_buttons.h"
 #include "platform/core/engine.h"
@@ -45,7 +46,13 @@ void BuildWorldCards(Engine& e, SceneObject* panel, UiYonetimi& menu) {
     std::string name(w.button);
     UiButton* card = MenuButton(e, name, panel, anchor::Center, at, kCard, CardPicture(w),
                                 [&menu, name] { menu.LevelSec(name); });
-    if (w.world < 0) card->gameObject().GetComponent<UiImage>()->color = {0.55f, 0.55f, 0.6f, 1};
+    if (w.world < 0) {
+      // Plainly locked: dimmed, a padlock over the picture and a line saying it opens later.
+      card->gameObject().GetComponent<UiImage>()->color = {0.55f, 0.55f, 0.6f, 1};
+      AddImage(e, UiObject(e, "Dunya7Kilit", &card->gameObject(), anchor::Center, {0, 4}, {84, 84}), "Ui/lock");
+      MakeLabel(e, "Dunya7Yakinda", panel, anchor::Center, {at.x, at.y - 92}, {kCardPitch, 40}, "", 27, kCardText)
+          ->AddComponent<LocalizedText>("dunyasec_yakinda");
+    }
     if (!w.nameText.empty())
       MakeLabel(e, std::string(w.nameText), panel, anchor::Center, {at.x, at.y - 92}, {kCardPitch, 40}, "", 27, kCardText);
     if (!w.scoreLabel.empty()) {

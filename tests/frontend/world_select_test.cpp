@@ -151,8 +151,10 @@ INSTANTIATE_TEST_SUITE_P(Worlds, ScoredWorldTest,
                          ::testing::Values(ScoredWorld{"Dunya3", 4}, ScoredWorld{"Dunya5", 5}, ScoredWorld{"Dunya6", 6}),
                          [](const auto& info) { return std::string(info.param.button); });
 
-TEST_F(WorldSelectTest, TheSeventhWorldDoesNothing) {
+TEST_F(WorldSelectTest, TheSeventhWorldIsPlainlyLockedAndDoesNothing) {
   Load("DunyaSec");
+  EXPECT_TRUE(Shown("Dunya7Kilit"));
+  EXPECT_EQ(TextOf("Dunya7Yakinda"), "Yakında");
   ASSERT_TRUE(Click("Dunya7"));
   EXPECT_TRUE(Shown("Dunyalar"));
   EXPECT_FALSE(Shown("Leveller"));

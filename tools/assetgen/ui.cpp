@@ -20,16 +20,27 @@ const Rgba kOrange = hex(0xffa22a), kGreen = hex(0x53c63a), kBlue = hex(0x3a9af0
            kGrey = hex(0x9aa3b8), kCyan = hex(0x2fc3d3), kGold = hex(0xffc21a), kPink = hex(0xff6a9a),
            kRed = hex(0xf0483a);
 
+// A padlock, its body centred on m.
+void padlock(Canvas& c, Vec2 m, float s = 1) {
+    const Shape shackle = subtract(capsule({m.x, m.y - 20 * s}, {m.x, m.y - 4 * s}, 22 * s),
+                                   capsule({m.x, m.y - 20 * s}, {m.x, m.y}, 12 * s));
+    glyph(c, intersect(shackle, roundedBox({m.x, m.y - 20 * s}, {40 * s, 30 * s}, 0)), hex(0xe2e6ee), 5 * s);
+    glyph(c, roundedBox({m.x, m.y + 12 * s}, {30 * s, 24 * s}, 7 * s), hex(0xffd23a), 5 * s);
+    fill(c, unite(circle({m.x, m.y + 8 * s}, 6 * s), capsule({m.x, m.y + 8 * s}, {m.x, m.y + 22 * s}, 3 * s)),
+         solid(kUiInk));
+}
+
 Canvas levelButton(bool locked) {
     Canvas c(160, 160);
     buttonFace(c, {80, 80}, {78, 78}, 30, locked ? kGrey : kOrange, 12);
-    if (locked) {
-        const Vec2 m{80, 78};
-        const Shape shackle = subtract(capsule({m.x, m.y - 20}, {m.x, m.y - 4}, 22), capsule({m.x, m.y - 20}, {m.x, m.y}, 12));
-        glyph(c, intersect(shackle, roundedBox({m.x, m.y - 20}, {40, 30}, 0)), hex(0xe2e6ee));
-        glyph(c, roundedBox({m.x, m.y + 12}, {30, 24}, 7), hex(0xffd23a));
-        fill(c, unite(circle({m.x, m.y + 8}, 6), capsule({m.x, m.y + 8}, {m.x, m.y + 22}, 3)), solid(kUiInk));
-    }
+    if (locked) padlock(c, {80, 78});
+    return c;
+}
+
+// The padlock alone, to lay over a card that cannot be opened yet.
+Canvas lock() {
+    Canvas c(128, 128);
+    padlock(c, {64, 60}, 1.45f);
     return c;
 }
 
@@ -196,6 +207,28 @@ Canvas icon(const std::string& name) {
         glyph(c, unite({capsule(a, b, 4), capsule(a, d, 4), circle(a, 11), circle(b, 10), circle(d, 10)}));
         return c;
     }
+    // The share buttons each carry a simple mark of their service, drawn here.
+    if (name == "share_facebook") {
+        Canvas c = roundIcon(hex(0x3b63d6));
+        glyph(c, letters("f", 62, {m.x + 2, m.y + 2}).shape);
+        return c;
+    }
+    if (name == "share_twitter") {
+        Canvas c = roundIcon(hex(0x22a7f0));
+        // A small bird flying right: round body, head, beak, tail and a raised wing.
+        const Shape body = rotatedAbout(ellipse({m.x - 2, m.y + 8}, {24, 14}), {m.x - 2, m.y + 8}, -0.3f);
+        const Shape head = circle({m.x + 17, m.y - 6}, 10);
+        const Shape beak = polygon({{m.x + 24, m.y - 11}, {m.x + 37, m.y - 12}, {m.x + 25, m.y - 2}});
+        const Shape tail = polygon({{m.x - 20, m.y + 12}, {m.x - 38, m.y + 2}, {m.x - 30, m.y + 20}});
+        const Shape wing = rotatedAbout(ellipse({m.x - 10, m.y - 6}, {17, 8}), {m.x - 10, m.y - 6}, -0.9f);
+        glyph(c, unite({body, head, beak, tail, wing}));
+        return c;
+    }
+    if (name == "share_google") {
+        Canvas c = roundIcon(hex(0xdb4a39));
+        glyph(c, letters("g+", 54, {m.x, m.y + 2}).shape);
+        return c;
+    }
     if (name == "rate") {
         Canvas c = roundIcon(kGold);
         glyph(c, grow(star({m.x, m.y + 2}, 30, 13, 5, 0), 2));
@@ -283,10 +316,12 @@ void makeUi(AssetWriter& out) {
     out.picture("Ui/gas", pedal(220, 260, kGreen, true));
     out.picture("Ui/brake", pedal(220, 200, kRed, false));
     for (const char* name : {"pause", "play", "retry", "next", "home", "back", "music_on", "music_off", "sound_on",
-                             "sound_off", "star", "star_empty", "heart", "trophy", "share", "rate", "editor"})
+                             "sound_off", "star", "star_empty", "heart", "trophy", "share", "share_facebook",
+                             "share_twitter", "share_google", "rate", "editor"})
         out.picture(std::string("Ui/") + name, icon(name));
     for (const char* name : {"ghost_on", "ghost_off"}) out.picture(std::string("Ui/") + name, icon(name));
     out.picture("Ui/logo", logo());
+    out.picture("Ui/lock", lock());
 }
 
 }  // namespace yokus::assetgen

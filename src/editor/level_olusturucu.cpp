@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/piece_text.h"
+#include "frontend/localized_text.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/ui.h"
@@ -43,8 +44,12 @@ void LevelOlusturuCu::SetFieldText(std::string_view name, const std::string& tex
 }
 
 void LevelOlusturuCu::SetLabel(std::string_view name, const std::string& text) {
-  if (SceneObject* o = engine().FindIncludingInactive(name))
-    if (auto* t = o->GetComponent<UiText>()) t->text = text;
+  SceneObject* o = engine().FindIncludingInactive(name);
+  if (!o) return;
+  // A label with a language key shows the text of the key in the player's language.
+  std::string_view key = RowLabelKey(text);
+  if (auto* localized = o->GetComponent<LocalizedText>(); localized && !key.empty()) localized->SetKey(std::string(key));
+  else if (auto* t = o->GetComponent<UiText>()) t->text = text;
 }
 
 void LevelOlusturuCu::Show(SceneObject* o, bool on) {

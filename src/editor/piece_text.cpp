@@ -1,6 +1,7 @@
 #include "editor/piece_text.h"
 
 #include <charconv>
+#include <utility>
 
 #include "editor/field_reader.h"
 #include "level/level_number.h"
@@ -23,6 +24,26 @@ std::optional<EditorPiece> PieceNamed(std::string_view name) {
   for (int i = 0; i < kPieceCount; ++i)
     if (kPieceNames[i] == name) return static_cast<EditorPiece>(i);
   return std::nullopt;
+}
+
+std::string_view RowLabelKey(std::string_view label) {
+  static constexpr std::pair<std::string_view, std::string_view> kKeys[] = {
+      {"X", "editor_satir_x"},
+      {"Y", "editor_satir_y"},
+      {"Z", "editor_satir_z"},
+      {"BAŞLAGıÇX", "editor_satir_baslagicx"},
+      {"BAŞLANGıÇX", "editor_satir_baslangicx"},
+      {"BiTiŞX", "editor_satir_bitisx"},
+      {"Adım", "editor_satir_adim"},
+      {"Egim", "editor_satir_egim"},
+      {"FOR(baslangic,bitis)", "editor_satir_aralik"},
+      {"Karekök", "editor_satir_karekok"},
+      {"1-12 arası", "editor_satir_kutu"},
+      {"1-2 arası", "editor_satir_araba"},
+  };
+  for (auto [text, key] : kKeys)
+    if (text == label) return key;
+  return {};
 }
 
 PieceSetup SetupOfPiece(EditorPiece piece, int sonX, int sonY) {

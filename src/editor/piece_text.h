@@ -46,6 +46,9 @@ struct RowSetup {
 };
 using PieceSetup = std::array<RowSetup, kRowCount>;
 
+// The language key that shows a row label of SetupOfPiece; empty for a text that has none.
+std::string_view RowLabelKey(std::string_view label);
+
 // Rows, defaults and labels of a selected piece; sonX and sonY are where the last drawn
 // block ended, the default start of the next piece.
 PieceSetup SetupOfPiece(EditorPiece piece, int sonX, int sonY);

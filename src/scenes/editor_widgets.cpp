@@ -1,6 +1,7 @@
 #include "scenes/editor_widgets.h"
 
 #include "editor/input_field_view.h"
+#include "frontend/localized_text.h"
 #include "platform/core/engine.h"
 #include "platform/core/ui.h"
 #include "scenes/ui_builders.h"
@@ -18,6 +19,19 @@ SceneObject* Placed(Engine& e, const std::string& name, SceneObject* parent, Vec
   return UiObject(e, name, parent, anchor::TopLeft, {topLeft.x, -topLeft.y}, size, kTopLeftPivot);
 }
 
+// A button whose label shows `text` as it stands.
+UiButton* Button(Engine& e, const std::string& name, SceneObject* parent, Vec2 topLeft, Vec2 size,
+                 const std::string& text, Action onClick, int fontSize) {
+  SceneObject* o = Placed(e, name, parent, topLeft, size);
+  // Long buttons take the long picture, square ones the small one; both simply stretch.
+  bool wide = size.x > size.y * 1.5f;
+  AddImage(e, o, wide ? "Ui/button" : "Ui/button_small");
+  auto* button = o->AddComponent<UiButton>();
+  if (onClick) button->AddListener(std::move(onClick));
+  MakeLabel(e, name + "Text", o, anchor::Center, {0, 2}, size, text, fontSize);
+  return button;
+}
+
 }  // namespace
 
 SceneObject* EditorPanel(Engine& e, const std::string& name, SceneObject* parent, Vec2 anchorAt, Vec2 offset,
@@ -28,21 +42,23 @@ SceneObject* EditorPanel(Engine& e, const std::string& name, SceneObject* parent
 }
 
 UiButton* EditorButton(Engine& e, const std::string& name, SceneObject* parent, Vec2 topLeft, Vec2 size,
-                       const std::string& label, Action onClick, int fontSize) {
+                       const std::string& labelKey, Action onClick, int fontSize) {
+  UiButton* b = Button(e, name, parent, topLeft, size, "", std::move(onClick), fontSize);
+  b->gameObject().FindChild(name + "Text")->AddComponent<LocalizedText>(labelKey);
+  return b;
+}
+
+SceneObject* EditorText(Engine& e, const std::string& name, SceneObject* parent, Vec2 topLeft, Vec2 size,
+                        const std::string& text, int fontSize) {
   SceneObject* o = Placed(e, name, parent, topLeft, size);
-  // Long buttons take the long picture, square ones the small one; both simply stretch.
-  bool wide = size.x > size.y * 1.5f;
-  AddImage(e, o, wide ? "Ui/button" : "Ui/button_small");
-  auto* button = o->AddComponent<UiButton>();
-  if (onClick) button->AddListener(std::move(onClick));
-  MakeLabel(e, name + "Text", o, anchor::Center, {0, 2}, size, label, fontSize);
-  return button;
+  AddText(o, text, fontSize, {1, 1, 1, 1}, TextAlign::Left);
+  return o;
 }
 
 SceneObject* EditorLabel(Engine& e, const std::string& name, SceneObject* parent, Vec2 topLeft, Vec2 size,
-                         const std::string& text, int fontSize) {
-  SceneObject* o = Placed(e, name, parent, topLeft, size);
-  AddText(o, text, fontSize, {1, 1, 1, 1}, TextAlign::Left);
+                         const std::string& key, int fontSize) {
+  SceneObject* o = EditorText(e, name, parent, topLeft, size, "", fontSize);
+  o->AddComponent<LocalizedText>(key);
   return o;
 }
 
@@ -62,17 +78,17 @@ UiInputField* EditorField(Engine& e, const std::string& name, SceneObject* paren
 }
 
 FieldRow StepperRow(Engine& e, const std::string& rowName, SceneObject* parent, Vec2 topLeft,
-                    const std::string& labelName, const std::string& label, const std::string& fieldName,
+                    const std::string& labelName, const std::string& labelKey, const std::string& fieldName,
                     const std::string& buttonStem, Action minus, Action plus, float labelWidth) {
   float width = labelWidth + 3 * kStepperSize + kStepperFieldWidth;
   SceneObject* row = Placed(e, rowName, parent, topLeft, {width, kStepperSize});
-  EditorLabel(e, labelName, row, {0, 0}, {labelWidth, kStepperSize}, label);
+  EditorLabel(e, labelName, row, {0, 0}, {labelWidth, kStepperSize}, labelKey);
   float x = labelWidth;
-  EditorButton(e, buttonStem + "Geri", row, {x, 0}, {kStepperSize, kStepperSize}, "-", std::move(minus), 26);
+  Button(e, buttonStem + "Geri", row, {x, 0}, {kStepperSize, kStepperSize}, "-", std::move(minus), 26);
   x += kStepperSize + kStepperSize / 4;
   UiInputField* field = EditorField(e, fieldName, row, {x, 0}, {kStepperFieldWidth, kStepperSize}, "");
   x += kStepperFieldWidth + kStepperSize / 4;
-  EditorButton(e, buttonStem + "ileri", row, {x, 0}, {kStepperSize, kStepperSize}, "+", std::move(plus), 26);
+  Button(e, buttonStem + "ileri", row, {x, 0}, {kStepperSize, kStepperSize}, "+", std::move(plus), 26);
   return {row, field};
 }
 

@@ -32,6 +32,8 @@ class EditorTest : public ::testing::Test {
     engine.reset();
     engine = std::make_unique<Engine>();
     engine->set_store(store ? store : storage.get());
+    // The designer's labels are checked in Turkish unless a test asks for English.
+    if (!engine->store()->HasKey(keys::Ayarlar_Dil)) engine->store()->SetString(keys::Ayarlar_Dil, "Turkish");
     engine->set_resources(std::make_unique<Resources>(std::string(YOKUS_BINARY_DIR) + "/assets"));
     RegisterScenes(*engine);
     engine->LoadScene(kSceneEditor);

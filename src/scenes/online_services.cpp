@@ -41,21 +41,21 @@ void AddGameplayServices(Engine& e) {
   BindLeaderboardButtons(e.FindIncludingInactive("LevelSonsuz"), *board);
 }
 
-namespace {
-
 std::string LocalPlayerName() {
   const char* user = std::getenv("USER");
   return user && *user ? user : "Oyuncu";
 }
 
-}  // namespace
+std::vector<std::string> ScoredBoards() {
+  return {std::string(GPGSIds::leaderboard_save_your_head), std::string(GPGSIds::leaderboard_wheel_rain),
+          std::string(GPGSIds::leaderboard_falling)};
+}
 
 LocalOnlineServices::LocalOnlineServices(Engine& engine, const std::optional<std::filesystem::path>& dataFolder,
                                          bool usageEvents) {
   LocalGameService::Config boards;
   if (dataFolder) boards.file = *dataFolder / kLeaderboardFile;
-  boards.boards = {std::string(GPGSIds::leaderboard_save_your_head), std::string(GPGSIds::leaderboard_wheel_rain),
-                   std::string(GPGSIds::leaderboard_falling)};
+  boards.boards = ScoredBoards();
   boards.playerName = LocalPlayerName();
   games_ = std::make_unique<LocalGameService>(std::move(boards));
   games_->set_view(std::make_unique<LeaderboardScreens>(engine));

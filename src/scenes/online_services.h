@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/services/usage_events_switch.h"
 
@@ -26,6 +28,11 @@ void AddMenuServices(Engine& engine);
 void AddGameplayServices(Engine& engine);
 // "SButton" opens the board of the world played, "TButton" every board.
 void BindLeaderboardButtons(SceneObject* scorePanel, YuksekSkor& board);
+
+// The player's name on the boards: the user's login name, or "Oyuncu".
+std::string LocalPlayerName();
+// The boards of the scored worlds 4, 5 and 6, in screen order.
+std::vector<std::string> ScoredBoards();
 
 // The default back ends, installed into the engine for as long as they live (they must
 // outlive the engine's frames): the leaderboards in "leaderboards.db" and the usage events

@@ -11,7 +11,21 @@
 namespace yokus {
 
 namespace {
+
 constexpr std::string_view kMainMenu = "ilkmenu";
+
+void SignIn(GameService& service) {
+  if (service.IsAuthenticated()) return;
+  service.Authenticate([](bool success) {
+    if (!success) Log(YuksekSkor::kLoginFailed);
+  });
+}
+
+}  // namespace
+
+void ActivateAndSignIn(GameService& service) {
+  service.Activate();
+  SignIn(service);
 }
 
 GameService* YuksekSkor::client() const { return engine().service<GameService>(); }
@@ -19,18 +33,11 @@ GameService* YuksekSkor::client() const { return engine().service<GameService>()
 void YuksekSkor::Awake() {
   // The client is set up once, by the main menu; it stays active for the rest of the run.
   if (engine().activeSceneName() != kMainMenu) return;
-  if (GameService* service = client()) {
-    service->Activate();
-    baglan();
-  }
+  if (GameService* service = client()) ActivateAndSignIn(*service);
 }
 
 void YuksekSkor::baglan() {
-  GameService* service = client();
-  if (!service || service->IsAuthenticated()) return;
-  service->Authenticate([](bool success) {
-    if (!success) Log(kLoginFailed);
-  });
+  if (GameService* service = client()) SignIn(*service);
 }
 
 void YuksekSkor::skoryolla(long long skor, std::string_view skorid) {

@@ -10,6 +10,10 @@ namespace yokus {
 
 class GameService;
 
+// What opening the main menu does to the game service: activates it and signs the player
+// in unless signed in already. A level started straight from the command line does it too.
+void ActivateAndSignIn(GameService& service);
+
 class YuksekSkor : public ScorePoster {
  public:
   // The application is in the background or has lost focus.

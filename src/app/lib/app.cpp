@@ -10,6 +10,7 @@
 #include "app/lib/display_check.h"
 #include "app/lib/drive_script.h"
 #include "app/lib/game_session.h"
+#include "app/lib/global_leaderboards.h"
 #include "app/lib/options.h"
 #include "app/lib/press_list.h"
 #include "app/lib/replay_file.h"
@@ -19,6 +20,8 @@
 #include "level/level_commands.h"
 #include "level/world_tables.h"
 #include "platform/core/log.h"
+#include "platform/services/game_service.h"
+#include "services/yuksek_skor.h"
 #include "scenes/scenes.h"
 
 namespace yokus {
@@ -102,6 +105,9 @@ static int Play(GameSession& session, const Options& o, const std::string& scene
                 << (levels ? " (it has levels 1 to " + std::to_string(levels) + ")" : " (the worlds are 0 to 6)") << "\n";
       return 2;
     }
+    // Straight into a level, the player is signed in as the main menu would have done.
+    if (!replay)
+      if (GameService* games = session.engine().service<GameService>()) ActivateAndSignIn(*games);
     session.OpenLevel(*o.world, *o.level);
   } else if (!replay) {
     session.LoadScene(sceneName);
@@ -237,6 +243,7 @@ int RunApp(int argc, char** argv) {
   config.seed = o.seed;
   config.storeFile = ResolveDataDir(o.dataDir) / "yokus.db";
   config.assetDir = ResolveAssetDir();
+  config.leaderboardServer = LeaderboardServer(o.leaderboardUrl);
   Replay replay;
   if (o.replay) {
     ReplayParse read = ReadReplayFile(*o.replay);
@@ -246,6 +253,7 @@ int RunApp(int argc, char** argv) {
     }
     replay = std::move(read.replay);
     config.storeFile.reset();  // watching never touches the save
+    config.leaderboardServer.clear();
   }
   GameSession session(config);
   if (!session.storeNotice().empty()) std::cerr << "yokus: " << session.storeNotice() << "\n";

@@ -1,5 +1,6 @@
 #include "app/lib/game_session.h"
 
+#include "app/lib/global_leaderboards.h"
 #include "app/lib/replay_player.h"
 #include "app/lib/saved_progress.h"
 #include "app/lib/replay_recorder.h"
@@ -48,6 +49,10 @@ GameSession::GameSession(const SessionConfig& config) {
   engine_->AddEndOfFrameHook([this] { CommitStore(); });
   services_ = std::make_unique<LocalOnlineServices>(
       *engine_, config.storeFile ? std::optional(config.storeFile->parent_path()) : std::nullopt);
+  if (!config.leaderboardServer.empty())
+    globalBoards_ = std::make_unique<GlobalLeaderboards>(
+        *this, services_->games(), config.leaderboardServer,
+        config.storeFile ? std::optional(config.storeFile->parent_path()) : std::nullopt);
   ghosts_ = std::make_unique<GhostShelf>(config.storeFile ? config.storeFile->parent_path() / "ghosts" : std::filesystem::path(),
                                          kGhostMaxBytes);
   engine_->set_service<GhostShelf>(ghosts_.get());
@@ -111,11 +116,12 @@ void GameSession::Frame(float realSeconds) {
   if (player_) {
     if (input_->BackPressed()) SkipToEndOfWatch();
     else WatchedFrame();
-    return;
+  } else {
+    recorder_->FrameStarting(realSeconds, input_->GetAxis(kHorizontalAxis), input_->BackHeld());
+    engine_->Frame(realSeconds);
+    recorder_->FrameEnded();
   }
-  recorder_->FrameStarting(realSeconds, input_->GetAxis(kHorizontalAxis), input_->BackHeld());
-  engine_->Frame(realSeconds);
-  recorder_->FrameEnded();
+  if (globalBoards_) globalBoards_->AfterFrame();
 }
 
 // Every level scene starts from a seed of its own, so its run can be rebuilt from the seed,

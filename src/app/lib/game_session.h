@@ -16,6 +16,7 @@ namespace yokus {
 class Analytics;
 class AudioSystem;
 class GameService;
+class GlobalLeaderboards;
 class GhostShelf;
 class Input;
 class LanguageTables;
@@ -30,6 +31,9 @@ struct SessionConfig {
   uint64_t seed = 1;
   std::optional<std::filesystem::path> storeFile;  // in memory when unset
   std::filesystem::path assetDir;
+  // The score server's address (e.g. "http://127.0.0.1:8080"); empty: the boards of this
+  // machine alone.
+  std::string leaderboardServer;
 };
 
 struct CarState {
@@ -96,6 +100,7 @@ class GameSession : public ReplayTheater {
   std::unique_ptr<LanguageTables> languages_;  // the language file, read once per language
   std::unique_ptr<LinkOpener> links_;
   std::unique_ptr<LocalOnlineServices> services_;  // leaderboards and usage events, beside the store file
+  std::unique_ptr<GlobalLeaderboards> globalBoards_;  // the score server, when one is given
   std::unique_ptr<GhostShelf> ghosts_;              // the best runs, in "ghosts" beside the store file
   std::unique_ptr<Engine> engine_;
   Pedal held_ = Pedal::None;

@@ -68,7 +68,9 @@ std::string HelpText() {
       "  --size WxH           window size (default 1280x720)\n"
       "  --fullscreen         fill the screen\n"
       "  --seed N             seed of the random generator (default 1)\n"
-      "  --verbose            write the game's diagnostic log lines\n";
+      "  --verbose            write the game's diagnostic log lines\n"
+      "  --leaderboard-url URL  post scored runs to this score server and show its boards\n"
+      "                       (also YOKUS_LEADERBOARD_URL; without it only this machine's boards)\n";
 }
 
 bool OpensWindow(const Options& o) {
@@ -139,6 +141,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.replay = v;
     } else if (a == "--size") {
       if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WIDTHxHEIGHT, for example 1280x720, got " + QuoteInput(v));
+    } else if (a == "--leaderboard-url") {
+      if (!value(v) || (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0))
+        return fail("--leaderboard-url needs an http:// or https:// address, got " + QuoteInput(v));
+      o.leaderboardUrl = v;
     } else if (a == "--seed") {
       if (!value(v) || !ParseInt(v, 0, 0x7fffffffffffffffLL, n)) return fail("--seed needs a whole number, got " + QuoteInput(v));
       o.seed = static_cast<unsigned long long>(n);

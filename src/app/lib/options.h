@@ -23,6 +23,7 @@ struct Options {
   std::optional<std::string> record;  // write the last level run here
   std::optional<std::string> replay;  // watch this recorded run
   unsigned long long seed = 1;
+  std::optional<std::string> leaderboardUrl;  // the score server (else YOKUS_LEADERBOARD_URL)
   std::vector<std::string> command;  // a designer command such as "level check TEXT" or "verify"
 };
 

@@ -1,0 +1,47 @@
+#include "app/lib/global_leaderboards.h"
+
+#include <cstdlib>
+
+#include "app/lib/game_session.h"
+#include "app/lib/run_end.h"
+#include "platform/services/http_game_service.h"
+#include "play/game_version.h"
+#include "scenes/leaderboard_screens.h"
+#include "scenes/online_services.h"
+#include "services/gpgs_ids.h"
+
+namespace yokus {
+
+std::string LeaderboardServer(const std::optional<std::string>& fromCommandLine) {
+  if (fromCommandLine) return *fromCommandLine;
+  const char* url = std::getenv("YOKUS_LEADERBOARD_URL");
+  return url ? url : "";
+}
+
+GlobalLeaderboards::GlobalLeaderboards(GameSession& session, LocalGameService& local, const std::string& server,
+                                       const std::optional<std::filesystem::path>& dataFolder)
+    : watch_(std::make_unique<RunEndWatch>(session)) {
+  HttpGameService::Config config;
+  config.server = server;
+  if (dataFolder) config.outboxFile = *dataFolder / ScoreOutbox::kFileName;
+  config.boards = ScoredBoards();
+  config.playerName = LocalPlayerName();
+  config.gameVersion = std::string(kGameVersion);
+  config.local = &local;
+  config.finishedRun = [this, &session](std::string_view board) -> std::optional<FinishedRun> {
+    const std::optional<RunEnd>& end = watch_->end();
+    if (!end || BoardOfWorld(end->world) != board) return std::nullopt;
+    std::optional<Replay> run = session.LastRun();
+    if (!run) return std::nullopt;
+    return FinishedRun{end->score, FormatReplay(*run)};
+  };
+  service_ = std::make_unique<HttpGameService>(std::move(config));
+  service_->set_view(std::make_unique<LeaderboardScreens>(session.engine()));
+  session.engine().set_service<GameService>(service_.get());
+}
+
+GlobalLeaderboards::~GlobalLeaderboards() = default;
+
+void GlobalLeaderboards::AfterFrame() { service_->AfterFrame(); }
+
+}  // namespace yokus

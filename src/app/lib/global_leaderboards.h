@@ -1,0 +1,37 @@
+#pragma once
+// The score server as the game's service (platform/services/http_game_service.h), on top of
+// the local boards: chosen by --leaderboard-url or YOKUS_LEADERBOARD_URL. It is given each
+// scored run that ends, with the run's own score and its replay.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace yokus {
+
+class GameSession;
+class HttpGameService;
+class LocalGameService;
+class RunEndWatch;
+
+// The address given on the command line, else YOKUS_LEADERBOARD_URL; empty for none.
+std::string LeaderboardServer(const std::optional<std::string>& fromCommandLine);
+
+class GlobalLeaderboards {
+ public:
+  // Installs itself as the session's game service; the queue lives in `dataFolder` (in
+  // memory without one).
+  GlobalLeaderboards(GameSession& session, LocalGameService& local, const std::string& server,
+                     const std::optional<std::filesystem::path>& dataFolder);
+  ~GlobalLeaderboards();
+
+  HttpGameService& service() { return *service_; }
+  // After each frame of the session, once the frame is in the recording.
+  void AfterFrame();
+
+ private:
+  std::unique_ptr<RunEndWatch> watch_;
+  std::unique_ptr<HttpGameService> service_;
+};
+
+}  // namespace yokus

@@ -194,8 +194,8 @@ class PostgresScoreStore : public ScoreStore {
     pqxx::result r = w.exec_params(Statement(sql::kBest), std::string(board), player);
     if (r.empty()) return std::nullopt;
     Ranked best{0, player, "", r[0][0].as<long long>(), r[0][1].as<long long>()};
-    best.rank = w.exec_params1(Statement(sql::kAhead), std::string(board), best.score, best.score, best.at, best.at,
-                               player)[0]
+    best.rank = w.exec_params1(Statement(sql::kAhead), std::string(board), best.score, std::string(board), best.score,
+                               best.at, best.at, player)[0]
                     .as<long long>() +
                 1;
     pqxx::result name = w.exec_params(Statement(sql::kPlayerName), player);

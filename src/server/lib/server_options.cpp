@@ -34,7 +34,8 @@ std::string ServerHelpText() {
          "                         (default yokus-server.key); every server of one database shares it\n"
          "  --host ADDRESS         address to listen on (default 127.0.0.1)\n"
          "  --port N               port (default 8080; 0 picks a free one)\n"
-         "  --workers N            threads that play posted runs again (default: cores - 1, at least 1)\n"
+         "  --workers N            threads that play posted runs again (default: cores - 1, at least 1);\n"
+         "                         0 for a server that only takes posts, with workers elsewhere\n"
          "  --http-threads N       threads that answer requests (default 8)\n"
          "  --max-body BYTES       the largest request body (default 1048576)\n"
          "  --max-run-seconds S    the longest run played again (default 1200)\n"
@@ -82,8 +83,8 @@ ServerOptionsParse ParseServerOptions(const std::vector<std::string>& args) {
       if (!n) return fail("--port needs a port from 0 to 65535");
       c.port = static_cast<int>(*n);
     } else if (a == "--workers") {
-      auto n = whole(1, 256);
-      if (!n) return fail("--workers needs a number from 1 to 256");
+      auto n = whole(0, 256);
+      if (!n) return fail("--workers needs a number from 0 to 256");
       c.pool.workers = static_cast<int>(*n);
     } else if (a == "--http-threads") {
       auto n = whole(1, 1024);

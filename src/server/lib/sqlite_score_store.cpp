@@ -63,6 +63,7 @@ class SqliteScoreStore : public ScoreStore {
     Exec("PRAGMA journal_mode = WAL");
     Exec("PRAGMA synchronous = FULL");
     Exec("PRAGMA foreign_keys = ON");
+    Exec("PRAGMA cache_size = -65536");  // 64 MiB: a board's rank index stays in memory
     for (const char* statement : sql::kSchema) Exec(WithEngineWords(statement, "INTEGER PRIMARY KEY", ""));
     // One server per file: what a stopped server held is free again.
     Exec("UPDATE posts SET held_until = 0 WHERE state = 'verifying'");
@@ -216,7 +217,7 @@ class SqliteScoreStore : public ScoreStore {
     if (!s.Step()) return std::nullopt;
     Ranked r{0, player, "", s.Int(0), s.Int(1)};
     Statement ahead(db_, sql::kAhead);
-    ahead.Bind(board).Bind(r.score).Bind(r.score).Bind(r.at).Bind(r.at).Bind(player);
+    ahead.Bind(board).Bind(r.score).Bind(board).Bind(r.score).Bind(r.at).Bind(r.at).Bind(player);
     ahead.Step();
     r.rank = ahead.Int(0) + 1;
     Statement name(db_, sql::kPlayerName);

@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-
 #include "app/child_game.h"
 #include "app/lib/replay_file.h"
 #include "platform/core/scene_object.h"
@@ -15,6 +12,7 @@
 #include "platform/services/leaderboard_file.h"
 #include "play/game_version.h"
 #include "scenes/leaderboard_screens.h"
+#include "server/free_port.h"
 #include "server/recorded_run.h"
 #include "server/server_process.h"
 #include "services/gpgs_ids.h"
@@ -23,18 +21,6 @@ namespace yokus::testing {
 namespace {
 
 const std::string kBoard(BoardOfWorld(5));
-
-int FreePort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t size = sizeof addr;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &size);
-  close(fd);
-  return ntohs(addr.sin_port);
-}
 
 std::string Url(int port) { return "http://127.0.0.1:" + std::to_string(port); }
 
@@ -121,16 +107,6 @@ TEST(GameClient, RunsQueuedOfflinePostExactlyOnceWhenTheServerIsBack) {
   EXPECT_EQ(PostsOnServer(api), 4);
 }
 
-// Changes the first press of the gas pedal into the brake's.
-std::string OneInputChanged(Replay replay) {
-  for (ReplayStep& s : replay.steps)
-    if (s.kind == ReplayStep::Kind::Button && s.name == "GasButton" && s.action == ReplayButtonAction::Press) {
-      s.name = "BrakeButton";
-      break;
-    }
-  return FormatReplay(replay);
-}
-
 TEST(GameClient, ARunPlayedInTheGameIsRankedAndTheSameRunWithOneInputChangedIsNot) {
   TempFolder folder;
   ServerProcess server(folder.path());
@@ -156,7 +132,7 @@ TEST(GameClient, ARunPlayedInTheGameIsRankedAndTheSameRunWithOneInputChangedIsNo
   ReplayParse recorded = ReadReplayFile(record);
   ASSERT_TRUE(recorded.error.empty()) << recorded.error;
   Player player{account->player, account->secret};
-  Answer posted = api.PostRun(player, kBoard, score, OneInputChanged(recorded.replay), std::string(32, 'a'),
+  Answer posted = api.PostRun(player, kBoard, score, WithOneInputChanged(recorded.replay), std::string(32, 'a'),
                               std::string(kGameVersion));
   ASSERT_EQ(posted.status, 202) << posted.body.dump();
   Answer settled = api.Settled(player, posted.body["post"]);

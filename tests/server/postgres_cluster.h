@@ -2,15 +2,15 @@
 // A PostgreSQL cluster of its own for a test: initdb in a new temporary folder, pg_ctl start
 // on 127.0.0.1 and a free port, stopped and removed again at the end. The server programs
 // refuse to run as root, so a root test runs them as the "postgres" user of Debian's package.
-#include <netinet/in.h>
 #include <pwd.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "server/free_port.h"
 
 namespace yokus::testing {
 
@@ -78,18 +78,6 @@ class PostgresCluster {
       if (std::filesystem::exists(bin + "/pg_ctl") && bin > best) best = bin;
     }
     return best;
-  }
-
-  static int FreePort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t size = sizeof addr;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &size);
-    close(fd);
-    return ntohs(addr.sin_port);
   }
 
   // Runs a PostgreSQL program as the cluster's user; its output goes to the folder's logs.

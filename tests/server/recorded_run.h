@@ -32,4 +32,14 @@ inline RecordedRun RecordBotRun(int world, uint64_t seed = 1) {
   return run;
 }
 
+// The run with one input changed: its first press of the gas pedal presses the brake.
+inline std::string WithOneInputChanged(Replay replay) {
+  for (ReplayStep& s : replay.steps)
+    if (s.kind == ReplayStep::Kind::Button && s.name == "GasButton" && s.action == ReplayButtonAction::Press) {
+      s.name = "BrakeButton";
+      break;
+    }
+  return FormatReplay(replay);
+}
+
 }  // namespace yokus::testing

@@ -35,17 +35,6 @@ TEST(RunVerifier, RanksAnHonestRunOfEachScoredWorldWithItsOwnScore) {
   EXPECT_GT(WheelRainRun().end.score, 10);  // a distance in metres
 }
 
-// The first press of the gas pedal becomes a press of the brake.
-std::string BrakeInsteadOfGas(const Replay& replay) {
-  Replay changed = replay;
-  for (ReplayStep& s : changed.steps)
-    if (s.kind == ReplayStep::Kind::Button && s.name == "GasButton" && s.action == ReplayButtonAction::Press) {
-      s.name = "BrakeButton";
-      break;
-    }
-  return FormatReplay(changed);
-}
-
 TEST(RunVerifier, RejectsATamperedRunWithItsReason) {
   const testing::RecordedRun& run = WheelRainRun();
   struct Case {
@@ -54,7 +43,7 @@ TEST(RunVerifier, RejectsATamperedRunWithItsReason) {
     const char* reason;
   };
   const Case cases[] = {
-      {"one input changed", [&](RunClaim& c) { c.replay = BrakeInsteadOfGas(run.replay); }, reason::kResult},
+      {"one input changed", [&](RunClaim& c) { c.replay = testing::WithOneInputChanged(run.replay); }, reason::kResult},
       {"another seed",
        [&](RunClaim& c) {
          Replay r = run.replay;

@@ -1,5 +1,6 @@
-// The SQLite engine: one connection behind a lock, the file in WAL mode, every commit synced,
-// so a post the server has answered for survives the server being killed.
+// The SQLite engine: the file in WAL mode, every commit synced, so a post the server has
+// answered for survives the server being killed. One connection writes, another reads, each
+// behind its own lock: in WAL mode reads need not wait for a write's sync.
 #include <sqlite3.h>
 
 #include <mutex>
@@ -53,13 +54,7 @@ class Statement {
 class SqliteScoreStore : public ScoreStore {
  public:
   explicit SqliteScoreStore(const std::string& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
-      std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
-      sqlite3_close(db_);
-      throw StoreError("cannot open " + file + ": " + why);
-    }
-    sqlite3_busy_timeout(db_, 5000);
+    db_ = Connect(file);
     Exec("PRAGMA journal_mode = WAL");
     Exec("PRAGMA synchronous = FULL");
     Exec("PRAGMA foreign_keys = ON");
@@ -67,8 +62,18 @@ class SqliteScoreStore : public ScoreStore {
     for (const char* statement : sql::kSchema) Exec(WithEngineWords(statement, "INTEGER PRIMARY KEY", ""));
     // One server per file: what a stopped server held is free again.
     Exec("UPDATE posts SET held_until = 0 WHERE state = 'verifying'");
+    try {
+      reader_ = Connect(file);
+      sqlite3_exec(reader_, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+    } catch (...) {
+      sqlite3_close(db_);
+      throw;
+    }
   }
-  ~SqliteScoreStore() override { sqlite3_close(db_); }
+  ~SqliteScoreStore() override {
+    sqlite3_close(reader_);
+    sqlite3_close(db_);
+  }
 
   long long AddPlayer(std::string_view name, long long at) override {
     std::lock_guard lock(mutex_);
@@ -79,8 +84,8 @@ class SqliteScoreStore : public ScoreStore {
   }
 
   std::optional<std::string> PlayerName(long long player) override {
-    std::lock_guard lock(mutex_);
-    Statement s(db_, sql::kPlayerName);
+    std::lock_guard lock(readMutex_);
+    Statement s(reader_, sql::kPlayerName);
     s.Bind(player);
     if (!s.Step()) return std::nullopt;
     return s.Text(0);
@@ -104,12 +109,12 @@ class SqliteScoreStore : public ScoreStore {
       if (!s.Step()) throw StoreError("sqlite: the post was neither added nor found");
       id = s.Int(0);
     }
-    return {*Find(id), fresh};
+    return {*Find(db_, id), fresh};
   }
 
   std::optional<Post> FindPost(long long id) override {
-    std::lock_guard lock(mutex_);
-    return Find(id);
+    std::lock_guard lock(readMutex_);
+    return Find(reader_, id);
   }
 
   std::optional<Post> ClaimUnverified(long long now, long long leaseMs) override {
@@ -120,7 +125,7 @@ class SqliteScoreStore : public ScoreStore {
     long long id = s.Int(0);
     while (s.Step()) {
     }
-    return Find(id);
+    return Find(db_, id);
   }
 
   void Rank(long long post, long long score, long long at) override {
@@ -150,31 +155,43 @@ class SqliteScoreStore : public ScoreStore {
   }
 
   std::vector<Ranked> Top(std::string_view board, int count) override {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(readMutex_);
     return Rows(board, count, 0);
   }
 
   std::optional<Ranked> BestOf(std::string_view board, long long player) override {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(readMutex_);
     return Best(board, player);
   }
 
   std::vector<Ranked> Around(std::string_view board, long long player, int count) override {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(readMutex_);
     std::optional<Ranked> best = Best(board, player);
     if (!best) return {};
     return Rows(board, count, AroundOffset(best->rank, count));
   }
 
   long long CountPosts(PostState state) override {
-    std::lock_guard lock(mutex_);
-    Statement s(db_, sql::kCountPosts);
+    std::lock_guard lock(readMutex_);
+    Statement s(reader_, sql::kCountPosts);
     s.Bind(PostStateName(state));
     s.Step();
     return s.Int(0);
   }
 
  private:
+  static sqlite3* Connect(const std::string& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+      std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+      sqlite3_close(db);
+      throw StoreError("cannot open " + file + ": " + why);
+    }
+    sqlite3_busy_timeout(db, 5000);
+    return db;
+  }
+
   void Exec(const std::string& text) {
     char* error = nullptr;
     if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
@@ -184,8 +201,8 @@ class SqliteScoreStore : public ScoreStore {
     }
   }
 
-  std::optional<Post> Find(long long id) {
-    Statement s(db_, sql::kPostById);
+  static std::optional<Post> Find(sqlite3* db, long long id) {
+    Statement s(db, sql::kPostById);
     s.Bind(id);
     if (!s.Step()) return std::nullopt;
     Post p;
@@ -203,8 +220,9 @@ class SqliteScoreStore : public ScoreStore {
     return p;
   }
 
+  // Reads, on the reading connection.
   std::vector<Ranked> Rows(std::string_view board, int count, long long offset) {
-    Statement s(db_, sql::kTop);
+    Statement s(reader_, sql::kTop);
     s.Bind(board).Bind(count).Bind(offset);
     std::vector<Ranked> rows;
     while (s.Step()) rows.push_back({offset + static_cast<long long>(rows.size()) + 1, s.Int(0), s.Text(1), s.Int(2), s.Int(3)});
@@ -212,22 +230,24 @@ class SqliteScoreStore : public ScoreStore {
   }
 
   std::optional<Ranked> Best(std::string_view board, long long player) {
-    Statement s(db_, sql::kBest);
+    Statement s(reader_, sql::kBest);
     s.Bind(board).Bind(player);
     if (!s.Step()) return std::nullopt;
     Ranked r{0, player, "", s.Int(0), s.Int(1)};
-    Statement ahead(db_, sql::kAhead);
+    Statement ahead(reader_, sql::kAhead);
     ahead.Bind(board).Bind(r.score).Bind(board).Bind(r.score).Bind(r.at).Bind(r.at).Bind(player);
     ahead.Step();
     r.rank = ahead.Int(0) + 1;
-    Statement name(db_, sql::kPlayerName);
+    Statement name(reader_, sql::kPlayerName);
     name.Bind(player);
     if (name.Step()) r.name = name.Text(0);
     return r;
   }
 
-  sqlite3* db_ = nullptr;
+  sqlite3* db_ = nullptr;  // writes
   std::mutex mutex_;
+  sqlite3* reader_ = nullptr;
+  std::mutex readMutex_;
 };
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
 #include "play/store_keys.h"
+#include "scenes/car_templates.h"
 #include "scenes/ui_builders.h"
 #include "worlds/backdrop_props.h"
-#include "worlds/moving_props.h"
 
 namespace yokus {
 
@@ -22,7 +22,8 @@ namespace {
 constexpr int kCloudOrder = -90, kBalloonOrder = -80;
 constexpr Vec2 kSignSize{1.8f, 2.2f};
 
-// Stands the sign on the road below it once the road is built; no road there, no sign.
+// Stands the sign just above the road below it once the road is built (no road there, no
+// sign), and lets it fall when it is knocked.
 class TabelaYeri : public Component {
  public:
   std::vector<int> worlds;
@@ -44,6 +45,14 @@ class TabelaYeri : public Component {
       return;
     }
     gameObject().set_position({p.x, hit.point.y + kSignSize.y / 2, p.z});
+  }
+  void OnCollisionEnter(const Collision&) override {
+    if (auto* rb = gameObject().GetComponent<Rigidbody2D>()) rb->set_gravityScale(1);
+    // Knocked over, it lies on the road out of the car's way.
+    for (auto* c : gameObject().GetComponents<BoxCollider2D>()) {
+      c->collisionGroup = kPlayerCarGroup;
+      c->MarkDirty();
+    }
   }
 };
 
@@ -104,14 +113,15 @@ SceneObject* AddRoadSign(Engine& e, float x, std::vector<int> worlds) {
   auto* sr = sign->AddComponent<SpriteRenderer>(e.resources().LoadSprite("bg/sign"));
   sr->drawSize = kSignSize;
   sr->sortingOrder = 9;
-  // Fixed, so it stands still on the road, until the first hit knocks it over.
-  auto* rb = sign->AddComponent<Rigidbody2D>(BodyType::Static);
+  // A light post that stands where it was put, held by nothing, until the first knock lets
+  // it fall: a car backing into it pushes it over instead of stopping dead against it.
+  auto* rb = sign->AddComponent<Rigidbody2D>(BodyType::Dynamic);
   rb->set_mass(4);
+  rb->set_gravityScale(0);
   // A post with the board on top: pushed low, it topples rather than slides.
   rb->set_centerOfMass({0, 0.6f});
   sign->AddComponent<BoxCollider2D>(Vec2{0.24f, 1.1f}, Vec2{-0.05f, -0.5f})->set_sharedMaterial({1, 0});
   sign->AddComponent<BoxCollider2D>(Vec2{1.6f, 1.0f}, Vec2{0.05f, 0.55f})->set_sharedMaterial({1, 0});
-  sign->AddComponent<DinamikYap>();
   sign->AddComponent<TabelaSes>();
   sign->AddComponent<TabelaYeri>()->worlds = std::move(worlds);
   return sign;

@@ -24,12 +24,15 @@ SpriteRenderer* Picture(Engine& e, SceneObject* o, const char* path, int order, 
   return sr;
 }
 
-SceneObject* Wheel(Engine& e, SceneObject* root, const char* name, Vec2 at, const CarTuning& t, const char* picture) {
+SceneObject* Wheel(Engine& e, SceneObject* root, const char* name, Vec2 at, const CarTuning& t, const char* picture,
+                   int group = 0) {
   SceneObject* w = e.CreateObject(name, root);
   w->set_localPosition({at.x, at.y, 0});
   Picture(e, w, picture, 13, {t.wheelRadius * 2, t.wheelRadius * 2});
   auto* rb = w->AddComponent<Rigidbody2D>();
-  w->AddComponent<CircleCollider2D>(t.wheelRadius)->set_sharedMaterial({t.wheelFriction, 0});
+  auto* tyre = w->AddComponent<CircleCollider2D>(t.wheelRadius);
+  tyre->set_sharedMaterial({t.wheelFriction, 0});
+  tyre->collisionGroup = group;
   rb->set_mass(t.wheelMass);
   return w;
 }
@@ -59,15 +62,15 @@ SceneObject* BuildCar(Engine& e, const CarTuning& t, bool cargo) {
   rb->set_mass(t.bodyMass);
 
   SceneObject* hull = e.CreateObject("Collider", body);
-  hull->AddComponent<BoxCollider2D>(Vec2{t.bodyWidth, t.bodyHeight}, Vec2{0, -0.25f});
+  hull->AddComponent<BoxCollider2D>(Vec2{t.bodyWidth, t.bodyHeight}, Vec2{0, -0.25f})->collisionGroup = kPlayerCarGroup;
   SceneObject* torso = e.CreateObject("Vucut", body);
   torso->set_localPosition({-0.25f, 0.55f, 0});
   Picture(e, torso, "Car/driver_torso", 11, {0.6f, 0.9f});
-  torso->AddComponent<BoxCollider2D>(Vec2{0.45f, 0.7f});
+  torso->AddComponent<BoxCollider2D>(Vec2{0.45f, 0.7f})->collisionGroup = kPlayerCarGroup;
   SceneObject* head = e.CreateObject("Kafa", body);
   head->set_localPosition({-0.15f, 1.25f, 0});
   Picture(e, head, "Car/driver_head", 14, {0.7f, 0.7f});
-  head->AddComponent<CircleCollider2D>(t.headRadius);
+  head->AddComponent<CircleCollider2D>(t.headRadius)->collisionGroup = kPlayerCarGroup;
   head->AddComponent<KafaLevelFailed>();
   SceneObject* com = e.CreateObject("CenterOfMass", body);
   com->set_localPosition({t.centreOfMassX, t.centreOfMassY, 0});
@@ -92,8 +95,8 @@ SceneObject* BuildCar(Engine& e, const CarTuning& t, bool cargo) {
   engineSound->set_mute(e.store()->GetString(keys::uyeses, "") == keys::kapali);
 
   float wy = t.wheelY - t.dropBelowStart;
-  SceneObject* rear = Wheel(e, root, "Drive_Wheel", {t.rearWheelX, wy}, t, "Car/wheel");
-  SceneObject* front = Wheel(e, root, "Wheel_1", {t.frontWheelX, wy}, t, "Car/wheel");
+  SceneObject* rear = Wheel(e, root, "Drive_Wheel", {t.rearWheelX, wy}, t, "Car/wheel", kPlayerCarGroup);
+  SceneObject* front = Wheel(e, root, "Wheel_1", {t.frontWheelX, wy}, t, "Car/wheel", kPlayerCarGroup);
   Suspend(body, rear, {t.rearWheelX, t.wheelY}, t);
   Suspend(body, front, {t.frontWheelX, t.wheelY}, t);
 

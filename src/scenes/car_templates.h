@@ -6,6 +6,9 @@ class Engine;
 
 inline constexpr const char* kCarTemplate = "Araba";
 inline constexpr const char* kCargoCarTemplate = "KargoAraba";
+// The player's car body and wheels share this collision group (they never touch each other
+// anyway); a knocked-over start sign joins it so the car backs on past it.
+inline constexpr int kPlayerCarGroup = -3;
 
 // The car's physical make-up, in one place so it can be tuned.
 struct CarTuning {

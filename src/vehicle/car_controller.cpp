@@ -30,6 +30,8 @@ float GravityFor(DriveCase c, float speed) {
   return 0.98f;
 }
 
+float RollingTorque(float torque, float perSpeed, float speed) { return torque + perSpeed * std::abs(speed); }
+
 float CarController::KeyboardAxis() const {
   if (isMobile) return 0;  // the pedal panel passes the keys on as pedals
   if (auto* input = engine().service<Input>()) return input->GetAxis(kHorizontalAxis);
@@ -111,18 +113,29 @@ void CarController::FixedUpdate() {
       }
       break;
     case DriveCase::Reverse:
-      motorBack = {8012, maxSpeed};
-      motorFront = {8012, maxSpeed};
+      // In the air the wheels spin back at full strength, which helps turn the nose down.
+      motorBack = isGrounded ? JointMotor2D{reverseMotorSpeed, maxSpeed * reverseTorqueShare}
+                             : JointMotor2D{8012, maxSpeed};
+      motorFront = motorBack;
       break;
     case DriveCase::None: break;
   }
-  // 3. Motor output, only to joints that still exist.
+  // 3. Motor output, only to joints that still exist; idle, the axles roll against resistance.
+  auto alive = [&](size_t i) {
+    return i < motorWheel.size() && std::find(joints.begin(), joints.end(), motorWheel[i]) != joints.end();
+  };
   if (!motorBosta) {
-    auto alive = [&](size_t i) {
-      return i < motorWheel.size() && std::find(joints.begin(), joints.end(), motorWheel[i]) != joints.end();
-    };
     if (alive(0)) motorWheel[0]->set_motor(motorBack);
     if (alive(1)) motorWheel[1]->set_motor(motorFront);
+  } else {
+    // Only a wheel on the ground rolls against resistance; one in the air spins freely.
+    JointMotor2D rolling{0, RollingTorque(rollingTorque, rollingTorquePerSpeed, speed)};
+    const bool onGround[2] = {arkatekeryerdemi, ontekeryerdemi};
+    for (size_t i = 0; i < 2; ++i) {
+      if (!alive(i)) continue;
+      if (onGround[i]) motorWheel[i]->set_motor(rolling);
+      else motorWheel[i]->set_useMotor(false);
+    }
   }
   // 4.–6.
   if (!isGrounded) Rotate();

@@ -21,6 +21,8 @@ enum class DriveCase { Gas, Braking, Reverse, None };
 DriveCase ChooseDriveCase(float axis, float horiTemp, float speed, bool grounded);
 // The gravity scale of a case before the arena's override.
 float GravityFor(DriveCase c, float speed);
+// The torque with which each axle holds its wheel back while no pedal is held, newton metres.
+float RollingTorque(float torque, float perSpeed, float speed);
 
 class CarController : public Component {
  public:
@@ -36,6 +38,20 @@ class CarController : public Component {
   float maxSpeed = 0;
   float motorPower = 14;
   float speedhavada = 60;
+  // The reverse gear. On the ground from rest, or below 3 forward, the brake pedal drives
+  // the wheels backwards no faster than this, in degrees per second (one turn of a wheel is
+  // 3.3 units of road, so 1100 is about 10 units per second)...
+  float reverseMotorSpeed = 1100;
+  // ...with this share of the forward torque `maxSpeed`: the car backs away steadily
+  // instead of rearing over its front wheels.
+  float reverseTorqueShare = 0.3f;
+  // Rolling resistance, while no pedal is held (the motors idle): the axle of each wheel on
+  // the ground holds it back with this torque in newton metres. On the car's weight that is
+  // about 2 units per second squared: let go at 20 it rolls about 100 units and stops within
+  // 10 s, and a parked car stays put on slopes up to about 11 degrees...
+  float rollingTorque = 32;
+  // ...and this much more for every unit per second of the car's speed, like the air.
+  float rollingTorquePerSpeed = 0.5f;
   bool sagadon = false;
   bool soladon = false;
   float HoriTemp = 0;

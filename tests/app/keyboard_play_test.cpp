@@ -109,7 +109,11 @@ TEST(KeysAsPedals, HeldKeysHideTheLabelsAtOnceButWaitForTheCar) {
   s->RunFrames(1);
   EXPECT_TRUE(Shown(*s, "GazText"));
   EXPECT_TRUE(Controller(*s).motorBosta);
-  for (auto* j : PlayerBody(s->engine())->GetComponents<WheelJoint2D>()) EXPECT_FALSE(j->useMotor());
+  // The axles no longer drive: they only roll against resistance.
+  for (auto* j : PlayerBody(s->engine())->GetComponents<WheelJoint2D>()) {
+    EXPECT_EQ(j->motor().motorSpeed, 0);
+    EXPECT_LT(j->motor().maxMotorTorque, 100);
+  }
 }
 
 // The axis carries one pedal: both keys read as the brake, which is what both pedals do.

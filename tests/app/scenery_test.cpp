@@ -39,10 +39,13 @@ TEST(SceneryTest, TheStartSignStandsOnTheRoadBehindTheCarInTheDrivingWorlds) {
     if (!c.shown) continue;
     EXPECT_LT(sign->position().x, s->Car().x - 5) << c.world;
     EXPECT_NEAR(sign->position().y - 1.1f, RoadBelow(s->engine(), sign->position().x), 0.05f) << c.world;
-    // Driving off leaves it standing.
+    // Driving off leaves it standing where it stood.
+    Vec3 stood = sign->position();
     s->HoldPedals(Pedal::Gas);
     s->RunSeconds(3);
-    EXPECT_EQ(sign->GetComponent<Rigidbody2D>()->bodyType(), BodyType::Static) << c.world;
+    EXPECT_NEAR(sign->position().x, stood.x, 1e-3f) << c.world;
+    EXPECT_NEAR(sign->position().y, stood.y, 1e-3f) << c.world;
+    EXPECT_NEAR(std::remainder(sign->rotation(), 360.0f), 0, 0.1f) << c.world;
   }
 }
 
@@ -53,9 +56,13 @@ TEST(SceneryTest, BackingIntoTheSignKnocksItOverWithAClatter) {
   s->RunSeconds(1);
   SceneObject* sign = s->engine().Find("Tabela");
   ASSERT_TRUE(sign);
+  float x = s->Car().x;
   s->HoldPedals(Pedal::Brake);  // from a standstill the brake reverses
   s->RunSeconds(3);
-  EXPECT_EQ(sign->GetComponent<Rigidbody2D>()->bodyType(), BodyType::Dynamic);
+  // The car pushes the light sign over and backs on past it.
+  EXPECT_LT(s->Car().x, sign->position().x + 3);
+  EXPECT_LT(s->Car().x, x - 15);
+  EXPECT_EQ(s->Car().state, "running");
   EXPECT_GE(sign->GetComponent<TabelaSes>()->source->PlayCount("Muzik/tabelacarpma"), 1);
   EXPECT_GT(std::abs(std::remainder(sign->rotation(), 360.0f)), 30);
 }

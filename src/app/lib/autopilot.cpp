@@ -36,6 +36,9 @@ constexpr int kPlanEveryFrames = 3;
 constexpr float kLongestWait = 12;
 // Braking toward the parking spot starts early enough for this deceleration.
 constexpr float kBrakeControl = 5;
+// Braking waits while the nose is down against the road by this much (degrees) or goes down
+// this fast (degrees per second).
+constexpr float kNoseDownTilt = 12, kNoseDownTurn = 60;
 
 // The slope of the ground at height y under x, in degrees (up to about 70 either way).
 float SlopeAt(const RoadView& road, float x, float y, float seconds = 0) {
@@ -334,7 +337,11 @@ Pedal Autopilot::OnGround(const CarView& car) {
   if (tilt > 25) return Pedal::None;               // the nose comes up: let the wheels roll
   if (world_ == 3) return cargoThrottle_.Step(car.speed, target, slope, GameSession::kFrameSeconds);
   // On a plank that ferries the car, the speed that counts is the speed over the plank.
-  return SpeedPedal(car.speed - road_.CarryAt(car.position.x, groundY).x, target);
+  Pedal pedal = SpeedPedal(car.speed - road_.CarryAt(car.position.x, groundY).x, target);
+  // Locked wheels while the car pitches over its nose would tip it onto the driver's head.
+  if (pedal == Pedal::Brake && car.speed > 3 && (tilt < -kNoseDownTilt || car.angularVelocity < -kNoseDownTurn))
+    return Pedal::None;
+  return pedal;
 }
 
 }  // namespace yokus

@@ -102,6 +102,8 @@ class LevelOlusturuCu : public Component {
 
   // "YolBitis" + the finish fields + "Bitis".
   std::string BitisBolumu() const;
+  // The one line that tells the designer what went wrong (`problem`, also logged) or was done.
+  void Tell(const std::string& text, bool problem);
   const std::string& sonMesaj() const { return sonMesaj_; }
 
  protected:
@@ -119,7 +121,6 @@ class LevelOlusturuCu : public Component {
   void StepFinish(std::string_view name, std::string_view key, int by);
   void MoveCamera(float dx, float dy);
   void AppendDirect(DirectPiece piece);
-  void Tell(const std::string& text, bool problem);
   Clipboard& clipboard();
 
   std::string sonMesaj_;

@@ -12,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/store/store.h"
 #include "play/game_settings.h"
+#include "play/own_level.h"
 #include "play/store_keys.h"
 
 namespace yokus {
@@ -105,6 +106,7 @@ void UiYonetimi::LevelSec(const std::string& pressed) {
     store().SetInt(keys::hangidunya, world->world);
     store().SetInt(keys::Formed(keys::hangilevel, world->world), 1);
     store().SetString(keys::Anasayfami, keys::hayir);
+    ForgetOwnLevel(store());
     LoadScene(kLoading);
     return;
   }
@@ -131,6 +133,7 @@ void UiYonetimi::LevelOyna(const std::string& pressed) {
   store().SetInt(keys::hangidunya, choice->world);
   store().SetInt(keys::Formed(keys::hangilevel, choice->world), choice->level);
   store().SetString(keys::Anasayfami, keys::hayir);
+  ForgetOwnLevel(store());
   LoadScene(kLoading);
 }
 

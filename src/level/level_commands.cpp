@@ -16,6 +16,7 @@ constexpr const char* kUsage =
     "usage: level check TEXT|@FILE    summarise each road block of a level description\n"
     "       level points TEXT|@FILE   print the kept road points, one \"block,x,y\" a line\n"
     "       level catalogue           summarise every stored level\n"
+    "       level verify TEXT|@FILE   let the autopilot try to finish the level\n"
     "Blocks are counted from 1. @FILE reads the description from FILE.\n";
 
 // Every problem line starts like the game's own.
@@ -24,25 +25,6 @@ constexpr const char* kPrefix = "yokus: level: ";
 int UsageError(std::ostream& err, const std::string& problem) {
   err << kPrefix << problem << '\n' << kUsage;
   return 2;
-}
-
-// A description given on the command line, or read from the file named after "@" (a pipe
-// or a device too, read only up to the longest description allowed).
-bool ReadDescriptionArgument(const std::string& arg, std::string& text, std::ostream& err) {
-  if (arg.empty() || arg[0] != '@') {
-    text = arg;
-    return true;
-  }
-  BoundedFile file = ReadFileAtMost(arg.substr(1), kMaxDescriptionBytes, "a level description");
-  if (!file.error.empty()) {
-    err << kPrefix << file.error << '\n';
-    return false;
-  }
-  text = std::move(file.text);
-  // Descriptions hold no white space; an editor's final newline is not part of them.
-  const std::size_t end = text.find_last_not_of(" \t\r\n");
-  text.erase(end == std::string::npos ? 0 : end + 1);
-  return true;
 }
 
 const char* PropWord(PropKind kind) { return kind == PropKind::Araba ? "car" : "box"; }
@@ -97,6 +79,25 @@ int RunDescriptionCommand(const std::vector<std::string>& args, std::ostream& ou
 }
 
 }  // namespace
+
+// A description given on the command line, or read from the file named after "@" (a pipe
+// or a device too, read only up to the longest description allowed).
+bool ReadDescriptionArgument(const std::string& arg, std::string& text, std::ostream& err) {
+  if (arg.empty() || arg[0] != '@') {
+    text = arg;
+    return true;
+  }
+  BoundedFile file = ReadFileAtMost(arg.substr(1), kMaxDescriptionBytes, "a level description");
+  if (!file.error.empty()) {
+    err << kPrefix << file.error << '\n';
+    return false;
+  }
+  text = std::move(file.text);
+  // Descriptions hold no white space; an editor's final newline is not part of them.
+  const std::size_t end = text.find_last_not_of(" \t\r\n");
+  text.erase(end == std::string::npos ? 0 : end + 1);
+  return true;
+}
 
 int RunLevelCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) return UsageError(err, "missing level command");

@@ -5,6 +5,8 @@
 #include "level/world_tables.h"
 #include "platform/core/engine.h"
 #include "platform/core/ui.h"
+#include "platform/store/store.h"
+#include "play/own_level.h"
 #include "play/yol_ciz.h"
 
 namespace yokus {
@@ -38,6 +40,8 @@ void YolCiz::ApplyPatternLevel(int level, int dunya) {
 }
 
 void YolCiz::LevelSec(int level, int dunya) {
+  // A level the player made is built like world 0's, from its own text.
+  const std::optional<OwnLevel> own = dunya == 0 ? OwnLevelOf(store()) : std::nullopt;
   auto build = [&](int world, int lvl) {
     for (const StoredRoad& road : StoredRoads(world, lvl))
       if (!LevelOlustur(road.text, road.tersmi, 0, road.altuzunluk, road.fizikcizgifarki, road.yolnesneadi)) break;
@@ -55,12 +59,16 @@ void YolCiz::LevelSec(int level, int dunya) {
         sonlevel6y = 60;
         Level6SonsuzYol();
         break;
-      default: build(dunya, level); break;
+      default:
+        if (own) LevelOlustur(own->description, false, 0, 50, 1.34f, "MeshPieceFizikyakup");
+        else build(dunya, level);
+        break;
     }
   }
   if (level != -1)
     if (SceneObject* caption = engine().Find("LevelTXT"))
-      if (auto* text = caption->GetComponent<UiText>()) text->text = std::to_string(level) + ". " + Localize(engine(), "oyun_level");
+      if (auto* text = caption->GetComponent<UiText>())
+        text->text = own ? own->name : std::to_string(level) + ". " + Localize(engine(), "oyun_level");
 }
 
 }  // namespace yokus

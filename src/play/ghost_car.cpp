@@ -1,6 +1,7 @@
 #include "play/ghost_car.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "frontend/localize.h"
@@ -9,6 +10,7 @@
 #include "platform/core/rendering.h"
 #include "platform/core/ui.h"
 #include "platform/store/store.h"
+#include "play/own_level.h"
 #include "play/replay_theater.h"
 #include "play/store_keys.h"
 #include "play/yol_ciz.h"
@@ -46,9 +48,7 @@ void CopyPicture(const SceneObject& from, SceneObject& to) {
 std::string GapText(Engine& e, float gap) {
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.1f", static_cast<double>(std::fabs(gap)));
-  std::string text = Localize(e, gap > 0.05f ? "hayalet_geride" : "hayalet_onde");
-  if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, seconds);
-  return text;
+  return LocalizeWith(e, gap > 0.05f ? "hayalet_geride" : "hayalet_onde", {seconds});
 }
 
 }  // namespace
@@ -57,12 +57,26 @@ std::string GhostCar::ShelfName(int world, int level) {
   return "ghost-w" + std::to_string(world) + "-l" + std::to_string(level);
 }
 
+std::string GhostCar::ShelfNameOfRoad(std::string_view description) {
+  uint64_t h = 1469598103934665603ull;  // FNV-1a
+  for (unsigned char c : description) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+  return std::string("ghost-my-") + hex;
+}
+
 void GhostCar::Start() {
   Engine& e = engine();
   Store* s = e.store();
   if (!s) return;
   world_ = s->GetInt(keys::hangidunya, 0);
   level_ = EndlessWorld(world_) ? 1 : s->GetInt(keys::Formed(keys::hangilevel, world_), 1);
+  const std::optional<OwnLevel> own = OwnLevelOf(*s);
+  if (own) level_ = 0;  // a level the player made has no number of its own
+  shelfName_ = own ? ShelfNameOfRoad(own->description) : ShelfName(world_, level_);
   visible_ = s->GetString(keys::hayalet, keys::acik) == keys::acik;
   if (SceneObject* panel = e.FindIncludingInactive("_GazFiren")) pedals_ = panel->GetComponent<CarInput>();
   live_ = GhostTrack{world_, level_, EndlessWorld(world_) ? GhostMeasure::Score : GhostMeasure::Time, 0, {}};
@@ -72,7 +86,7 @@ void GhostCar::Start() {
 
 // A damaged, old or foreign ghost is dropped with one line: the level starts without one.
 void GhostCar::LoadBest(GhostShelf& shelf) {
-  const std::string name = ShelfName(world_, level_);
+  const std::string& name = shelfName_;
   std::string error;
   std::optional<std::string> text = shelf.Read(name, &error);
   if (!text) {
@@ -173,7 +187,7 @@ void GhostCar::KeepIfBest() {
   GhostShelf* shelf = engine().service<GhostShelf>();
   if (!shelf) return;
   std::string error;
-  if (!shelf->Write(ShelfName(world_, level_), FormatGhostTrack(live_), &error)) Log("ghost not kept: " + error);
+  if (!shelf->Write(shelfName_, FormatGhostTrack(live_), &error)) Log("ghost not kept: " + error);
 }
 
 }  // namespace yokus

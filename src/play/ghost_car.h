@@ -3,6 +3,8 @@
 // beats the player's best of the level, and drives the best one kept beside the live car,
 // translucent, with the gap to it on the HUD. It only reads the live car, so the run plays
 // the same with or without it.
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -31,8 +33,11 @@ class GhostCar : public Component {
   // The frame of the best run shown now, -1 when none is.
   int shownFrame() const { return shown_; }
 
-  // The shelf name of a level's ghost: "ghost-w0-l7".
+  // The shelf name of a level's ghost: "ghost-w0-l7"; for a level the player made, one named
+  // after its road ("ghost-my-" and a fingerprint of the description), so an edited level
+  // is raced afresh.
   static std::string ShelfName(int world, int level);
+  static std::string ShelfNameOfRoad(std::string_view description);
 
  protected:
   void Start() override;
@@ -46,6 +51,7 @@ class GhostCar : public Component {
   void KeepIfBest();
 
   int world_ = 0, level_ = 0;
+  std::string shelfName_;
   bool visible_ = true;  // the setting
   CarInput* pedals_ = nullptr;
   bool running_ = false, decided_ = false;

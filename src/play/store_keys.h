@@ -46,8 +46,14 @@ inline constexpr std::string_view SelectedCar = "SelectedCar";
 inline constexpr std::string_view BitisAlani = "BitisAlani";
 inline constexpr std::string_view BitisAlani1 = "BitisAlani1";
 
+// A level the player made, played in world 0 instead of a stored one.
+inline constexpr std::string_view OzelLevel = "OzelLevel";          // its name; empty for the stored levels
+inline constexpr std::string_view OzelYolVeri = "OzelYolVeri";      // its description
+
 // Level editor.
 inline constexpr std::string_view YolVeri = "YolVeri";
+inline constexpr std::string_view LevelAdi = "LevelAdi";            // the name the work is saved under
+inline constexpr std::string_view LevelDuzenle = "LevelDuzenle";    // "evet": draw the work at start, once
 inline constexpr std::string_view YolVeriGecici = "YolVeriGecici";
 inline constexpr std::string_view YolVeriAktifParca = "YolVeriAktifParca";
 inline constexpr std::string_view AktifParca = "AktifParca";

@@ -11,6 +11,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
 #include "play/game_settings.h"
+#include "play/own_level.h"
 #include "play/replay_theater.h"
 #include "play/score_format.h"
 #include "play/score_posting.h"
@@ -119,13 +120,15 @@ Routine YolCiz::BekleLeveliBitir() {
   Store& s = store();
   int world = s.GetInt(keys::hangidunya, 0);
   int level = s.GetInt(keys::Formed(keys::hangilevel, world), 1);
-  if (std::string_view key = ProgressKey(world); !key.empty())
+  // The player's own levels stand outside the worlds: they unlock nothing and have no next.
+  const bool own = OwnLevelOf(s).has_value();
+  if (std::string_view key = ProgressKey(world); !key.empty() && !own)
     if (level + 1 >= s.GetInt(key, 1)) s.SetInt(key, level + 1);
   OpenPanel(levelbitti);
   FillTexts(engine(), levelbitti,
             {{"LostBaslik", "win_baslik"}, {"PanelText", "win_panel"}, {"KapatText", "pause_geri"},
              {"RetryText", "pause_retry"}, {"ResumeText", "win_sonraki"}, {"IzleText", "win_izle"}});
-  if (level + 1 > 24 && levelbitti)
+  if ((level + 1 > 24 || own) && levelbitti)
     if (SceneObject* next = levelbitti->FindDescendant("SButton")) next->SetActive(false);
   if (SceneObject* watch = levelbitti ? levelbitti->FindDescendant("IzleButton") : nullptr) {
     auto* theater = engine().service<ReplayTheater>();
@@ -156,6 +159,10 @@ void YolCiz::levelfailedgetir(FailCause cause) {
     ShowCause(e, levelfailed, failCause);
     Bind(levelfailed, "SButton", [this] { SkipLevel(); });
     Bind(levelfailed, "TButton", [this] { UnlockAllLevels(); });
+    // Skipping leads to a next level, which the player's own levels do not have.
+    if (OwnLevelOf(s) && levelfailed)
+      for (const char* skip : {"SButton", "TButton"})
+        if (SceneObject* b = levelfailed->FindDescendant(skip)) b->SetActive(false);
   }
   StartRoutine(BirazBekleZamaniDurdur());
 }

@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/ui.h"
 #include "scenes/car_templates.h"
+#include "scenes/editor_level_panel.h"
 #include "scenes/editor_widgets.h"
 #include "scenes/online_services.h"
 #include "scenes/scenes.h"
@@ -190,7 +191,9 @@ void BuildEditor(Engine& e) {
   BuildDesignPanel(e, canvas, ed);
   BuildTextPanel(e, canvas, ed);
   BuildToolPanel(e, canvas, ed);
+  LevelDosyalari* files = BuildLevelFilesPanel(e, canvas, ed);
   BuildDirectPanel(e, canvas, ed);  // over the other panels
+  BuildSavedLevelList(e, canvas, files);
   // Last, so that no panel hides what the designer is told.
   SceneObject* message = MakeLabel(e, "TextMesaj", canvas, anchor::Bottom, {0, 258}, {1264, 28}, "", 18);
   ed->mesaj = message->GetComponent<UiText>();

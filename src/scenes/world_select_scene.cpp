@@ -11,6 +11,7 @@
 #include "scenes/menu_widgets.h"
 #include "scenes/world_props.h"
 #include "scenes/music_objects.h"
+#include "scenes/my_levels_panel.h"
 #include "scenes/online_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_builders.h"
@@ -105,6 +106,7 @@ void BuildWorldSelect(Engine& e) {
   levels->SetActive(false);
   menu->Leveller = levels;
 
+  BuildMyLevels(e, canvas, worlds);
   BuildRatingPanel(e, canvas, *menu);
 }
 

@@ -11,6 +11,7 @@
 #include "app/lib/drive_script.h"
 #include "app/lib/game_session.h"
 #include "app/lib/global_leaderboards.h"
+#include "app/lib/level_verify_command.h"
 #include "app/lib/options.h"
 #include "app/lib/press_list.h"
 #include "app/lib/replay_file.h"
@@ -18,6 +19,9 @@
 #include "app/lib/window_loop.h"
 #include "platform/render/renderer.h"
 #include "level/level_commands.h"
+#include "level/level_description.h"
+#include "level/player_levels.h"
+#include "platform/core/bounded_file.h"
 #include "level/world_tables.h"
 #include "platform/core/log.h"
 #include "platform/services/game_service.h"
@@ -25,6 +29,23 @@
 #include "scenes/scenes.h"
 
 namespace yokus {
+
+// A description file played as a level of the player's own, named after the file.
+static std::optional<OwnLevel> ReadLevelFile(const std::string& path, std::string* problem) {
+  BoundedFile file = ReadFileAtMost(path, kMaxDescriptionBytes, "a level description");
+  if (!file.error.empty()) {
+    *problem = file.error;
+    return std::nullopt;
+  }
+  const std::string text = TrimmedDescription(file.text);
+  if (std::string why = LevelTextProblem(text); !why.empty()) {
+    *problem = path + ": " + why;
+    return std::nullopt;
+  }
+  std::string name = std::filesystem::path(path).stem().string().substr(0, kLevelNameMaxBytes);
+  if (!LevelNameProblem(name).empty()) name = "?";
+  return OwnLevel{name, text};
+}
 
 static void PrintCar(GameSession& session) {
   CarState car = session.Car();
@@ -82,7 +103,7 @@ static int WriteRecording(GameSession& session, const std::string& file) {
 }
 
 static int Play(GameSession& session, const Options& o, const std::string& sceneName, const DriveScript& script,
-                const PressList& presses, const Replay* replay) {
+                const PressList& presses, const Replay* replay, const std::optional<OwnLevel>& ownLevel) {
   const bool screenshot = o.screenshot.has_value();
   if (replay) {
     if (!session.engine().HasScene(replay->scene)) {
@@ -109,6 +130,8 @@ static int Play(GameSession& session, const Options& o, const std::string& scene
     if (!replay)
       if (GameService* games = session.engine().service<GameService>()) ActivateAndSignIn(*games);
     session.OpenLevel(*o.world, *o.level);
+  } else if (ownLevel) {
+    session.OpenOwnLevel(*ownLevel);
   } else if (!replay) {
     session.LoadScene(sceneName);
   }
@@ -190,6 +213,9 @@ static int RunCommand(const Options& o) {
   std::vector<std::string> args(o.command.begin() + 1, o.command.end());
   if (o.command[0] == "level") {
     if (o.dataDir) std::cerr << "yokus: level: the level commands never touch the saved game; --data-dir is not used\n";
+    if (!args.empty() && args[0] == "verify")
+      return RunLevelVerifyCommand(std::vector<std::string>(args.begin() + 1, args.end()), ResolveAssetDir(), std::cout,
+                                   std::cerr);
     return RunLevelCommand(args, std::cout, std::cerr);
   }
   if (o.dataDir) args.insert(args.begin(), {"--data-dir", *o.dataDir});
@@ -234,6 +260,15 @@ int RunApp(int argc, char** argv) {
       std::cerr << "yokus: cannot show the game: " << missing << "\n" << kNoDisplayAdvice;
       return 1;
     }
+  std::optional<OwnLevel> ownLevel;
+  if (o.levelFile) {
+    std::string problem;
+    ownLevel = ReadLevelFile(*o.levelFile, &problem);
+    if (!ownLevel) {
+      std::cerr << "yokus: --level-file: " << problem << "\n";
+      return 1;
+    }
+  }
   std::string sceneName = o.scene.value_or(kSceneMainMenu);
   bool screenshot = o.screenshot.has_value();
   // A screenshot renders real frames without a display.
@@ -257,7 +292,7 @@ int RunApp(int argc, char** argv) {
   }
   GameSession session(config);
   if (!session.storeNotice().empty()) std::cerr << "yokus: " << session.storeNotice() << "\n";
-  int status = Play(session, o, sceneName, script, presses, o.replay ? &replay : nullptr);
+  int status = Play(session, o, sceneName, script, presses, o.replay ? &replay : nullptr, ownLevel);
   if (o.record && status == 0) status = WriteRecording(session, *o.record);
   return status;
 }

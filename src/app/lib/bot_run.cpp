@@ -39,71 +39,91 @@ std::string FailureCause(Engine& engine) {
   return "unknown";
 }
 
-BotResult RunBot(GameSession& session, const BotLimits& limits) {
+BotDrive::BotDrive(GameSession& session, const BotLimits& limits)
+    : session_(session), verbose_(limits.verbose), frameLimit_(limits.frames), bot_(std::make_unique<Autopilot>(session)) {
   Engine& e = session.engine();
-  BotResult r;
   const int world = e.store()->GetInt(keys::hangidunya, 0);
-  r.world = world;
-  r.level = e.store()->GetInt(keys::Formed(keys::hangilevel, world), 1);
-  Autopilot bot(session);
+  result_.world = world;
+  result_.level = e.store()->GetInt(keys::Formed(keys::hangilevel, world), 1);
   // The cargo roads run to 4.6 km, driven at a walking pace over their bumps.
   float seconds = limits.seconds.value_or(kDefaultSeconds);
   if (YolCiz* y = FindYolCiz(e); y && world == 3 && !limits.seconds)
     seconds = std::max(seconds, y->_yoluzunlugu / 3 + 60);
-  float startX = 0;
-  bool started = false;
-  int frames = 0;
-  const int limit = limits.frames.value_or(static_cast<int>(seconds / GameSession::kFrameSeconds));
-  std::string lastReason;
+  limit_ = limits.frames.value_or(static_cast<int>(seconds / GameSession::kFrameSeconds));
+}
+
+BotDrive::~BotDrive() = default;
+
+float BotDrive::secondsDriven() const { return frames_ * GameSession::kFrameSeconds; }
+
+bool BotDrive::Step() {
+  if (over_) return false;
+  Engine& e = session_.engine();
   // A car that has got nowhere for a long while will get nowhere: the run times out early.
-  float farthest = -1e9f;
-  int framesSinceProgress = 0;
   const int stuckFrames = static_cast<int>(kStuckSeconds / GameSession::kFrameSeconds);
-  for (; frames < limit && framesSinceProgress < stuckFrames; ++frames) {
-    CarState car = session.Car();
-    if (car.exists && !started) {
-      startX = car.x;
-      started = true;
-    }
-    if (car.exists) r.distance = car.x - startX;
-    if (car.x > farthest + kProgress || car.x < farthest - kProgress * 20) {
-      farthest = car.x;
-      framesSinceProgress = 0;
-    } else {
-      ++framesSinceProgress;
-    }
-    YolCiz* y = FindYolCiz(e);
-    if (y && y->outcome != YolCiz::Outcome::Running) break;
-    Pedal pedal = bot.Step();
-    if (limits.verbose && (frames % 10 == 0 || bot.lastReason() != lastReason)) {
-      lastReason = bot.lastReason();
-      CarView c = ReadCar(e);
-      static const char* kPedal[] = {"gas", "brake", "both", "none"};
-      char at[160];
-      std::snprintf(at, sizeof at, "%7.2f s  x %8.2f y %8.2f  speed %6.2f  rot %7.1f  turn %7.1f  %s  %-5s  ",
-                    frames * GameSession::kFrameSeconds, c.position.x, c.position.y, c.speed, c.rotation,
-                    c.angularVelocity,
-                    c.grounded ? "ground" : "air   ", kPedal[static_cast<int>(pedal)]);
-      Log(at + lastReason);
-    }
-    session.RunFrames(1);
+  stuck_ = framesSinceProgress_ >= stuckFrames;
+  if (frames_ >= limit_ || stuck_) {
+    Finish();
+    return false;
   }
-  session.HoldPedals(Pedal::None);
-  r.seconds = frames * GameSession::kFrameSeconds;
+  CarState car = session_.Car();
+  if (car.exists && !started_) {
+    startX_ = car.x;
+    started_ = true;
+  }
+  if (car.exists) result_.distance = car.x - startX_;
+  if (car.x > farthest_ + kProgress || car.x < farthest_ - kProgress * 20) {
+    farthest_ = car.x;
+    framesSinceProgress_ = 0;
+  } else {
+    ++framesSinceProgress_;
+  }
+  YolCiz* y = FindYolCiz(e);
+  if (y && y->outcome != YolCiz::Outcome::Running) {
+    Finish();
+    return false;
+  }
+  Pedal pedal = bot_->Step();
+  if (verbose_ && (frames_ % 10 == 0 || bot_->lastReason() != lastReason_)) {
+    lastReason_ = bot_->lastReason();
+    CarView c = ReadCar(e);
+    static const char* kPedal[] = {"gas", "brake", "both", "none"};
+    char at[160];
+    std::snprintf(at, sizeof at, "%7.2f s  x %8.2f y %8.2f  speed %6.2f  rot %7.1f  turn %7.1f  %s  %-5s  ",
+                  frames_ * GameSession::kFrameSeconds, c.position.x, c.position.y, c.speed, c.rotation,
+                  c.angularVelocity, c.grounded ? "ground" : "air   ", kPedal[static_cast<int>(pedal)]);
+    Log(at + lastReason_);
+  }
+  session_.RunFrames(1);
+  ++frames_;
+  return true;
+}
+
+void BotDrive::Finish() {
+  over_ = true;
+  session_.HoldPedals(Pedal::None);
+  result_.seconds = frames_ * GameSession::kFrameSeconds;
+  Engine& e = session_.engine();
   YolCiz* y = FindYolCiz(e);
   YolCiz::Outcome outcome = y ? y->outcome : YolCiz::Outcome::Running;
   if (outcome == YolCiz::Outcome::Won) {
-    r.state = "won";
+    result_.state = "won";
   } else if (outcome == YolCiz::Outcome::Failed) {
-    r.state = "failed";
-    r.cause = FailureCause(e);
-  } else if (IsScoredWorld(world) || (limits.frames && frames == *limits.frames)) {
-    r.state = "running";
+    result_.state = "failed";
+    result_.cause = FailureCause(e);
+  } else if (IsScoredWorld(result_.world) || (frameLimit_ && frames_ == *frameLimit_)) {
+    result_.state = "running";
   } else {
-    r.state = "failed";
-    r.cause = "time-out";
+    result_.state = "failed";
+    result_.cause = "time-out";
   }
-  return r;
+}
+
+BotResult RunBot(GameSession& session, const BotLimits& limits) {
+  BotDrive drive(session, limits);
+  while (drive.Step()) {
+  }
+  return drive.result();
 }
 
 std::string FormatBotResult(const BotResult& r) {

@@ -1,10 +1,12 @@
 #pragma once
 // One level driven by the autopilot from its start to its end, and the line that reports it.
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace yokus {
 
+class Autopilot;
 class Engine;
 class GameSession;
 
@@ -24,6 +26,34 @@ struct BotResult {
   std::string cause;  // why it failed: "head", "lost wheel", "ground watchdog, fell", "cargo lost", "time-out", …
   float seconds = 0;  // simulated time
   float distance = 0; // x driven from the start
+};
+
+// The autopilot's drive of the level just opened in `session`, a frame at a time, for a tool
+// that must not wait for the whole run (the editor's verdict steps it a little each frame).
+class BotDrive {
+ public:
+  BotDrive(GameSession& session, const BotLimits& limits);
+  ~BotDrive();
+  // Drives one frame; false once the run is over: decided, out of time, or stuck.
+  bool Step();
+  // The run so far; whole once Step returned false.
+  const BotResult& result() const { return result_; }
+  float secondsDriven() const;
+  // The car got nowhere for a long while (the run ended as a time-out).
+  bool stuck() const { return stuck_; }
+
+ private:
+  void Finish();
+
+  GameSession& session_;
+  bool verbose_;
+  std::optional<int> frameLimit_;  // a run stopped here is still running, not timed out
+  std::unique_ptr<Autopilot> bot_;
+  BotResult result_;
+  int limit_ = 0, frames_ = 0, framesSinceProgress_ = 0;
+  float startX_ = 0, farthest_ = -1e9f;
+  bool started_ = false, stuck_ = false, over_ = false;
+  std::string lastReason_;
 };
 
 // Lets the autopilot drive the level that was just opened in `session` (GameSession::OpenLevel).

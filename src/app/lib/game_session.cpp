@@ -1,5 +1,6 @@
 #include "app/lib/game_session.h"
 
+#include "app/lib/bot_level_judge.h"
 #include "app/lib/global_leaderboards.h"
 #include "app/lib/replay_player.h"
 #include "app/lib/saved_progress.h"
@@ -15,7 +16,10 @@
 #include "platform/services/analytics.h"
 #include "platform/services/game_service.h"
 #include "platform/store/store.h"
+#include "level/level_description.h"
+#include "level/player_levels.h"
 #include "play/ghost_car.h"
+#include "play/own_level.h"
 #include "play/store_keys.h"
 #include "play/yol_ciz.h"
 #include "scenes/online_services.h"
@@ -53,9 +57,14 @@ GameSession::GameSession(const SessionConfig& config) {
     globalBoards_ = std::make_unique<GlobalLeaderboards>(
         *this, services_->games(), config.leaderboardServer,
         config.storeFile ? std::optional(config.storeFile->parent_path()) : std::nullopt);
-  ghosts_ = std::make_unique<GhostShelf>(config.storeFile ? config.storeFile->parent_path() / "ghosts" : std::filesystem::path(),
-                                         kGhostMaxBytes);
+  const std::filesystem::path dataDir = config.storeFile ? config.storeFile->parent_path() : std::filesystem::path();
+  ghosts_ = std::make_unique<GhostShelf>(dataDir.empty() ? dataDir : dataDir / "ghosts", kGhostMaxBytes);
   engine_->set_service<GhostShelf>(ghosts_.get());
+  levels_ = std::make_unique<LevelShelf>(dataDir.empty() ? dataDir : dataDir / "levels", kMaxDescriptionBytes);
+  engine_->set_service<LevelShelf>(levels_.get());
+  judge_ = std::make_unique<BotLevelJudge>(*this, config.assetDir);
+  engine_->set_service<LevelJudge>(judge_.get());
+  engine_->AddEndOfFrameHook([this] { judge_->Advance(); });
   RegisterScenes(*engine_);
   recorder_ = std::make_unique<ReplayRecorder>(*engine_);
   engine_->set_service<ButtonJournal>(recorder_.get());
@@ -89,6 +98,12 @@ void GameSession::OpenLevel(int world, int level) {
   store_->SetInt(keys::hangidunya, world);
   store_->SetInt(keys::Formed(keys::hangilevel, world), level);
   store_->SetString(keys::Anasayfami, keys::hayir);
+  ForgetOwnLevel(*store_);
+  engine_->LoadScene(kSceneLevel);
+}
+
+void GameSession::OpenOwnLevel(const OwnLevel& level) {
+  ChooseOwnLevel(*store_, level);
   engine_->LoadScene(kSceneLevel);
 }
 

@@ -9,18 +9,21 @@
 #include "app/lib/drive_script.h"
 #include "app/lib/replay_format.h"
 #include "platform/core/engine.h"
+#include "play/own_level.h"
 #include "play/replay_theater.h"
 
 namespace yokus {
 
 class Analytics;
 class AudioSystem;
+class BotLevelJudge;
 class GameService;
 class GlobalLeaderboards;
 class GhostShelf;
 class Input;
 class LanguageTables;
 class LinkOpener;
+class LevelShelf;
 class LocalOnlineServices;
 class ReplayPlayer;
 class ReplayRecorder;
@@ -55,6 +58,8 @@ class GameSession : public ReplayTheater {
 
   // Writes what the world select writes and opens the gameplay scene.
   void OpenLevel(int world, int level);
+  // Opens the gameplay scene on a level the player made.
+  void OpenOwnLevel(const OwnLevel& level);
   void LoadScene(const std::string& name) { engine_->LoadScene(name); }
   // Holds the on-screen pedals as a player would.
   void HoldPedals(Pedal pedal);
@@ -102,6 +107,8 @@ class GameSession : public ReplayTheater {
   std::unique_ptr<LocalOnlineServices> services_;  // leaderboards and usage events, beside the store file
   std::unique_ptr<GlobalLeaderboards> globalBoards_;  // the score server, when one is given
   std::unique_ptr<GhostShelf> ghosts_;              // the best runs, in "ghosts" beside the store file
+  std::unique_ptr<LevelShelf> levels_;              // the player's levels, in "levels" beside the store file
+  std::unique_ptr<BotLevelJudge> judge_;            // the editor's "Can it be finished?"
   std::unique_ptr<Engine> engine_;
   Pedal held_ = Pedal::None;
 

@@ -36,6 +36,8 @@ std::string HelpText() {
   return
       "Usage: yokus [options]\n"
       "       yokus [--verbose] level check TEXT|@FILE | level points TEXT|@FILE | level catalogue\n"
+      "       yokus [--verbose] level verify TEXT|@FILE   can the autopilot finish the level? exit 0\n"
+      "                                  finished, 1 not finished, 3 unsure\n"
       "       yokus [--verbose] verify [--world W]   let the autopilot drive every level; exit 0\n"
       "                                  when every level of worlds 0, 1 and 3 is won\n"
       "       The level commands and verify never touch the saved game (a --data-dir given\n"
@@ -50,6 +52,7 @@ std::string HelpText() {
       "  --scene NAME         start in scene NAME (ilkmenu, DunyaSec, Yukleniyor, Level0,\n"
       "                       LevelOlusturucu)\n"
       "  --world W --level L  open level L of world W directly\n"
+      "  --level-file FILE    play the level description in FILE (a level of your own)\n"
       "  --drive SCRIPT       press the pedals: comma-separated PEDAL SECONDS steps with PEDAL\n"
       "                       gas, brake, both or none, e.g. \"gas 12, brake 2, none 6\"; then print\n"
       "                       the car's x, y, speed and the level's state\n"
@@ -122,6 +125,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--level") {
       if (!value(v) || !ParseInt(v, -1000, 1000, n)) return fail("--level needs a level number, got " + QuoteInput(v));
       o.level = static_cast<int>(n);
+    } else if (a == "--level-file") {
+      if (!value(v) || v.empty()) return fail("--level-file needs a file holding a level description");
+      o.levelFile = v;
     } else if (a == "--drive") {
       if (!value(v)) return fail("--drive needs a pedal script, for example \"gas 12, brake 2, none 6\"");
       o.drive = v;
@@ -160,12 +166,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     return r;
   }
   if (o.world.has_value() != o.level.has_value()) return fail("--world and --level go together");
-  if (o.drive && !o.world) return fail("--drive needs a level: add --world W --level L");
-  if (o.bot && !o.world) return fail("--bot needs a level: add --world W --level L");
+  if (o.levelFile && o.world) return fail("--level-file is a level of its own: it takes no --world or --level");
+  const bool level = o.world || o.levelFile;
+  if (o.drive && !level) return fail("--drive needs a level: add --world W --level L or --level-file FILE");
+  if (o.bot && !level) return fail("--bot needs a level: add --world W --level L or --level-file FILE");
   if (o.bot && o.drive) return fail("--bot and --drive both drive the car: choose one");
-  if (o.replay && (o.world || o.scene || o.drive || o.press || o.bot || o.record))
-    return fail("--replay plays a recorded run as it was: it takes no --world, --level, --scene, --drive, "
-                "--press, --bot or --record");
+  if (o.replay && (o.world || o.levelFile || o.scene || o.drive || o.press || o.bot || o.record))
+    return fail("--replay plays a recorded run as it was: it takes no --world, --level, --level-file, --scene, "
+                "--drive, --press, --bot or --record");
   return r;
 }
 

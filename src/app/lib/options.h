@@ -15,6 +15,7 @@ struct Options {
   std::optional<int> frames;         // stop after this many frames
   std::optional<std::string> scene;  // start in this scene instead of the main menu
   std::optional<int> world, level;   // open a level directly
+  std::optional<std::string> levelFile;  // play the level description in this file
   std::optional<std::string> screenshot;
   std::optional<std::string> dataDir;
   std::optional<std::string> drive;  // pedal script, e.g. "gas 12, brake 2, none 6"

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -15,6 +16,8 @@ namespace {
 std::string Why(const std::filesystem::path& file, const std::string& what) { return file.string() + ": " + what; }
 
 std::string Errno() { return std::strerror(errno); }
+
+std::string NameError(std::string_view name) { return "\"" + std::string(name.substr(0, 64)) + "\" is not a shelf name"; }
 
 bool WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {
@@ -31,15 +34,15 @@ bool WriteAll(int fd, std::string_view text) {
 TextShelf::TextShelf(std::filesystem::path folder, size_t maxBytes) : folder_(std::move(folder)), maxBytes_(maxBytes) {}
 
 bool TextShelf::ValidName(std::string_view name) {
-  if (name.empty() || name.size() > 64) return false;
+  if (name.empty() || name.size() > 160) return false;
   for (char c : name)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_')) return false;
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '%')) return false;
   return true;
 }
 
 std::optional<std::string> TextShelf::Read(std::string_view name, std::string* error) const {
   if (!ValidName(name)) {
-    *error = "\"" + std::string(name.substr(0, 64)) + "\" is not a shelf name";
+    *error = NameError(name);
     return std::nullopt;
   }
   if (folder_.empty()) {
@@ -78,7 +81,7 @@ std::optional<std::string> TextShelf::Read(std::string_view name, std::string* e
 
 bool TextShelf::Write(std::string_view name, std::string_view text, std::string* error) {
   if (!ValidName(name)) {
-    *error = "\"" + std::string(name.substr(0, 64)) + "\" is not a shelf name";
+    *error = NameError(name);
     return false;
   }
   if (folder_.empty()) {
@@ -110,6 +113,41 @@ bool TextShelf::Write(std::string_view name, std::string_view text, std::string*
   }
   if (!ok) ::unlink(part.c_str());
   return ok;
+}
+
+bool TextShelf::Remove(std::string_view name, std::string* error) {
+  if (!ValidName(name)) {
+    *error = NameError(name);
+    return false;
+  }
+  if (folder_.empty()) {
+    if (auto it = memory_.find(name); it != memory_.end()) memory_.erase(it);
+    return true;
+  }
+  const std::filesystem::path file = folder_ / (std::string(name) + ".txt");
+  // unlink removes a link itself; a folder in the file's place is left for the player.
+  if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
+    *error = Why(file, Errno());
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::string> TextShelf::Names() const {
+  std::vector<std::string> names;
+  if (folder_.empty()) {
+    for (const auto& [name, text] : memory_) names.push_back(name);
+    return names;
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_directory(std::filesystem::symlink_status(folder_, ec))) return names;
+  for (auto it = std::filesystem::directory_iterator(folder_, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    const std::filesystem::path& p = it->path();
+    if (p.extension() == ".txt" && ValidName(p.stem().string())) names.push_back(p.stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace yokus

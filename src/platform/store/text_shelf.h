@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace yokus {
 
@@ -21,7 +22,13 @@ class TextShelf {
   // Replaces the text under `name`; false with why in `error`.
   bool Write(std::string_view name, std::string_view text, std::string* error);
 
-  // Letters, digits, '-' and '_', 1 to 64 of them.
+  // Takes the text under `name` off the shelf; false with why in `error`.
+  bool Remove(std::string_view name, std::string* error);
+  // Every name on the shelf, sorted: each "NAME.txt" whatever kind of entry it is, so what
+  // cannot be read still shows (and says why when read).
+  std::vector<std::string> Names() const;
+
+  // Letters, digits, '-', '_' and '%', 1 to 160 of them.
   static bool ValidName(std::string_view name);
 
  private:

@@ -36,7 +36,7 @@ TEST(TextShelfTest, KeepsTextsInItsFolderOrInMemory) {
 TEST(TextShelfTest, NamesNeverLeaveTheFolder) {
   TempFolder dir;
   TextShelf shelf(dir / "shelf", 100);
-  for (std::string name : std::vector<std::string>{"", "../x", "a/b", ".", "..", "a.txt", "a b", std::string(65, 'a'), std::string("a\0b", 3)}) {
+  for (std::string name : std::vector<std::string>{"", "../x", "a/b", ".", "..", "a.txt", "a b", std::string(161, 'a'), std::string("a\0b", 3)}) {
     std::string error;
     EXPECT_FALSE(shelf.Write(name, "x", &error)) << name;
     EXPECT_NE(error.find("is not a shelf name"), std::string::npos) << error;
@@ -79,6 +79,28 @@ TEST(TextShelfTest, OnlyRegularFilesAreReadAndLinksAreNeverFollowed) {
   EXPECT_EQ(ReadBytes(dir / "outside.txt"), "keep me");
   EXPECT_FALSE(fs::exists(dir / "nowhere.txt"));
   EXPECT_EQ(shelf.Read("link", &error).value_or("?"), "new");
+}
+
+// Every entry shows in the names, so what cannot be read can still be shown and removed; a
+// link goes, what it points to stays.
+TEST(TextShelfTest, NamesEveryEntryAndRemovesLinksNotTheirTargets) {
+  TempFolder dir;
+  fs::create_directories(dir / "shelf");
+  WriteBytes(dir / "outside.txt", "keep me");
+  WriteBytes(dir / "shelf/b.txt", "b");
+  WriteBytes(dir / "shelf/notes.md", "not a shelf text");
+  WriteBytes(dir / "shelf/bad name.txt", "a name no shelf makes");
+  fs::create_directory(dir / "shelf/folder.txt");
+  fs::create_symlink(dir / "outside.txt", dir / "shelf/a.txt");
+  TextShelf shelf(dir / "shelf", 100);
+  EXPECT_EQ(shelf.Names(), (std::vector<std::string>{"a", "b", "folder"}));
+  std::string error;
+  EXPECT_TRUE(shelf.Remove("a", &error)) << error;
+  EXPECT_TRUE(shelf.Remove("gone", &error)) << "removing what is not there is no failure";
+  EXPECT_FALSE(shelf.Remove("folder", &error));
+  EXPECT_NE(error, "");
+  EXPECT_EQ(shelf.Names(), (std::vector<std::string>{"b", "folder"}));
+  EXPECT_EQ(ReadBytes(dir / "outside.txt"), "keep me");
 }
 
 }  // namespace

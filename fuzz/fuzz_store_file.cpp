@@ -59,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string notice;
     auto store = yokus::Store::Open(file, &notice);
     if (!store->IsPersistent()) Fail("a writable folder gave a store that cannot save", notice);
+    store->KeepHighest("HangiLeveldeyizDunya1");  // its commit reads the file's row first
     const int unlocked = store->GetInt("HangiLeveldeyizDunya1", 1);
     store->GetString("YolVeri", "");
     store->GetFloat("MusicVolume", 0.0f);

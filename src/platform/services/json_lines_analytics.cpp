@@ -55,22 +55,6 @@ struct Descriptor {
   }
 };
 
-}  // namespace
-
-std::string EventLine(std::string_view name, const EventValues& values, long long unixMilliseconds) {
-  std::string line = "{\"time\":\"" + UtcStamp(unixMilliseconds) + "\",\"name\":" + JsonQuoted(name) + ",\"values\":{";
-  bool first = true;
-  for (const auto& [key, value] : values) {
-    if (!first) line += ',';
-    first = false;
-    line += JsonQuoted(key) + ':' + JsonValue(value);
-  }
-  line += "}}\n";
-  return line;
-}
-
-namespace {
-
 // Opens `file` for appending, never through a link and never blocking on a pipe; -1 when it is
 // not a regular file or cannot be opened.
 int OpenForAppending(const std::filesystem::path& file, std::string* error) {
@@ -110,6 +94,18 @@ bool RotateWhenFull(const std::filesystem::path& file, std::uintmax_t rotateAt, 
 }
 
 }  // namespace
+
+std::string EventLine(std::string_view name, const EventValues& values, long long unixMilliseconds) {
+  std::string line = "{\"time\":\"" + UtcStamp(unixMilliseconds) + "\",\"name\":" + JsonQuoted(name) + ",\"values\":{";
+  bool first = true;
+  for (const auto& [key, value] : values) {
+    if (!first) line += ',';
+    first = false;
+    line += JsonQuoted(key) + ':' + JsonValue(value);
+  }
+  line += "}}\n";
+  return line;
+}
 
 bool AppendLine(const std::filesystem::path& file, std::string_view line, std::uintmax_t rotateAt,
                 std::string* notice, std::string* error) {

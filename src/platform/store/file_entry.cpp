@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
 #include <system_error>
 
 #include "platform/store/damaged_file.h"
@@ -49,8 +48,8 @@ bool MoveLinkAside(const std::filesystem::path& link, const FileEntry& entry, st
 FileEntry InspectEntry(const std::filesystem::path& file) {
   struct stat info {};
   if (lstat(file.c_str(), &info) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return {};
-    return {FileEntry::Kind::Other, std::string("not readable (") + std::strerror(errno) + ")"};
+    // A folder that may not be searched: opening the file will fail and say why.
+    return {errno == ENOENT || errno == ENOTDIR ? FileEntry::Kind::Absent : FileEntry::Kind::File, ""};
   }
   if (S_ISLNK(info.st_mode)) {
     std::error_code code;

@@ -14,8 +14,6 @@ namespace {
 constexpr std::string_view kOpenEndHeight = "bitisyuksekliksabitdegil";
 constexpr std::size_t kMaxFields = 9;
 
-std::string Quote(std::string_view text) { return QuoteInput(text); }
-
 LevelError MakeError(int block, int segment, int field, const std::string& what) {
   LevelError error{block, segment, field, {}};
   if (block > 0) error.message = "block " + std::to_string(block);
@@ -33,7 +31,7 @@ std::optional<Vec2> ReadTriple(const std::vector<std::string_view>& parts, int b
     const FloatParse parsed = ParseLevelFloat(parts[i]);
     if (parsed.problem) {
       error = LevelError{block, 0, 0,
-                         where + ", part " + std::to_string(i + 1) + ": " + Quote(parts[i]) +
+                         where + ", part " + std::to_string(i + 1) + ": " + QuoteInput(parts[i]) +
                              " " + DescribeFloatProblem(*parsed.problem)};
       return std::nullopt;
     }
@@ -92,7 +90,7 @@ class SegmentReader {
     if (index == 3) return ReadKind(text);
     if (index == 4 && text == kOpenEndHeight) return true;
     const FloatParse parsed = ParseLevelFloat(text);
-    if (parsed.problem) return Fail(index, Quote(text) + " " + DescribeFloatProblem(*parsed.problem));
+    if (parsed.problem) return Fail(index, QuoteInput(text) + " " + DescribeFloatProblem(*parsed.problem));
     float* const slots[kMaxFields] = {&seg().x0, &seg().x1, nullptr, nullptr, &seg().p,
                                       &seg().s,  &seg().f2, &seg().a2, &seg().ph};
     *slots[index] = parsed.value;
@@ -105,7 +103,7 @@ class SegmentReader {
     seg().arcSpecText = std::string(text);
     const FloatParse parsed = ParseLevelFloat(text);
     if (parsed.problem == NumberProblem::OutOfRange) {
-      return Fail(2, Quote(text) + " " + DescribeFloatProblem(*parsed.problem));
+      return Fail(2, QuoteInput(text) + " " + DescribeFloatProblem(*parsed.problem));
     }
     if (!parsed.problem) seg().step = parsed.value;
     return true;
@@ -121,14 +119,14 @@ class SegmentReader {
   }
 
   bool ReadArcSpec() {
-    const std::string spec = Quote(seg().arcSpecText);
+    const std::string spec = QuoteInput(seg().arcSpecText);
     const std::vector<std::string_view> parts = SplitText(seg().arcSpecText, "*");
     if (parts.size() < 3) {
       return Fail(2, "arc specification " + spec + " needs three parts separated by \"*\"");
     }
     const FloatParse r2 = ParseLevelFloat(parts[0]);
     if (r2.problem) {
-      return Fail(2, "arc specification " + spec + ", part 1: " + Quote(parts[0]) + " " +
+      return Fail(2, "arc specification " + spec + ", part 1: " + QuoteInput(parts[0]) + " " +
                          DescribeFloatProblem(*r2.problem));
     }
     int offsets[2] = {0, 0};
@@ -136,7 +134,7 @@ class SegmentReader {
       const IntParse parsed = ParseLevelInt(parts[i + 1]);
       if (parsed.problem) {
         return Fail(2, "arc specification " + spec + ", part " + std::to_string(i + 2) + ": " +
-                           Quote(parts[i + 1]) + " " + DescribeIntProblem(*parsed.problem));
+                           QuoteInput(parts[i + 1]) + " " + DescribeIntProblem(*parsed.problem));
       }
       if (parsed.value < -kMaxArcOffset || parsed.value > kMaxArcOffset) {
         return Fail(2, "arc specification " + spec + ", part " + std::to_string(i + 2) +
@@ -163,15 +161,15 @@ class SegmentReader {
     RoadSegment& s = seg();
     if (!IsPathKind(s.kind) || !(s.x0 < s.x1)) return;
     if (!(s.step > 0)) {
-      Fail(2, "step " + Quote(ValueText(2, s.step)) + " must be greater than 0 when field 1 < field 2");
+      Fail(2, "step " + QuoteInput(ValueText(2, s.step)) + " must be greater than 0 when field 1 < field 2");
       return;
     }
     const bool divides = s.kind == SegmentKind::Yukaricukur ||
                          s.kind == SegmentKind::Yukariartanyukseklik ||
                          s.kind == SegmentKind::Asagicukur;
     if (divides && s.s == 0) {
-      const std::string found = s.fields.size() > 5 ? "divisor " + Quote(s.fields[5]) : "no divisor";
-      Fail(5, Quote(s.kindText) + " needs a divisor other than 0, found " + found);
+      const std::string found = s.fields.size() > 5 ? "divisor " + QuoteInput(s.fields[5]) : "no divisor";
+      Fail(5, QuoteInput(s.kindText) + " needs a divisor other than 0, found " + found);
       return;
     }
     s.pointCount = CountPathPoints(s.x0, s.x1, s.step, budget_);
@@ -200,8 +198,8 @@ std::string OverLimit(int limit, const char* things, const char* holder) {
   return "more than " + std::to_string(limit) + " " + things + ", the most " + holder + " may have";
 }
 
-// The props read so far, against their bounds.
-struct PropCounts {
+// What the text has asked for so far, against the bounds of a level.
+struct ReadCounts {
   int segments = 0;
   int inBlock = 0;
   int boxes = 0;
@@ -289,7 +287,7 @@ LevelReadResult ReadLevelDescription(std::string_view gelen) {
   LevelDescription& description = result.description;
   const std::vector<std::string_view> blockTexts = SplitText(gelen, "#");
   int levelBudget = kMaxPointsPerLevel;
-  PropCounts counts;
+  ReadCounts counts;
   for (std::size_t b = 0; b < blockTexts.size() && !blockTexts[b].empty(); ++b) {
     const int blockNo = static_cast<int>(b) + 1;
     if (blockNo > kMaxBlocksPerLevel) {

@@ -92,8 +92,9 @@ TEST(CommandLine, OptionsBeforeACommandWork) {
 }
 
 TEST(CommandLine, AMistypedButtonIsReportedWithTheButtonsShown) {
-  const testing::ChildResult run =
-      testing::RunGame({"--headless", "--data-dir", ::testing::TempDir() + "press_data", "--press", "PlayButon"});
+  const fs::path data = fs::path(::testing::TempDir()) / ("press_data_" + std::to_string(getpid()));
+  const testing::ChildResult run = testing::RunGame({"--headless", "--data-dir", data.string(), "--press", "PlayButon"});
+  fs::remove_all(data);
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(Has(run.err, "yokus: --press: no button \"PlayButon\" was shown within 10 s (scene ilkmenu); "
                            "the buttons shown were "))

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,6 +31,11 @@ CommandRun RunLevel(const std::vector<std::string>& args) {
   return run;
 }
 
+// A file of this test process's own: other builds may run the same tests at the same time.
+std::filesystem::path TempPath(const std::string& name) {
+  return std::filesystem::path(::testing::TempDir()) / (name + "_" + std::to_string(getpid()));
+}
+
 TEST(LevelCommandsTest, CheckSummarisesEveryBlock) {
   const CommandRun run = RunLevel({"check", fixtures::kWorld0Level2});
   EXPECT_EQ(run.status, 0) << run.err;
@@ -43,7 +50,7 @@ TEST(LevelCommandsTest, CheckSummarisesEveryBlock) {
 }
 
 TEST(LevelCommandsTest, CheckReadsADescriptionFromAFile) {
-  const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "level_check.txt";
+  const std::filesystem::path path = TempPath("level_check.txt");
   std::ofstream(path) << fixtures::kWorld0Level1 << "\r\n";
   const CommandRun run = RunLevel({"check", "@" + path.string()});
   EXPECT_EQ(run.status, 0) << run.err;
@@ -81,9 +88,9 @@ TEST(LevelCommandsTest, BadDescriptionPrintsTheMessageAndFails) {
 
 // What is refused, with the start of its one message line.
 TEST(LevelCommandsTest, RefusesWhatIsNoDescriptionWithAMessage) {
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "level_check_folder";
+  const std::filesystem::path folder = TempPath("level_check_folder");
   std::filesystem::create_directories(folder);
-  const std::filesystem::path huge = std::filesystem::path(::testing::TempDir()) / "level_check_huge.txt";
+  const std::filesystem::path huge = TempPath("level_check_huge.txt");
   std::ofstream(huge) << std::string(kMaxDescriptionBytes + 1, 'Y');
   struct Case {
     std::string argument;

@@ -1,7 +1,8 @@
 // The largest inputs a designer or a translator may hand the game: a description of 16 000
 // road blocks, read and built into the editor's scene as the preview does, and a language
 // file of 40 000 entries per section. Both must grow linearly with their size: each runs at
-// a quarter and at the full size, so the two times can be compared in one run.
+// a quarter of the full size and at the full size (the language file also at four times it),
+// so the times can be compared in one run.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -120,7 +121,7 @@ void BM_ReadLargeLanguageFile(benchmark::State& state) {
   std::filesystem::remove(file);
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ReadLargeLanguageFile)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ReadLargeLanguageFile)->Arg(10000)->Arg(40000)->Arg(160000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 }  // namespace yokus

@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core fonts-quicksand
   libcpp-httplib-dev libpqxx-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   postgresql
+  xvfb xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

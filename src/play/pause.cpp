@@ -4,6 +4,7 @@
 #include "frontend/localize.h"
 #include "frontend/panel_animation.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/ui.h"
 #include "platform/store/store.h"
 #include "play/store_keys.h"
@@ -26,6 +27,7 @@ void Pause::Pausing() {
   text("RetryText", "pause_retry");
   OpenPanel(PauseMen);
   StartRoutine(BirazBekleOyunuDurdur());
+  LogDiagnostic("Pause: the pause menu opens");
 }
 
 Routine Pause::BirazBekleOyunuDurdur() {
@@ -42,6 +44,7 @@ void Pause::Resume() {
   stopPending_ = false;
   engine().time().timeScale = 1;
   if (PauseMen) PauseMen->SetActive(false);
+  LogDiagnostic("Pause: the game goes on");
 }
 
 void Pause::Retry() {

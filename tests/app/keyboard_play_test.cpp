@@ -198,6 +198,17 @@ TEST(BackKey, OnePressPausesTheLevelAndTheNextResumesIt) {
   EXPECT_GT(s->Car().x, x + 5);
 }
 
+TEST(BackKey, ATapShorterThanAFrameStillPauses) {
+  auto s = StartLevel(0, 1);
+  s->RunSeconds(1);
+  s->input().BeginFrame();
+  s->input().HandleEvent(Key(SDL_SCANCODE_ESCAPE, true));
+  s->input().HandleEvent(Key(SDL_SCANCODE_ESCAPE, false));
+  s->Frame(GameSession::kFrameSeconds);
+  s->RunFrames(2);
+  EXPECT_TRUE(PauseMenu(*s).IsOpen());
+}
+
 TEST(BackKey, HeldDownItDoesNotRepeat) {
   auto s = StartLevel(0, 1);
   s->RunSeconds(1);

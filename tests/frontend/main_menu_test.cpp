@@ -156,8 +156,11 @@ SDL_Event BackKey(bool down) {
 TEST_F(MainMenuTest, TheBackKeyAsksBeforeQuitting) {
   Input input;
   engine.set_service<Input>(&input);
+  // As the window does it: a new frame of input, its events, then the frame.
+  input.BeginFrame();
   input.HandleEvent(BackKey(true));
   Frames(3);
+  input.BeginFrame();
   input.HandleEvent(BackKey(false));
   Frames(1);
   SceneObject* dialog = Object("UyariEkrani");
@@ -171,6 +174,7 @@ TEST_F(MainMenuTest, TheBackKeyAsksBeforeQuitting) {
   EXPECT_FALSE(dialog->activeSelf());
   EXPECT_FALSE(engine.quitRequested());
 
+  input.BeginFrame();
   input.HandleEvent(BackKey(true));
   Frames(1);
   ASSERT_TRUE(Click("SatinAlButton"));  // yes

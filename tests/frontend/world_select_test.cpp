@@ -189,13 +189,16 @@ TEST_F(WorldSelectTest, EachPressOfTheBackKeyGoesBackOneStep) {
   Load("DunyaSec");
   ASSERT_TRUE(Click("Dunya1"));
   // Held for several frames, the system repeating it meanwhile: one press.
+  // As the window does it: each frame a new frame of input, its events, then the frame.
   auto pressBack = [&] {
+    input.BeginFrame();
     input.HandleEvent(BackKey(true));
     for (int i = 0; i < 8; ++i) {
+      Frames(1);
+      input.BeginFrame();
       SDL_Event repeat = BackKey(true);
       repeat.key.repeat = 1;
       input.HandleEvent(repeat);
-      Frames(1);
     }
     input.HandleEvent(BackKey(false));
     Frames(1);

@@ -179,7 +179,8 @@ void Input::SetAxisOverride(std::string_view axis, std::optional<float> value) {
 bool Input::BackHeld() const { return backOverride_ ? *backOverride_ : BackHeldByPlayer(); }
 
 bool Input::BackHeldByPlayer() const {
-  if (KeyHeld(SDL_SCANCODE_ESCAPE) || KeyHeld(SDL_SCANCODE_AC_BACK)) return true;
+  // A tap shorter than a frame still holds the key for the frame it fell in.
+  if (backPresses_ > 0 || KeyHeld(SDL_SCANCODE_ESCAPE) || KeyHeld(SDL_SCANCODE_AC_BACK)) return true;
   for (const auto& [id, pad] : pads_)
     for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
       if (pad.held[b] && IsPadBack(static_cast<Uint8>(b))) return true;

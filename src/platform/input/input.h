@@ -50,7 +50,7 @@ class Input {
   // Replaces an axis for tests and bots until cleared with nullopt; clamped to [-1, 1].
   void SetAxisOverride(std::string_view axis, std::optional<float> value);
 
-  bool BackHeld() const;                                // held down now
+  bool BackHeld() const;  // held down now, or tapped during this frame
   // A replay holds the back key as it was recorded; the player's own key stays readable.
   void SetBackOverride(std::optional<bool> held) { backOverride_ = held; }
   bool BackHeldByPlayer() const;

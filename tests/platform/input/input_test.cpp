@@ -133,6 +133,7 @@ TEST(Input, UnpluggedGamepadStopsSteering) {
   Input input;
   input.HandleEvent(PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1));
   input.HandleEvent(PadButton(SDL_CONTROLLER_BUTTON_B, true));
+  input.BeginFrame();
   SDL_Event removed{};
   removed.type = SDL_CONTROLLERDEVICEREMOVED;
   removed.cdevice.which = kPad;
@@ -172,11 +173,13 @@ TEST_P(BackKey, IsHeldAcrossFramesAndPressedInTheFirst) {
   EXPECT_TRUE(input.BackHeld());
   input.HandleEvent(GetParam().up);
   EXPECT_FALSE(input.BackHeld());
-  // Down and up inside one frame still counts as a press.
+  // Down and up inside one frame still counts as a press, and holds the key for that frame.
   input.BeginFrame();
   input.HandleEvent(GetParam().down);
   input.HandleEvent(GetParam().up);
   EXPECT_TRUE(input.BackPressed());
+  EXPECT_TRUE(input.BackHeld());
+  input.BeginFrame();
   EXPECT_FALSE(input.BackHeld());
   EXPECT_FALSE(input.SubmitPressed());
 }

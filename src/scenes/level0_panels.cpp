@@ -71,7 +71,9 @@ void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y) {
   });
   PanelButton(e, win, "KapatButton", "KapatText", {-240, kButtonRow}, {210, 100}, [&y] { y.GeriDon(); });
   PanelButton(e, win, "RetryButton", "RetryText", {0, kButtonRow}, {210, 100}, [&y] { y.TekrarOyna(); });
-  PanelButton(e, win, "SButton", "ResumeText", {240, kButtonRow}, {210, 100}, [&y] { y.SonrakiLevel(); });
+  // Keys and gamepads start on each panel's main action.
+  PanelButton(e, win, "SButton", "ResumeText", {240, kButtonRow}, {210, 100}, [&y] { y.SonrakiLevel(); })
+      ->selectedFirst = true;
   y.levelbitti = win->parent();
 
   // Above the panels: the note shown while a recorded run plays.
@@ -85,7 +87,7 @@ void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y) {
   Body(e, fail, "PanelText", {0, 110}, {660, 60});
   CauseLine(e, fail, 32);
   PanelButton(e, fail, "KapatButton", "KapatText", {-245, 210}, {220, 96}, [&y] { y.GeriDon(); });
-  PanelButton(e, fail, "RetryButton", "RetryText", {0, 210}, {220, 96}, [&y] { y.TekrarOyna(); });
+  PanelButton(e, fail, "RetryButton", "RetryText", {0, 210}, {220, 96}, [&y] { y.TekrarOyna(); })->selectedFirst = true;
   PanelButton(e, fail, "SButton", "ResumeText", {245, 210}, {220, 96}, {});
   PanelButton(e, fail, "TButton", "TSkipText", {0, 95}, {520, 90}, {});
   y.levelfailed = fail->parent();
@@ -99,7 +101,7 @@ void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y) {
   MakeLabel(e, "EBest", score, anchor::Center, {150, 75}, {280, 60}, "", 44, kTitle);
   CauseLine(e, score, 12);
   PanelButton(e, score, "KapatButton", "KapatText", {-245, 215}, {220, 96}, [&y] { y.GeriDon(); });
-  PanelButton(e, score, "RetryButton", "RetryText", {0, 215}, {220, 96}, [&y] { y.TekrarOyna(); });
+  PanelButton(e, score, "RetryButton", "RetryText", {0, 215}, {220, 96}, [&y] { y.TekrarOyna(); })->selectedFirst = true;
   PanelButton(e, score, "SButton", "ResumeText", {245, 215}, {220, 96}, {});
   PanelButton(e, score, "TButton", "TSkipText", {0, 95}, {520, 90}, {});
   y.LevelSonsuz = score->parent();
@@ -115,14 +117,16 @@ void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y) {
 
 void BuildPauseMenu(Engine& e, SceneObject* canvas) {
   auto* pause = canvas->AddComponent<Pause>();
+  // Under the panel's shade, so that while paused it can be neither clicked nor selected.
+  MakeButton(e, "PauseButton", canvas, anchor::TopRight, {-70, -64}, {96, 96}, "Ui/pause", [pause] { pause->Pausing(); });
   SceneObject* box = Panel(e, "PauseMenu", canvas, {840, 480});
   Title(e, box, "PauseBaslik", kTitleDrop);
   Body(e, box, "PanelText", {0, 40}, {640, 100});
   PanelButton(e, box, "KapatButton", "KapatText", {-240, kButtonRow}, {210, 100}, [pause] { pause->Exit(); });
-  PanelButton(e, box, "ResumeButton", "ResumeText", {0, kButtonRow}, {210, 100}, [pause] { pause->Resume(); });
+  PanelButton(e, box, "ResumeButton", "ResumeText", {0, kButtonRow}, {210, 100}, [pause] { pause->Resume(); })
+      ->selectedFirst = true;
   PanelButton(e, box, "RetryButton", "RetryText", {240, kButtonRow}, {210, 100}, [pause] { pause->Retry(); });
   pause->PauseMen = box->parent();
-  MakeButton(e, "PauseButton", canvas, anchor::TopRight, {-70, -64}, {96, 96}, "Ui/pause", [pause] { pause->Pausing(); });
 }
 
 }  // namespace yokus

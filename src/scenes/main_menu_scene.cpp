@@ -26,6 +26,7 @@ void BuildMainMenu(Engine& e) {
   UiButton* play = MenuButton(e, "PlayButton", canvas, anchor::Center, {0, -90}, {380, 116}, "Ui/button",
                               [menu] { menu->DunyaSec(); });
   MakeLabel(e, "PlayText", &play->gameObject(), anchor::Center, {0, 0}, {380, 116}, "", 54);
+  play->selectedFirst = true;  // where keys and gamepads start
 
   // Along the bottom edge: the settings and the rating prompt on the left, the editor beside
   // them, the share buttons on the right.

@@ -47,6 +47,7 @@ void BuildWorldCards(Engine& e, SceneObject* panel, UiYonetimi& menu) {
     std::string name(w.button);
     UiButton* card = MenuButton(e, name, panel, anchor::Center, at, kCard, CardPicture(w),
                                 [&menu, name] { menu.LevelSec(name); });
+    card->selectedFirst = w.world == 0;  // keys and gamepads start on the first world
     if (w.world < 0) {
       // Plainly locked: dimmed, a padlock over the picture and a line saying it opens later.
       card->gameObject().GetComponent<UiImage>()->color = {0.55f, 0.55f, 0.6f, 1};
@@ -76,6 +77,7 @@ void BuildLevelButtons(Engine& e, SceneObject* panel, UiYonetimi& menu) {
     b->AddListener([&menu, button] { menu.LevelOyna(button->name()); });
     MakeLabel(e, "Text", button, anchor::Center, {0, 4}, kLevelButton, "", 46);
     menu.levelObjeler[i] = button;
+    b->selectedFirst = i == 0;
   }
 }
 

@@ -37,6 +37,15 @@ Canvas levelButton(bool locked) {
     return c;
 }
 
+// The ring drawn round the button a key or gamepad has selected; nine-sliced, so only its
+// corners are round and its middle is clear.
+Canvas selectionRing() {
+    Canvas c(128, 128);
+    const Shape ring = subtract(roundedBox({64, 64}, {58, 58}, 44), roundedBox({64, 64}, {43, 43}, 30));
+    toon(c, ring, {hex(0xfff27a), 4, 6, 0.5f, 0.2f, 0.6f, kUiInk});
+    return c;
+}
+
 // The padlock alone, to lay over a card that cannot be opened yet.
 Canvas lock() {
     Canvas c(128, 128);
@@ -322,6 +331,7 @@ void makeUi(AssetWriter& out) {
     for (const char* name : {"ghost_on", "ghost_off"}) out.picture(std::string("Ui/") + name, icon(name));
     out.picture("Ui/logo", logo());
     out.picture("Ui/lock", lock());
+    out.picture("Ui/selection", selectionRing());
 }
 
 }  // namespace yokus::assetgen

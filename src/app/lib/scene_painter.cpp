@@ -1,6 +1,7 @@
 #include "app/lib/scene_painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
@@ -15,6 +16,9 @@ namespace {
 
 // Sprites behind everything (sky, far hills) are painted before the road.
 constexpr int kBackdropQueue = 0;
+// The ring around the selected button: a 9-slice picture whose corners are this many pixels.
+constexpr const char* kSelectionPicture = "Ui/selection";
+constexpr float kSelectionSlice = 48;
 
 ParticleConfig WithTexture(ParticleConfig c, const char* texture) {
   if (c.texture.empty()) c.texture = texture;
@@ -267,6 +271,20 @@ void ScenePainter::PaintUi() {
       }
     }
   }
+  if (const UiButton* selected = selected_ ? selected_() : nullptr) PaintSelection(*selected, k);
+}
+
+void ScenePainter::PaintSelection(const UiButton& button, float k) {
+  auto* rect = button.gameObject().GetComponent<UiRect>();
+  if (!rect) return;
+  PixelBox b = rect->ScreenBox();
+  // A bright ring a little outside the button, gently pulsing so the eye finds it.
+  float grow = 9 * k;
+  float pulse = 0.8f + 0.2f * std::sin(engine_.time().unscaledTime * 5);
+  PixelRect ring{b.x - grow, b.y - grow, b.w + 2 * grow, b.h + 2 * grow};
+  std::shared_ptr<const Sprite> picture = engine_.resources().LoadSprite(kSelectionPicture);
+  if (!picture) return;
+  DrawSliced(renderer_, Texture(picture.get()), *picture, ring, kSelectionSlice, k * 0.6f, {1, 1, 1, pulse});
 }
 
 const FittedText& ScenePainter::Fitted(const std::string& text, int pixelSize, float width, float height) {

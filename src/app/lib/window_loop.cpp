@@ -6,46 +6,19 @@
 
 #include "app/lib/game_session.h"
 #include "app/lib/scene_painter.h"
+#include "app/lib/ui_router.h"
 #include "platform/core/ui.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 
 namespace yokus {
 
-namespace {
-
-// Pointers, typed text and the selected control go to the UI. Pointers are in window pixels;
-// the UI counts from the corner of the painted part, inside any letterbox bars.
-void RouteInput(GameSession& session, UiInput& ui, Vec2 origin) {
-  Input& input = session.input();
-  for (const Pointer& p : input.Pointers()) {
-    float x = p.position.x - origin.x, y = p.position.y - origin.y;
-    if (p.pressed) ui.PointerDown(p.id, x, y);
-    if (p.released) ui.PointerUp(p.id, x, y);
-  }
-  if (!input.TypedText().empty()) ui.TextInput(input.TypedText());
-  for (int i = 0; i < input.Backspaces(); ++i) ui.Backspace();
-  if (input.SelectionStep() != 0) ui.SelectNext(input.SelectionStep());
-  if (input.SubmitPressed()) ui.SubmitSelected();
-}
-
-}  // namespace
-
 void RunWindow(GameSession& session, Renderer& renderer, std::optional<int> frames) {
   Engine& engine = session.engine();
   ScenePainter painter(renderer, engine);
-  UiInput ui(engine);
+  UiRouter router(session);
+  painter.ShowSelection([&router] { return router.ui().selected(); });
   engine.SetRenderHook([&] { painter.Paint(); });
-  uint64_t scene = engine.sceneLoadCount();
-  // The UI hears pointers inside the frame, so a button may load a scene safely.
-  session.SetUiInputHook([&] {
-    // A new scene (a retry reloads the same one) leaves no pointer on a freed button.
-    if (engine.sceneLoadCount() != scene) {
-      ui.ClearAll();
-      scene = engine.sceneLoadCount();
-    }
-    RouteInput(session, ui, renderer.Origin());
-  });
   // The screen never dims while the game runs.
   SDL_DisableScreenSaver();
   // Gamepads: the input module opens each one as it is plugged in.
@@ -67,6 +40,7 @@ void RunWindow(GameSession& session, Renderer& renderer, std::optional<int> fram
     }
     if (engine.quitRequested()) break;
     engine.set_screenSize({static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height())});
+    router.SetOrigin(renderer.Origin());
     Vec2 window = renderer.WindowSize();
     session.input().SetScreenSize(static_cast<int>(window.x), static_cast<int>(window.y));
     uint64_t now = SDL_GetPerformanceCounter();
@@ -77,7 +51,6 @@ void RunWindow(GameSession& session, Renderer& renderer, std::optional<int> fram
   }
   SDL_StopTextInput();
   engine.SetRenderHook({});
-  session.SetUiInputHook({});
 }
 
 ScreenshotPainting::ScreenshotPainting(GameSession& session, Renderer& renderer)

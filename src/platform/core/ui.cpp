@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
+#include "platform/core/ui_navigation.h"
 
 namespace yokus {
 
@@ -158,6 +159,8 @@ UiButton* UiInput::ButtonAt(float x, float y) const {
 
 void UiInput::PointerDown(int pointerId, float x, float y) {
   focused_ = nullptr;
+  selected_ = nullptr;
+  keysInUse_ = false;
   for (auto* f : engine_.FindComponents<UiInputField>()) {
     auto* r = f->gameObject().GetComponent<UiRect>();
     f->focused = r && r->ScreenBox().Contains(x, y);
@@ -192,24 +195,69 @@ void UiInput::Backspace() {
     if (f->focused) f->Backspace();
 }
 
+std::vector<UiButton*> UiInput::Reachable(bool* driving) const {
+  std::vector<UiButton*> out;
+  bool held = false;
+  Vec2 screen = engine_.screenSize();
+  for (SceneObject* o : UiPaintOrder(engine_)) {
+    auto* b = o->GetComponent<UiButton>();
+    if (!b || !b->CanReceive()) continue;
+    auto* r = o->GetComponent<UiRect>();
+    if (r->AnimatedAlpha() < 0.05f) continue;
+    PixelBox box = r->ScreenBox();
+    // A full-screen button is a panel's shade: nothing under it can be pressed.
+    if (box.w >= screen.x * 0.99f && box.h >= screen.y * 0.99f) {
+      out.clear();
+      held = false;
+      continue;
+    }
+    if (b->IsHeldButton()) held = true;
+    else if (box.w > 0 && box.h > 0) out.push_back(b);
+  }
+  if (driving) *driving = held;
+  return out;
+}
+
+UiButton* UiInput::FirstOf(const std::vector<UiButton*>& buttons) const {
+  for (UiButton* b : buttons)
+    if (b->selectedFirst) return b;
+  std::vector<PixelBox> boxes;
+  for (UiButton* b : buttons) boxes.push_back(b->gameObject().GetComponent<UiRect>()->ScreenBox());
+  std::optional<size_t> first = FirstInReadingOrder(boxes);
+  return first ? buttons[*first] : nullptr;
+}
+
 UiButton* UiInput::selected() const {
-  for (auto* b : engine_.FindComponents<UiButton>())
-    if (b == selected_ && b->CanReceive()) return b;
+  if (!selected_) return nullptr;
+  for (UiButton* b : Reachable())
+    if (b == selected_) return b;
   return nullptr;
 }
 
-void UiInput::SelectNext(int direction) {
-  std::vector<UiButton*> shown;
-  for (auto* o : UiPaintOrder(engine_))
-    if (auto* b = o->GetComponent<UiButton>(); b && b->CanReceive()) shown.push_back(b);
-  if (shown.empty()) {
-    selected_ = nullptr;
+void UiInput::Navigate(int dx, int dy) {
+  if (dx == 0 && dy == 0) return;
+  bool driving = false;
+  std::vector<UiButton*> buttons = Reachable(&driving);
+  auto at = std::find(buttons.begin(), buttons.end(), selected_);
+  if (at == buttons.end()) {
+    if (dy == 0 && driving) return;
+    selected_ = FirstOf(buttons);
+    keysInUse_ = selected_ != nullptr;
     return;
   }
-  auto it = std::find(shown.begin(), shown.end(), selected());
-  long i = it == shown.end() ? (direction > 0 ? -1 : 0) : it - shown.begin();
-  long n = static_cast<long>(shown.size());
-  selected_ = shown[((i + direction) % n + n) % n];
+  std::vector<PixelBox> boxes;
+  for (UiButton* b : buttons) boxes.push_back(b->gameObject().GetComponent<UiRect>()->ScreenBox());
+  Vec2 way{static_cast<float>(dx), static_cast<float>(dy)};
+  if (auto next = NearestInDirection(boxes, static_cast<size_t>(at - buttons.begin()), way)) selected_ = buttons[*next];
+  keysInUse_ = true;
+}
+
+void UiInput::KeepSelectionShown() {
+  if (!keysInUse_ || selected()) return;
+  bool driving = false;
+  std::vector<UiButton*> buttons = Reachable(&driving);
+  // While the pedals are shown the keys drive; an arrow up or down still rings a button.
+  selected_ = driving ? nullptr : FirstOf(buttons);
 }
 
 void UiInput::SubmitSelected() {
@@ -218,6 +266,7 @@ void UiInput::SubmitSelected() {
 
 void UiInput::ClearAll() {
   held_.clear();
+  // A new scene keeps the keys in use: its first button is selected at once.
   selected_ = nullptr;
   focused_ = nullptr;
 }

@@ -71,7 +71,11 @@ class UiButton : public Component {
   void AddPressListener(Listener l) { onPress.push_back(std::move(l)); }
   void AddReleaseListener(Listener l) { onRelease.push_back(std::move(l)); }
   bool interactable = true;
+  // The button a key or gamepad selects first when its panel or screen shows (its main action).
+  bool selectedFirst = false;
   bool pressed() const { return pressCount_ > 0; }
+  // Held rather than clicked (a pedal): keys and gamepads hold these their own way.
+  bool IsHeldButton() const { return !onPress.empty(); }
   // Pointer events; several pointers may hold the same button.
   void PointerDown();
   void PointerUp(bool stillOver);
@@ -138,17 +142,27 @@ class UiInput {
   void PointerUp(int pointerId, float x, float y);
   void TextInput(const std::string& utf8);
   void Backspace();
-  // The selected control (keyboard and gamepad): moves through the shown buttons.
-  void SelectNext(int direction);
+  // The selected control (keyboard and gamepad). An arrow (dx, dy of -1, 0 or 1, y down)
+  // moves it to the nearest button that way on the top screen or open panel; the first arrow
+  // selects that screen's first button. Sideways arrows drive while pedals are shown, so
+  // there they only move a selection already made. A pointer press ends the selection.
+  void Navigate(int dx, int dy);
   void SubmitSelected();
+  // Once keys are in use, a panel that opens (or closes) gets its first button selected.
+  void KeepSelectionShown();
   UiButton* selected() const;
   void ClearAll();
 
  private:
   UiButton* ButtonAt(float x, float y) const;
+  // The buttons keys can reach now: those of the open panel, or of the screen when none is.
+  // *driving tells whether held buttons (pedals) are on that layer too.
+  std::vector<UiButton*> Reachable(bool* driving = nullptr) const;
+  UiButton* FirstOf(const std::vector<UiButton*>& buttons) const;
   Engine& engine_;
   std::vector<std::pair<int, UiButton*>> held_;
   UiButton* selected_ = nullptr;
+  bool keysInUse_ = false;
   UiInputField* focused_ = nullptr;
 };
 

@@ -44,7 +44,7 @@ void Input::SetScreenSize(int width, int height) {
 
 void Input::BeginFrame() {
   pointers_.BeginFrame();
-  backPresses_ = submitPresses_ = selectionStep_ = backspaces_ = 0;
+  backPresses_ = submitPresses_ = selectionStep_ = selectionSideways_ = backspaces_ = 0;
   typedText_.clear();
 }
 
@@ -101,6 +101,8 @@ void Input::Key(const SDL_KeyboardEvent& key, bool down) {
   if (IsSubmit(code)) ++submitPresses_;
   if (code == SDL_SCANCODE_UP) --selectionStep_;
   if (code == SDL_SCANCODE_DOWN) ++selectionStep_;
+  if (code == SDL_SCANCODE_LEFT) --selectionSideways_;
+  if (code == SDL_SCANCODE_RIGHT) ++selectionSideways_;
 }
 
 void Input::PadButton(const SDL_ControllerButtonEvent& button, bool down) {
@@ -113,6 +115,8 @@ void Input::PadButton(const SDL_ControllerButtonEvent& button, bool down) {
   if (button.button == SDL_CONTROLLER_BUTTON_A) ++submitPresses_;
   if (button.button == SDL_CONTROLLER_BUTTON_DPAD_UP) --selectionStep_;
   if (button.button == SDL_CONTROLLER_BUTTON_DPAD_DOWN) ++selectionStep_;
+  if (button.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) --selectionSideways_;
+  if (button.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) ++selectionSideways_;
 }
 
 void Input::PadAxis(const SDL_ControllerAxisEvent& axis) {

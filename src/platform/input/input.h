@@ -5,9 +5,9 @@
 // The axis is the pedals: positive is gas, negative is brake. Both pedals held read as the
 // brake, as both on-screen pedals do (they reverse).
 // Keyboard: Right or D = +1, Left or A = -1 (both: -1), Escape or the Android back key = back,
-// Enter or Space = submit, Up and Down = previous and next control.
+// Enter or Space = submit, the arrows = the control above, below or beside.
 // Gamepad: right trigger = gas, left trigger = brake (both: brake), or the left stick's x, with
-// a dead zone; B, Back or Start = back, A = submit, d-pad up and down = previous and next control.
+// a dead zone; B, Back or Start = back, A = submit, the d-pad = the control above, below or beside.
 //
 // Feed it every SDL event of a frame after BeginFrame(); it needs no window.
 #include <SDL_events.h>
@@ -56,8 +56,10 @@ class Input {
   bool BackHeldByPlayer() const;
   bool BackPressed() const { return backPresses_ > 0; }  // went down this frame
   bool SubmitPressed() const { return submitPresses_ > 0; }
-  // Presses this frame of next (+1) minus previous (-1) control.
+  // Presses this frame of next (+1, Down) minus previous (-1, Up) control.
   int SelectionStep() const { return selectionStep_; }
+  // The same sideways: Right (+1) and Left (-1), which also hold the pedals.
+  int SelectionSideways() const { return selectionSideways_; }
 
   const std::vector<Pointer>& Pointers() const { return pointers_.pointers(); }
 
@@ -87,7 +89,7 @@ class Input {
   std::optional<bool> backOverride_;
   PointerList pointers_;
   int screenWidth_ = 1, screenHeight_ = 1;
-  int backPresses_ = 0, submitPresses_ = 0, selectionStep_ = 0, backspaces_ = 0;
+  int backPresses_ = 0, submitPresses_ = 0, selectionStep_ = 0, selectionSideways_ = 0, backspaces_ = 0;
   std::string typedText_;
 };
 

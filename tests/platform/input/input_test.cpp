@@ -215,18 +215,23 @@ TEST(Input, SubmitAndSelectionKeys) {
   struct Case {
     SDL_Event event;
     bool submit;
-    int step;
+    int step, sideways;
   };
   const std::vector<Case> cases = {
-      {KeyEvent(SDL_SCANCODE_RETURN, true), true, 0},
-      {KeyEvent(SDL_SCANCODE_KP_ENTER, true), true, 0},
-      {KeyEvent(SDL_SCANCODE_SPACE, true), true, 0},
-      {PadButton(SDL_CONTROLLER_BUTTON_A, true), true, 0},
-      {PadButton(SDL_CONTROLLER_BUTTON_DPAD_UP, true), false, -1},
-      {PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true), false, 1},
-      {KeyEvent(SDL_SCANCODE_UP, true), false, -1},
-      {KeyEvent(SDL_SCANCODE_DOWN, true), false, 1},
-      {KeyEvent(SDL_SCANCODE_D, true), false, 0},
+      {KeyEvent(SDL_SCANCODE_RETURN, true), true, 0, 0},
+      {KeyEvent(SDL_SCANCODE_KP_ENTER, true), true, 0, 0},
+      {KeyEvent(SDL_SCANCODE_SPACE, true), true, 0, 0},
+      {PadButton(SDL_CONTROLLER_BUTTON_A, true), true, 0, 0},
+      {PadButton(SDL_CONTROLLER_BUTTON_DPAD_UP, true), false, -1, 0},
+      {PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true), false, 1, 0},
+      {PadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true), false, 0, -1},
+      {PadButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true), false, 0, 1},
+      {KeyEvent(SDL_SCANCODE_UP, true), false, -1, 0},
+      {KeyEvent(SDL_SCANCODE_DOWN, true), false, 1, 0},
+      {KeyEvent(SDL_SCANCODE_LEFT, true), false, 0, -1},
+      {KeyEvent(SDL_SCANCODE_RIGHT, true), false, 0, 1},
+      {KeyEvent(SDL_SCANCODE_D, true), false, 0, 0},
+      {KeyEvent(SDL_SCANCODE_RIGHT, true, true), false, 0, 0},  // a key repeat moves nothing
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     Input input;
@@ -234,10 +239,12 @@ TEST(Input, SubmitAndSelectionKeys) {
     input.HandleEvent(cases[i].event);
     EXPECT_EQ(input.SubmitPressed(), cases[i].submit) << "case " << i;
     EXPECT_EQ(input.SelectionStep(), cases[i].step) << "case " << i;
+    EXPECT_EQ(input.SelectionSideways(), cases[i].sideways) << "case " << i;
     EXPECT_FALSE(input.BackPressed()) << "case " << i;
     input.BeginFrame();
     EXPECT_FALSE(input.SubmitPressed()) << "case " << i;
     EXPECT_EQ(input.SelectionStep(), 0) << "case " << i;
+    EXPECT_EQ(input.SelectionSideways(), 0) << "case " << i;
   }
 }
 

@@ -8,6 +8,10 @@ namespace yokus::settings {
 // The application's page in the app store, opened by the rating prompt and shared.
 inline constexpr std::string_view kStorePageLink = "https://play.google.com/store/apps/details?id=com.yokus.game";
 
+// The score server a release posts its scored runs to ("http://…"); empty: the boards stay on
+// the player's machine unless --leaderboard-url or YOKUS_LEADERBOARD_URL names one.
+inline constexpr std::string_view kScoreServer = "";
+
 inline constexpr std::string_view leaderboard_save_your_head = "CgkI_yokus_save_your_head";
 inline constexpr std::string_view leaderboard_wheel_rain = "CgkI_yokus_wheel_rain";
 inline constexpr std::string_view leaderboard_falling = "CgkI_yokus_falling";

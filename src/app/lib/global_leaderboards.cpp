@@ -5,6 +5,7 @@
 #include "app/lib/game_session.h"
 #include "app/lib/run_end.h"
 #include "platform/services/http_game_service.h"
+#include "play/game_settings.h"
 #include "play/game_version.h"
 #include "scenes/leaderboard_screens.h"
 #include "scenes/online_services.h"
@@ -15,7 +16,7 @@ namespace yokus {
 std::string LeaderboardServer(const std::optional<std::string>& fromCommandLine) {
   if (fromCommandLine) return *fromCommandLine;
   const char* url = std::getenv("YOKUS_LEADERBOARD_URL");
-  return url ? url : "";
+  return url ? url : std::string(settings::kScoreServer);
 }
 
 GlobalLeaderboards::GlobalLeaderboards(GameSession& session, LocalGameService& local, const std::string& server,

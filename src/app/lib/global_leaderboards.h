@@ -1,6 +1,7 @@
 #pragma once
 // The score server as the game's service (platform/services/http_game_service.h), on top of
-// the local boards: chosen by --leaderboard-url or YOKUS_LEADERBOARD_URL. It is given each
+// the local boards: chosen by --leaderboard-url, YOKUS_LEADERBOARD_URL or the release setting
+// settings::kScoreServer. It is given each
 // scored run that ends, with the run's own score and its replay.
 #include <filesystem>
 #include <memory>
@@ -14,7 +15,8 @@ class HttpGameService;
 class LocalGameService;
 class RunEndWatch;
 
-// The address given on the command line, else YOKUS_LEADERBOARD_URL; empty for none.
+// The address given on the command line, else YOKUS_LEADERBOARD_URL, else the release's
+// setting; empty for none.
 std::string LeaderboardServer(const std::optional<std::string>& fromCommandLine);
 
 class GlobalLeaderboards {

@@ -82,6 +82,10 @@ std::optional<ServerAccount> HttpGameService::EnsureAccount(ServerAnswer* answer
 }
 
 void HttpGameService::ReportScore(long long score, std::string_view board, Done done) {
+  if (!active_) {
+    Log(std::string(kPrefix) + "score " + std::to_string(score) + " not kept: the client is not activated");
+    return Finish(done, false);
+  }
   if (config_.local) config_.local->ReportScore(score, board, {});
   if (awaiting_) Finish(awaiting_->done, false);
   awaiting_ = Report{std::string(board), std::move(done)};
@@ -209,8 +213,10 @@ void HttpGameService::NetworkLoop() {
       draining_ = false;
       unreachable_ = !sent;
       wake_.notify_all();
-      // A drain that left runs behind (the server is away) is tried again later.
-      if (drainWanted_) nextTry = std::chrono::steady_clock::now() + std::chrono::milliseconds(config_.retryMilliseconds);
+      // A drain that left runs behind (the server is away) is tried again later; runs queued
+      // while a drain went through go at once.
+      nextTry = sent ? std::chrono::steady_clock::time_point::min()
+                     : std::chrono::steady_clock::now() + std::chrono::milliseconds(config_.retryMilliseconds);
       continue;
     }
     if (drainWanted_) wake_.wait_until(lock, nextTry);

@@ -111,6 +111,12 @@ TEST(RunVerifier, RefusesARunStillGoingAndOneTooLongUnplayed) {
   Verdict v = VerifyRun(HonestClaim(WheelRainRun()), shortRuns);
   EXPECT_EQ(ReasonCode(v.reason), reason::kTooLong) << v.reason;
   EXPECT_EQ(v.simulatedSeconds, 0);
+  // Frames of no length add no time but would take as long to play.
+  Replay still = WheelRainRun().replay;
+  still.steps.push_back(FramesStep(0, 5'000'000));
+  claim.replay = FormatReplay(still);
+  v = VerifyRun(claim, Limits());
+  EXPECT_EQ(ReasonCode(v.reason), reason::kTooLong) << v.reason;
 }
 
 TEST(RunVerifier, RunsPlayedOnSeveralThreadsAtOnceEndAsRecorded) {

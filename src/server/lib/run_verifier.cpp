@@ -71,6 +71,12 @@ Verdict VerifyRun(const RunClaim& claim, const VerifyLimits& limits) {
   const int world = WorldOfBoard(claim.board);
   if (std::string why = OtherLevel(replay, world); !why.empty()) return Rejected(reason::kOtherLevel, why);
   const double seconds = RunSeconds(replay);
+  // Frames of no length cost as much to play as long ones: their number is bounded too.
+  if (static_cast<double>(ReplayFrameCount(replay)) > limits.maxRunSeconds * kMostFramesPerSecond)
+    return Rejected(reason::kTooLong, "the run has " + std::to_string(ReplayFrameCount(replay)) +
+                                           " frames; this server plays up to " +
+                                           std::to_string(static_cast<long long>(kMostFramesPerSecond)) +
+                                           " a second of its longest run");
   if (seconds > limits.maxRunSeconds)
     return Rejected(reason::kTooLong, "the run is " + std::to_string(static_cast<long long>(seconds)) +
                                            " s long; this server plays runs of up to " +

@@ -6,6 +6,9 @@
 
 namespace yokus::server {
 
+// More frames a second than any display shows: a recording with more is refused unplayed.
+inline constexpr double kMostFramesPerSecond = 1000;
+
 struct VerifyLimits {
   std::filesystem::path assetDir;  // the game's generated pictures (fitted colliders use their size)
   double maxRunSeconds = 1200;     // longer recordings are refused unplayed

@@ -93,7 +93,10 @@ void Renderer::EndFrame() {
   Impl& r = *impl_;
   SortForDrawing(r.current.keys);
   r.Paint(r.current);
+  // Nothing shows an offscreen frame, so nothing hands its commands to the driver either:
+  // without the flush the software rasterizer keeps every frame queued and memory climbs.
   if (!r.config.offscreen) SDL_GL_SwapWindow(r.window);
+  else glFlush();
   std::swap(r.current, r.last);
   r.current.Clear();
   r.anyFrameEnded = true;

@@ -40,10 +40,10 @@ void SesYoneticisi::LateUpdate() {
   Store& store = *e.store();
   const std::string& scene = e.activeSceneName();
   if (SoundSource* music = Music()) {
-    std::string track(MusicTrackFor(scene, store.GetInt(keys::hangidunya, 0)));
+    std::string_view track = MusicTrackFor(scene, store.GetInt(keys::hangidunya, 0));
     if (music->clip != track) {
       music->Stop();
-      music->clip = track;
+      music->clip = std::string(track);
     }
     if (!music->isPlaying() && store.GetString(keys::uyemuzik, "") == keys::acik) music->Play();
   }

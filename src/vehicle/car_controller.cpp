@@ -40,10 +40,11 @@ float CarController::KeyboardAxis() const {
 
 int CarController::World(int defaultValue) const { return engine().store()->GetInt(keys::hangidunya, defaultValue); }
 
-std::vector<WheelJoint2D*> CarController::LiveJoints() const {
+const std::vector<WheelJoint2D*>& CarController::LiveJoints() const {
   SceneObject* body = PlayerBody(engine());
   if (!body) body = &gameObject();
-  return body->GetComponents<WheelJoint2D>();
+  body->GetComponents(liveJoints_);
+  return liveJoints_;
 }
 
 void CarController::Awake() {
@@ -94,7 +95,7 @@ void CarController::FixedUpdate() {
     else if (soladon) body_->MoveRotation(body_->rotation() - speedhavada * dt);
   }
   // 2. Input.
-  auto joints = LiveJoints();
+  const auto& joints = LiveJoints();
   DriveCase c = ChooseDriveCase(axis, HoriTemp, speed, isGrounded);
   GravityAyarla(GravityFor(c, speed));
   switch (c) {
@@ -178,7 +179,7 @@ void CarController::aracyerdemihavadami(const std::string& tekeradi, bool deger)
 
 void CarController::GasBrakeRelease() {
   HoriTemp = 0;
-  auto joints = LiveJoints();
+  const auto& joints = LiveJoints();
   if (!joints.empty()) {
     joints[0]->set_useMotor(false);
     motorBack.motorSpeed = 0;
@@ -219,7 +220,7 @@ void CarController::LateUpdate() {
   size_t joints = LiveJoints().size();
   if (hit && joints >= 2) {
     timeLeft = world == 2 ? 5 : 3;
-    LogDiagnostic("Çarpışma var" + hit.collider->gameObject().name());
+    LogDiagnostic("Çarpışma var", hit.collider->gameObject().name());
     return;
   }
   LogDiagnostic("Çarpışma yok");

@@ -81,8 +81,8 @@ class CarController : public Component {
   void arkatekermotoraktif() { motorBosta = false; }
   void arkatekermotorpasif() { motorBosta = true; }
 
-  // The wheel joints of the body that still exist, in their order.
-  std::vector<WheelJoint2D*> LiveJoints() const;
+  // The wheel joints of the body that still exist, in their order (refilled at each call).
+  const std::vector<WheelJoint2D*>& LiveJoints() const;
 
  protected:
   void Awake() override;
@@ -94,6 +94,7 @@ class CarController : public Component {
   float KeyboardAxis() const;
   int World(int defaultValue) const;
   Rigidbody2D* body_ = nullptr;
+  mutable std::vector<WheelJoint2D*> liveJoints_;
 };
 
 // Loads the driving values of car `carID` from the store when the car is created.

@@ -67,7 +67,7 @@ void AracZeminKontrol::FixedUpdate() {
   if (!carController) return;
   SceneObject& wheel = gameObject();
   RaycastHit hit = PhysicsOf(engine()).RaycastIgnoring(wheel.position().xy(), {0, -1}, 3, CarRoot(wheel));
-  std::string n = hit ? hit.collider->gameObject().name() : "";
+  std::string_view n = hit ? std::string_view(hit.collider->gameObject().name()) : std::string_view();
   if (hit && IsDrivable(n)) {
     if (n == "MeshPieceFizikyakup" && WorldOf(engine()) != 4) {
       bool gas = false, brake = false;
@@ -88,7 +88,7 @@ void AracZeminKontrol::FixedUpdate() {
     carController->aracyerdemihavadami(wheel.name(), true);
   } else {
     carController->aracyerdemihavadami(wheel.name(), false);
-    LogDiagnostic(wheel.name() + " TEKER YERDEEEE DEĞiLLLLLLLLLLLLLLLLLLLLL");
+    LogDiagnostic(wheel.name(), " TEKER YERDEEEE DEĞiLLLLLLLLLLLLLLLLLLLLL");
   }
 }
 
@@ -96,7 +96,7 @@ void AracZeminKontrol::LateUpdate() {
   SceneObject& wheel = gameObject();
   RaycastHit hit = PhysicsOf(engine()).RaycastIgnoring(wheel.position().xy(), {0, 1}, 10, CarRoot(wheel));
   if (!hit || hit.collider->gameObject().name() != "MeshPieceFizikyakup") return;
-  LogDiagnostic("üüst kontrol" + wheel.name() + "====" + hit.collider->gameObject().name());
+  LogDiagnostic("üüst kontrol", wheel.name(), "====", hit.collider->gameObject().name());
   SceneObject* body = PlayerBody(engine());
   if (!body) return;
   if (SceneObject* smoke = body->FindChild("Duman")) smoke->SetActive(true);

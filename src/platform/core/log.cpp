@@ -29,4 +29,6 @@ void LogDiagnostic(std::string_view line) {
 
 void SetVerboseLog(bool on) { verbose = on; }
 
+bool VerboseLog() { return verbose; }
+
 }  // namespace yokus

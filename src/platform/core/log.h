@@ -14,5 +14,15 @@ LogSink SetLogSink(LogSink sink);
 // Game diagnostics are many per step; they are kept only when verbose logging is on.
 void LogDiagnostic(std::string_view line);
 void SetVerboseLog(bool on);
+bool VerboseLog();
+// A diagnostic line in parts, joined only when it is kept: steady frames build no strings.
+template <class... Parts>
+void LogDiagnostic(std::string_view first, std::string_view second, const Parts&... rest) {
+  if (!VerboseLog()) return;
+  std::string line(first);
+  line += second;
+  ((line += std::string_view(rest)), ...);
+  Log(line);
+}
 
 }  // namespace yokus

@@ -16,8 +16,11 @@ constexpr float kStep = 1.0f / 60.0f;
 
 Vec2 Spot(int i) { return {static_cast<float>(i % 20) * 1.5f - 15, 1.0f + static_cast<float>(i / 20) * 1.5f}; }
 
+// Range 0: the pile settles and sleeps, as resting props do; 1: sleeping is off, every
+// body is stepped and written back each frame.
 void BM_EngineStep(benchmark::State& state) {
   Engine engine;
+  engine.physics().world().SetAllowSleeping(state.range(0) == 0);
   auto* ground = engine.CreateObject("MeshPieceFizikyakup");
   ground->AddComponent<EdgeCollider2D>()->set_points({{-40, 0}, {40, 0}});
   for (int i = 0; i < kBodies; ++i) {
@@ -30,10 +33,11 @@ void BM_EngineStep(benchmark::State& state) {
   engine.RunFrames(120, kStep);  // let the pile settle into steady contacts
   for (auto _ : state) engine.Frame(kStep);
 }
-BENCHMARK(BM_EngineStep);
+BENCHMARK(BM_EngineStep)->Arg(0)->Arg(1);
 
 void BM_RawBox2DStep(benchmark::State& state) {
   b2World world({0, -9.81f});
+  world.SetAllowSleeping(state.range(0) == 0);
   b2BodyDef gd;
   b2Body* ground = world.CreateBody(&gd);
   b2Vec2 line[2] = {{-40, 0}, {40, 0}};
@@ -55,7 +59,7 @@ void BM_RawBox2DStep(benchmark::State& state) {
   for (int i = 0; i < 120; ++i) world.Step(kStep, 10, 8);
   for (auto _ : state) world.Step(kStep, 10, 8);
 }
-BENCHMARK(BM_RawBox2DStep);
+BENCHMARK(BM_RawBox2DStep)->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace yokus

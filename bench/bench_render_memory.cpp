@@ -16,13 +16,13 @@ double PeakOfRun(int frames) {
   std::filesystem::path dir = std::filesystem::temp_directory_path() / ("yokus_bench_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   std::string shot = (dir / "shot.png").string(), data = (dir / "data").string();
-  std::string count = std::to_string(frames);
+  // A drive script runs for its whole length: 2 s of gas, then the car stands.
+  std::string drive = "gas 2, none " + std::to_string(frames / 60 - 2);
   pid_t child = fork();
   if (child == 0) {
     std::string game = std::string(YOKUS_BINARY_DIR) + "/yokus";
     execl(game.c_str(), game.c_str(), "--screenshot", shot.c_str(), "--world", "0", "--level", "1", "--drive",
-          "gas 2, none 200",
-          "--frames", count.c_str(), "--size", "1280x720", "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+          drive.c_str(), "--size", "1280x720", "--data-dir", data.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;

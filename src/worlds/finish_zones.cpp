@@ -28,16 +28,15 @@ void SetCountdown(Engine& e, const std::string& text) {
     if (auto* t = o->GetComponent<UiText>()) t->text = text;
 }
 
-// Once a count-down has completed the finish stays completed, in world 2 too.
-bool& CompletedIn(Engine& e) {
+// Once a count-down has completed the finish stays completed, in world 2 too. The flag lives
+// on the scene's finish (or on the part itself in a scene without one), so it goes with the
+// scene and no two games in one process share it.
+bool& CompletedIn(Engine& e, SceneObject& part) {
   struct Flag : Component {
     bool done = false;
   };
   SceneObject* holder = e.FindIncludingInactive("FinishCollider");
-  if (!holder) {
-    static bool none = false;
-    return none;
-  }
+  if (!holder) holder = &part;
   auto* f = holder->GetComponent<Flag>();
   if (!f) f = holder->AddComponent<Flag>();
   return f->done;
@@ -77,12 +76,12 @@ void BitisAlani::Update() {
       if (src) src->set_mute(true);
       s.SetString(keys::bitisdurum, keys::aracdisarda);
       SetCountdown(e, "");
-      CompletedIn(e) = true;
+      CompletedIn(e, gameObject()) = true;
       if (YolCiz* y = FindYolCiz(e)) y->levelbittigetir();
     }
   }
   // World 2 is won when every parked car has fallen off the road.
-  if (s.GetInt(keys::hangidunya, 0) == 2 && !CompletedIn(e))
+  if (s.GetInt(keys::hangidunya, 0) == 2 && !CompletedIn(e, gameObject()))
     if (SceneObject* parked = e.Find("_Dunya3Gecici"))
       s.SetString(keys::bitisdurum, parked->children().empty() ? keys::aracicerde : keys::aracdisarda);
 }

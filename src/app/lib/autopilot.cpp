@@ -105,7 +105,7 @@ CarView ReadCar(Engine& engine) {
     c.speed = cc->speed;
     c.grounded = cc->isGrounded;
   }
-  c.wheels = static_cast<int>(body->GetComponents<WheelJoint2D>().size());
+  c.wheels = static_cast<int>(body->CountComponents<WheelJoint2D>());
   return c;
 }
 

@@ -177,24 +177,26 @@ void RoadView::Refresh(Engine& engine, float stepSeconds) {
 }
 
 void RoadView::FindPiecesAndProps(Engine& engine) {
+  // Effects come and go every few frames: the lists keep their room.
+  engine.FindComponents(edgesFound_);
   pieces_.clear();
-  for (EdgeCollider2D* e : engine.FindComponents<EdgeCollider2D>()) {
+  for (const EdgeCollider2D* e : edgesFound_) {
     std::string_view n = e->gameObject().name();
     if (n == kRoadPiece || n == kCeilingPiece) pieces_.push_back(e);
   }
   // A prop keeps its looks while it stays in the scene.
-  std::vector<TrackedProp> tracked;
-  std::vector<TrackedProp> old = std::move(tracked_);
-  std::sort(old.begin(), old.end(), [](const TrackedProp& a, const TrackedProp& b) { return a.box < b.box; });
-  for (BoxCollider2D* box : engine.FindComponents<BoxCollider2D>()) {
+  previous_.swap(tracked_);
+  tracked_.clear();
+  std::sort(previous_.begin(), previous_.end(), [](const TrackedProp& a, const TrackedProp& b) { return a.box < b.box; });
+  engine.FindComponents(boxesFound_);
+  for (const BoxCollider2D* box : boxesFound_) {
     if (box->isTrigger() || !IsSolidProp(box->gameObject().name())) continue;
     TrackedProp t{box, {}};
-    auto it = std::lower_bound(old.begin(), old.end(), box,
+    auto it = std::lower_bound(previous_.begin(), previous_.end(), box,
                                [](const TrackedProp& p, const BoxCollider2D* b) { return p.box < b; });
-    if (it != old.end() && it->box == box) t.looks = it->looks;
-    tracked.push_back(t);
+    if (it != previous_.end() && it->box == box) t.looks = it->looks;
+    tracked_.push_back(t);
   }
-  tracked_ = std::move(tracked);
 }
 
 void RoadView::ReadProps(float stepSeconds) {

@@ -127,6 +127,9 @@ class RoadView {
   uint64_t seenScene_ = ~uint64_t{0};
   std::vector<const EdgeCollider2D*> pieces_;
   std::vector<TrackedProp> tracked_;  // in the order of props_
+  std::vector<TrackedProp> previous_;
+  std::vector<EdgeCollider2D*> edgesFound_;
+  std::vector<BoxCollider2D*> boxesFound_;
   std::vector<int> byX_;              // indices of props_ by centre x
   float widest_ = 0;                  // the largest half size of a prop
   float fastest_ = 0;                 // the largest sideways speed of a prop

@@ -92,10 +92,17 @@ class Engine {
   template <class T>
   std::vector<T*> FindComponents(bool includeInactive = false) const {
     std::vector<T*> out;
+    FindComponents(out, includeInactive);
+    return out;
+  }
+  // The same into `out`, whose room is kept from call to call.
+  template <class T>
+  void FindComponents(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
     for (auto& o : objects_)
       if (!o->destroyed() && (includeInactive || o->activeInHierarchy()))
-        for (auto* c : o->GetComponents<T>()) out.push_back(c);
-    return out;
+        for (auto& c : o->components())
+          if (auto* t = dynamic_cast<T*>(c.get()); t && !c->dead_) out.push_back(t);
   }
 
   // Templates: named object trees made by a function, copied at a position.

@@ -76,6 +76,12 @@ class SceneObject {
     GetComponents(out);
     return out;
   }
+  template <class T>
+  size_t CountComponents() const {
+    size_t n = 0;
+    for (auto& c : components_) n += dynamic_cast<T*>(c.get()) && !c->dead_;
+    return n;
+  }
   // The same into `out`, whose room is kept from call to call.
   template <class T>
   void GetComponents(std::vector<T*>& out) const {

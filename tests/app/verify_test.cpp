@@ -39,11 +39,26 @@ TEST(Verify, TimingSaysHowManySimulatedSecondsAWallSecondPlayed) {
   EXPECT_EQ(VerifyTiming({}, 0), "0 simulated seconds in 0.0 s of wall time (0 to 1)");
 }
 
-TEST(Verify, AScoredRunPassesWhenItLastsOrIsStillGoing) {
-  EXPECT_TRUE(Passed({6, 1, "running", "", 150, 900}));
-  EXPECT_TRUE(Passed({5, 1, "failed", "head", kScoredRunSeconds, 300}));
-  EXPECT_FALSE(Passed({4, 1, "won", "", 3, 0}));  // the arena ends by losing its lives
+TEST(Verify, AScoredRunPassesWhenItLastsItsGoal) {
+  EXPECT_TRUE(Passed({6, 1, "running", "", 1800, 40000}));
+  EXPECT_FALSE(Passed({6, 1, "running", "stuck", 150, 900}));
+  EXPECT_TRUE(Passed({5, 1, "failed", "head", 180, 3000}));
+  EXPECT_FALSE(Passed({5, 1, "failed", "head", 179, 3000}));
+  EXPECT_TRUE(Passed({4, 1, "running", "", 84, 0, 60}));
+  EXPECT_FALSE(Passed({4, 1, "failed", "wheel", 20, 0, 12}));
   EXPECT_FALSE(Passed({0, 4, "failed", "ground watchdog", 22, 269}));
+}
+
+TEST(Verify, TheTableShowsTheScoreAndTheGoalOfEachScoredWorld) {
+  std::string arena = VerifyTableRow({4, 1, "failed", "wheel", 95.5f, 3, 41});
+  EXPECT_NE(arena.find("95.5 s"), std::string::npos);
+  EXPECT_NE(arena.find(" 41 "), std::string::npos);
+  EXPECT_NE(arena.find("84 s"), std::string::npos);
+  std::string platforms = VerifyTableRow({6, 1, "failed", "ground watchdog", 700, 15234.5f});
+  EXPECT_NE(platforms.find(" 15234 "), std::string::npos);
+  EXPECT_NE(platforms.find("1800 s"), std::string::npos);
+  EXPECT_NE(platforms.find("<-"), std::string::npos);
+  EXPECT_NE(VerifyTableRow({0, 1, "won", "", 27.8f, 226}).find("won"), std::string::npos);
 }
 
 TEST(Verify, TheTableMarksWhatDidNotPass) {

@@ -15,6 +15,7 @@
 #include "app/lib/options.h"
 #include "app/lib/press_list.h"
 #include "app/lib/replay_file.h"
+#include "app/lib/soak.h"
 #include "app/lib/verify.h"
 #include "app/lib/window_loop.h"
 #include "platform/render/renderer.h"
@@ -207,7 +208,7 @@ static int Play(GameSession& session, const Options& o, const std::string& scene
   return 0;
 }
 
-// `yokus [--verbose] [--data-dir DIR] level …` and `… verify …`: the options before the
+// `yokus [--verbose] [--data-dir DIR] level …`, `… verify …` and `… soak …`: the options before the
 // command are handed to it as if they followed it.
 static int RunCommand(const Options& o) {
   std::vector<std::string> args(o.command.begin() + 1, o.command.end());
@@ -217,6 +218,10 @@ static int RunCommand(const Options& o) {
       return RunLevelVerifyCommand(std::vector<std::string>(args.begin() + 1, args.end()), ResolveAssetDir(), std::cout,
                                    std::cerr);
     return RunLevelCommand(args, std::cout, std::cerr);
+  }
+  if (o.command[0] == "soak") {
+    if (o.dataDir) std::cerr << "yokus: soak: a soak never touches the saved game; --data-dir is not used\n";
+    return RunSoakCommand(args, ResolveAssetDir(), std::cout, std::cerr);
   }
   if (o.dataDir) args.insert(args.begin(), {"--data-dir", *o.dataDir});
   if (o.verbose) args.insert(args.begin(), "--verbose");

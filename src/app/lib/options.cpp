@@ -40,7 +40,10 @@ std::string HelpText() {
       "                                  finished, 1 not finished, 3 unsure\n"
       "       yokus [--verbose] verify [--world W]   let the autopilot drive every level; exit 0\n"
       "                                  when every level of worlds 0, 1 and 3 is won\n"
-      "       The level commands and verify never touch the saved game (a --data-dir given\n"
+      "       yokus [--verbose] soak --world W --minutes N [--seed S] [--screenshot FILE]\n"
+      "                                  one long autopilot run of an endless world: what the\n"
+      "                                  scene holds, memory and frame cost every minute\n"
+      "       The level commands, verify and soak never touch the saved game (a --data-dir given\n"
       "       to them is not used). @FILE reads at most 4 MiB, from a pipe or a device too.\n"
       "\n"
       "Options:\n"
@@ -97,7 +100,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     };
     std::string v;
     long long n = 0;
-    if (a == "level" || a == "verify") {
+    if (a == "level" || a == "verify" || a == "soak") {
       o.command.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
       break;
     }

@@ -32,7 +32,7 @@ std::vector<std::pair<int, int>> VerifyLevels(std::optional<int> world) {
 bool MustWin(int world) { return world == 0 || world == 1 || world == 3; }
 
 bool Passed(const BotResult& r) {
-  if (IsScoredWorld(r.world)) return r.state == "running" || r.seconds >= kScoredRunSeconds;
+  if (IsScoredWorld(r.world)) return r.seconds >= ScoredWorldGoalSeconds(r.world) - GameSession::kFrameSeconds;
   return r.state == "won";
 }
 
@@ -51,13 +51,17 @@ std::string VerifyTiming(const std::vector<BotResult>& results, double wallSecon
   return buf;
 }
 
-std::string VerifyTableHeader() { return "world  level  result                     time  distance"; }
+std::string VerifyTableHeader() { return "world  level  result                     time  distance  score  goal"; }
 
 std::string VerifyTableRow(const BotResult& r) {
   std::string state = r.cause.empty() ? r.state : r.state + " (" + r.cause + ")";
-  char buf[160];
-  std::snprintf(buf, sizeof buf, "%5d  %5d  %-22s %6.1f s %7.1f m%s", r.world, r.level, state.c_str(), r.seconds,
-                r.distance, Passed(r) ? "" : "  <-");
+  // The arena scores wheels dodged; the other scored worlds score their distance.
+  std::string score = r.world == 4 ? std::to_string(r.score) : IsScoredWorld(r.world) ? std::to_string(static_cast<int>(r.distance)) : "";
+  char goal[32] = "won";
+  if (IsScoredWorld(r.world)) std::snprintf(goal, sizeof goal, "%.0f s", ScoredWorldGoalSeconds(r.world));
+  char buf[200];
+  std::snprintf(buf, sizeof buf, "%5d  %5d  %-22s %8.1f s %7.1f m %6s  %-7s%s", r.world, r.level, state.c_str(),
+                r.seconds, r.distance, score.c_str(), goal, Passed(r) ? "" : "  <-");
   return buf;
 }
 

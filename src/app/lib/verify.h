@@ -14,9 +14,9 @@ namespace yokus {
 
 // The levels verify drives, in order: every level of worlds 0, 1, 2 and 3, level 1 of 4, 5, 6.
 std::vector<std::pair<int, int>> VerifyLevels(std::optional<int> world);
-// A level of worlds 0 to 3 passes when it is won; a scored run when it lasts kScoredRunSeconds.
+// A level of worlds 0 to 3 passes when it is won; a scored run when it lasts its goal
+// (ScoredWorldGoalSeconds).
 bool Passed(const BotResult& r);
-inline constexpr float kScoredRunSeconds = 30;
 // The worlds whose every level must be won for verify to succeed.
 bool MustWin(int world);
 // "N passed, M failed".

@@ -1,0 +1,16 @@
+#pragma once
+// `yokus soak --world W --minutes N [--seed S] [--screenshot FILE]`: one autopilot run of N
+// simulated minutes in an endless world, and at every minute what the scene holds, the
+// memory kept and what a frame cost. With --screenshot every frame is painted offscreen and
+// the last one written to FILE. A long check by hand, not a test.
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace yokus {
+
+int RunSoakCommand(const std::vector<std::string>& args, const std::filesystem::path& assetDir, std::ostream& out,
+                   std::ostream& err);
+
+}  // namespace yokus

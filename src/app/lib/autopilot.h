@@ -10,6 +10,7 @@
 #include "app/lib/cargo_pace.h"
 #include "app/lib/drive_script.h"
 #include "app/lib/path_check.h"
+#include "app/lib/platform_pilot.h"
 #include "app/lib/ramp_shaping.h"
 #include "app/lib/road_view.h"
 
@@ -79,6 +80,7 @@ class Autopilot {
   float fillPressedAt_ = -1;
   CargoThrottle cargoThrottle_;
   RampShaper rampShaper_;
+  PlatformPilot platformPilot_;
   int framesToPlan_ = 0;
   float plannedSpeed_ = 0;
   float parkedFor_ = 0;                // seconds at rest in the parking finish

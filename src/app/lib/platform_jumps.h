@@ -1,0 +1,55 @@
+#pragma once
+// The jumps of the platform world, worked out from the row's own table: where each platform
+// stands, and at what speed a car that leaves one platform's edge comes down on a later one
+// with room for both wheels. Nothing here reads the scene.
+#include <optional>
+
+namespace yokus {
+
+// The top of one slab: from `left` to `right` at height `top`.
+struct PlatformSpan {
+  float left = 0, right = 0, top = 0;
+};
+// Platform n (counted from 0) as the row builds it.
+PlatformSpan PlatformSpanOf(int n);
+// The platform whose slab, or the gap after it, holds x (0 before the first).
+int PlatformAtX(float x);
+
+// A turning box after `frames` more frames: each frame its turn grows by `growth` × the frame
+// time and the box turns by the turn (degrees).
+float SpinnerAngleAfter(float angle, float turn, float growth, float frameSeconds, int frames);
+// How far a slab at `angle` degrees lies from flat (0 to 90; upside down is flat too).
+float TiltFromFlat(float angle);
+
+// Seconds to cover `distance` from `speed` toward `target` speed, speeding up at
+// `acceleration` and slowing down at once (locked wheels stop a car quickly).
+float ArrivalSeconds(float distance, float speed, float target, float acceleration);
+
+// Whether a turning box at `angle` (its turn `turn` and growth as for SpinnerAngleAfter) can be
+// driven across when the car reaches it in `seconds` at `speed`: it leans a little, its
+// near end down, and still does when the car leaves it.
+bool CrossableSpinner(float angle, float turn, float growth, float frameSeconds, float seconds, float speed);
+
+struct JumpPlan {
+  float speed = 0;    // leave the edge at this speed
+  float seconds = 0;  // in the air until the wheels touch down
+  float landingX = 0; // where the body comes down
+};
+// The speeds at which the body leaving the right edge of platform `from` comes down on
+// platform `to` with `margin` of slab at either wheel: [low, high]; none when the drop is too
+// small to fly or the window is empty.
+struct SpeedWindow {
+  float low = 0, high = 0;
+  float seconds = 0;  // in the air
+};
+std::optional<SpeedWindow> JumpWindow(int from, int to, float gravity, float margin);
+
+// The speed at which a car body leaving the right edge of platform `from` level at `rideHeight`
+// above the slab comes down on platform `to` with `margin` of slab before its rear wheel; none
+// when that needs more than `topSpeed` or the drop is too small to fly (it rolls across).
+std::optional<JumpPlan> PlanJump(int from, int to, float gravity, float margin, float topSpeed);
+// Whether leaving the edge of `from` at `speed` brings the body down on `to` with `margin` of
+// slab at either wheel.
+bool LandsOn(int from, int to, float speed, float gravity, float margin);
+
+}  // namespace yokus

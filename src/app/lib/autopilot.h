@@ -87,6 +87,7 @@ class Autopilot {
   std::optional<float> backUpTo_;      // backing up until the body is left of this x
   float backedFrom_ = 0, backingFor_ = 0;  // progress of the backing up
   bool runUpTried_ = false;
+  float stuckFor_ = 0;   // seconds held in place against the gas
   float waitedFor_ = 0;  // seconds spent waiting for props to move out of the way
   std::string reason_;
 };

@@ -77,20 +77,33 @@ float ArrivalSeconds(float distance, float speed, float target, float accelerati
   return (target - speed) / acceleration + (distance - rampDistance) / target;
 }
 
+float SpinnerLeanAfter(float angle, float turn, float growth, float frameSeconds, float seconds) {
+  int frames = static_cast<int>(seconds / frameSeconds);
+  float a = std::fmod(SpinnerAngleAfter(angle, turn, growth, frameSeconds, frames), 180.0f);
+  return a < 0 ? a + 180 : a;
+}
+
 bool CrossableSpinner(float angle, float turn, float growth, float frameSeconds, float seconds, float speed) {
   if (speed <= 1) return false;
-  auto leanAfter = [&](float s) {
-    // 0 to 180: how far past flat, near end going down (the box turns the near end down).
-    float a = std::fmod(SpinnerAngleAfter(angle, turn, growth, frameSeconds, static_cast<int>(s / frameSeconds)), 180.0f);
-    return a < 0 ? a + 180 : a;
-  };
-  // Met a little past flat it is a ramp the car runs up and leaves in a low hop; its near
-  // end much higher, a step that stops the wheels.
+  // Met a little past flat it is a ramp the car runs up and leaves in a low hop; flat or its
+  // near end higher, a step that stops the wheels.
   constexpr float kLeastLean = 1, kMostLean = 22, kMostLeaving = 30;
-  float reach = leanAfter(seconds), leave = leanAfter(seconds + 2 * kHalfLength / speed);
-  if (reach >= 180 + kLeastLean) reach -= 180;
-  if (leave >= 180 + kLeastLean) leave -= 180;
+  float reach = SpinnerLeanAfter(angle, turn, growth, frameSeconds, seconds);
+  float leave = SpinnerLeanAfter(angle, turn, growth, frameSeconds, seconds + 2 * kHalfLength / speed);
   return reach >= kLeastLean && reach <= kMostLean && leave <= kMostLeaving && leave >= reach;
+}
+
+float HopLength(float speed, float leanDegrees, float drop, float gravity) {
+  float a = leanDegrees * 3.14159265f / 180;
+  float vx = speed * std::cos(a), vy = speed * std::sin(a);
+  // Up and down again to `drop` below the ramp's end.
+  float t = (vy + std::sqrt(vy * vy + 2 * gravity * std::max(drop, 0.0f))) / gravity;
+  return vx * t;
+}
+
+bool RoomToLand(float x, float margin) {
+  PlatformSpan p = PlatformSpanOf(PlatformAtX(x));
+  return x - kHalfBase >= p.left + margin && x + kHalfBase <= p.right - margin;
 }
 
 bool LandsOn(int from, int to, float speed, float gravity, float margin) {
@@ -101,8 +114,7 @@ bool LandsOn(int from, int to, float speed, float gravity, float margin) {
   return x - kHalfBase >= b.left + margin && x + kHalfBase <= b.right - margin;
 }
 
-std::optional<SpeedWindow> JumpWindow(int from, int to, float gravity, float margin) {
-  PlatformSpan a = PlatformSpanOf(from), b = PlatformSpanOf(to);
+std::optional<SpeedWindow> JumpWindow(const PlatformSpan& a, const PlatformSpan& b, float gravity, float margin) {
   float drop = a.top - b.top;
   if (drop < kLeastDrop) return std::nullopt;
   float seconds = std::sqrt(2 * drop / gravity);

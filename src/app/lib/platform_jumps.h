@@ -30,6 +30,14 @@ float ArrivalSeconds(float distance, float speed, float target, float accelerati
 // near end down, and still does when the car leaves it.
 bool CrossableSpinner(float angle, float turn, float growth, float frameSeconds, float seconds, float speed);
 
+// The lean (0 to 180, near end going down) of a turning box `seconds` from now.
+float SpinnerLeanAfter(float angle, float turn, float growth, float frameSeconds, float seconds);
+// Where a car leaving a ramp that leans `leanDegrees` at `speed` comes down again on ground
+// `drop` lower: the x beyond the ramp's end.
+float HopLength(float speed, float leanDegrees, float drop, float gravity);
+// Whether a body coming down at x has room on its platform for both wheels, `margin` spare.
+bool RoomToLand(float x, float margin);
+
 struct JumpPlan {
   float speed = 0;    // leave the edge at this speed
   float seconds = 0;  // in the air until the wheels touch down
@@ -42,7 +50,7 @@ struct SpeedWindow {
   float low = 0, high = 0;
   float seconds = 0;  // in the air
 };
-std::optional<SpeedWindow> JumpWindow(int from, int to, float gravity, float margin);
+std::optional<SpeedWindow> JumpWindow(const PlatformSpan& from, const PlatformSpan& to, float gravity, float margin);
 
 // The speed at which a car body leaving the right edge of platform `from` level at `rideHeight`
 // above the slab comes down on platform `to` with `margin` of slab before its rear wheel; none

@@ -19,19 +19,26 @@ constexpr float kAcceleration = 6;         // what the motor gives on a slab
 // soon after it was built, while it still lies nearly flat.
 constexpr float kRollSpeed = 40;
 constexpr float kTopSpeed = 42;
+constexpr float kLevelGapSpeed = 22;   // over a gap between platforms of one height
 constexpr float kSlowest = 12;          // slower, a wheel drops into a gap
 // Slower, the front wheel drops off the near end of a turning box that leans down and stops
 // against its top.
-constexpr float kCrossingSpeed = 19;
+constexpr float kCrossingSpeed = 14;
 constexpr float kLandingMargin = 2.0f;  // slab beyond either wheel at touch-down
 constexpr float kFlatEnough = 8;        // degrees a turning box may lean and still be landed on
 constexpr int kFarthest = 3;            // platforms ahead a jump may reach
-constexpr int kLookAhead = 5;           // platforms ahead whose turning boxes are timed
+constexpr int kLookAhead = 7;           // platforms ahead whose turning boxes are timed
 constexpr float kWheelClearance = 0.4f; // over a platform flown across
 constexpr float kBraking = 8;           // a stop that keeps the car level
 constexpr int kWaitBack = 3;            // platforms before a turning box a car waits on at most
+constexpr float kPatience = 4;          // seconds of waiting before any crossing will do
+constexpr float kPlanSeconds = 3 * GameSession::kFrameSeconds;  // the autopilot plans every third frame
+constexpr float kEdgeRoom = 3.5f;       // from the body of a car waiting to its slab's end
+constexpr float kCreep = 3;             // backing up on a slab
 constexpr float kWaitIn = 2.6f;         // from a slab's left end to the body of a car waiting on it
-constexpr float kBackingSpeed = 6;  // fast enough that a wheel does not drop into a gap
+
+// The chain block's collider: 6.2 by 0.65 at scale 3, hung 2.009 below the block's middle.
+constexpr float kChainBlockDrop = 2.009048f * 3, kChainBlockHalfThickness = 0.6519042f * 3 / 2;
 
 }  // namespace
 
@@ -51,6 +58,21 @@ PlatformKind PlatformPilot::KindOf(Engine& engine, int n) {
   return kind;
 }
 
+PlatformSpan PlatformPilot::SpanOf(Engine& engine, int n) {
+  PlatformSpan span = PlatformSpanOf(n);
+  if (KindOf(engine, n) != PlatformKind::Chain) return span;
+  // A chain's block hangs where its links let it, and swings once touched.
+  char name[32];
+  std::snprintf(name, sizeof name, "AltSabit_%d", n);
+  SceneObject* block = engine.Find(name);
+  if (!block) return span;
+  float a = block->rotation() * kDegToRad;
+  Vec3 at = block->position();
+  Vec2 centre{at.x + std::sin(a) * kChainBlockDrop, at.y - std::cos(a) * kChainBlockDrop};
+  float half = (span.right - span.left) / 2;
+  return {centre.x - half, centre.x + half, centre.y + kChainBlockHalfThickness};
+}
+
 Dondur* PlatformPilot::SpinnerOf(Engine& engine, int n) {
   if (KindOf(engine, n) != PlatformKind::Turning) return nullptr;
   char name[32];
@@ -61,7 +83,8 @@ Dondur* PlatformPilot::SpinnerOf(Engine& engine, int n) {
 
 bool PlatformPilot::FlatAt(Engine& engine, int n, float seconds) {
   Dondur* spin = SpinnerOf(engine, n);
-  if (!spin) return KindOf(engine, n) != PlatformKind::Unknown;
+  // A chain's block sags and swings under the car, and may leave it below the next platform.
+  if (!spin) return KindOf(engine, n) == PlatformKind::Slab;
   int frames = static_cast<int>(seconds / GameSession::kFrameSeconds);
   float later = SpinnerAngleAfter(spin->gameObject().rotation(), spin->aci, spin->speed, GameSession::kFrameSeconds, frames);
   return TiltFromFlat(later) < kFlatEnough;
@@ -83,11 +106,19 @@ float PlatformPilot::RollingSpeed(Engine& engine, int n, float x, float speed) {
       // The speed the car has when it gets there: it may not reach v in time.
       float reached = std::min(v, std::sqrt(std::max(0.0f, speed) * speed + 2 * kAcceleration * std::max(distance, 0.0f)));
       if (reached < kCrossingSpeed) break;
-      if (!Crossable(engine, m, ArrivalSeconds(distance, speed, v, kAcceleration), reached)) continue;
-      Say("platforms: rolling at %.0f to meet the turning box %d flat (now %.1f turn %.4f, in %.2f s)", v, m,
-          SpinnerOf(engine, m)->gameObject().rotation(), SpinnerOf(engine, m)->aci, ArrivalSeconds(distance, speed, v, kAcceleration));
-      committed_ = {m, v};
+      float reach = ArrivalSeconds(distance, speed, v, kAcceleration);
+      // Kept waiting, the box only turns faster: then any crossing will do, wherever it lands.
+      bool patient = waiting_.platform != m || waitedFor_ < kPatience;
+      if (!Crossable(engine, m, reach, reached) || (patient && !HopLandsWell(engine, m, reach, reached))) continue;
+      Say("platforms: rolling at %.0f to meet the turning box %d flat", v, m);
+      committed_ = {m, v, false};
       return v;
+    }
+    // Too near to stop short of it: on, as planned.
+    bool tooNear = distance < speed * speed / (2 * kBraking) + kWaitIn;
+    if (committed_.platform == m && (committed_.forced || tooNear)) {
+      Say("platforms: on to the turning box %d at %.0f", m, committed_.speed);
+      return committed_.speed;
     }
     // Too near to stop short of it: on, as planned.
     if (committed_.platform == m && distance < speed * speed / (2 * kBraking) + kWaitIn) {
@@ -95,32 +126,51 @@ float PlatformPilot::RollingSpeed(Engine& engine, int n, float x, float speed) {
       return committed_.speed;
     }
     // Not at any speed from here: wait for the next flat spell near the start of a slab well
-    // back from it, for a run-up (a wheel standing in a gap is stuck there); backing up to the
-    // last one before it when the car is past that already.
+    // back from it, for a run-up; never in a gap (a wheel standing in one is stuck there).
     if (waiting_.platform != m) {
-      // Two slabs back at least when the car can stop there, for a run-up.
-      waiting_ = {m, PlatformSpanOf(m - 2).left + kWaitIn};
-      for (int back = kWaitBack; back >= 2; --back) {
-        float at = PlatformSpanOf(m - back).left + kWaitIn;
-        if (at - x >= std::max(0.0f, speed) * speed / (2 * kBraking * 0.7f)) {
-          waiting_.x = at;
-          break;
-        }
+      float stopsAt = x + std::max(0.0f, speed) * speed / (2 * kBraking * 0.9f);
+      waiting_ = {m, 0};
+      waitedFor_ = 0;
+      for (int j = m - kWaitBack; j < m && waiting_.x == 0; ++j) {
+        float at = PlatformSpanOf(j).left + kWaitIn;
+        if (at >= stopsAt) waiting_.x = at;
+      }
+      if (waiting_.x == 0) {
+        // It cannot stop before the box: across at once, as fast as it goes.
+        committed_ = {m, kRollSpeed, true};
+        Say("platforms: no stopping before the turning box %d: on at %.0f", m, kRollSpeed);
+        return kRollSpeed;
       }
     }
-    float waitX = waiting_.x;
-    Say("platforms: waiting at %.0f for the turning box %d", waitX, m);
-    if (x > waitX + 0.5f) return -std::min(kBackingSpeed, StoppingSpeed(x - waitX, kBraking / 4));
-    return StoppingSpeed(waitX - x, kBraking);
+    Say("platforms: waiting at %.0f for the turning box %d", waiting_.x, m);
+    waitedFor_ += kPlanSeconds;
+    if (x <= waiting_.x) return StoppingSpeed(waiting_.x - x, kBraking);
+    // Past it on the same slab: back to it for the run-up. Further on: held where it
+    // stopped (backing across a gap, a wheel drops into it), well clear of the slab's end.
+    if (x < PlatformSpanOf(PlatformAtX(waiting_.x)).right) return x > waiting_.x + 0.5f ? -kCreep : 0;
+    return x > PlatformSpanOf(n).right - kEdgeRoom ? -kCreep : 0;
   }
   Say("platforms: rolling across from %d at %.0f", n, kRollSpeed);
   return kRollSpeed;
 }
 
+bool PlatformPilot::HopLandsWell(Engine& engine, int n, float seconds, float speed) {
+  Dondur* spin = SpinnerOf(engine, n);
+  if (!spin) return true;
+  PlatformSpan box = PlatformSpanOf(n);
+  float leaving = seconds + (box.right - box.left) / speed;
+  float lean = SpinnerLeanAfter(spin->gameObject().rotation(), spin->aci, spin->speed, GameSession::kFrameSeconds, leaving);
+  // The ramp's end stands above the row by its lean; the car comes down on the row's next tops.
+  float rise = (box.right - box.left) / 2 * std::sin(lean * kDegToRad);
+  float x = box.right + HopLength(speed, lean, rise, kGravity);
+  int at = PlatformAtX(x);
+  return RoomToLand(x, kLandingMargin) && (at == n || FlatAt(engine, at, leaving + (x - box.right) / speed));
+}
+
 bool PlatformPilot::ClearsOver(Engine& engine, int from, int to, float speed, float seconds) {
   PlatformSpan a = PlatformSpanOf(from);
   for (int j = from + 1; j < to; ++j) {
-    PlatformSpan b = PlatformSpanOf(j);
+    PlatformSpan b = SpanOf(engine, j);
     float t = (b.right - a.right) / speed;
     float wheels = a.top - 0.5f * kGravity * t * t;
     if (wheels < b.top + kWheelClearance) return false;
@@ -132,13 +182,18 @@ bool PlatformPilot::ClearsOver(Engine& engine, int from, int to, float speed, fl
 
 float PlatformPilot::TargetSpeed(Engine& engine, float x, float speed) {
   const int n = PlatformAtX(x);
-  const PlatformSpan here = PlatformSpanOf(n), next = PlatformSpanOf(n + 1);
-  if (here.top - next.top < 0.5f) return RollingSpeed(engine, n, x, speed);
+  if (PlatformSpanOf(n).top - PlatformSpanOf(n + 1).top < 0.5f) return RollingSpeed(engine, n, x, speed);
+  const PlatformSpan here = SpanOf(engine, n);
   const float toEdge = std::max(0.0f, here.right - x);
+  // A chain's block sags to the height of the platform after it: across that gap at a roll.
+  if (here.top - SpanOf(engine, n + 1).top < 0.5f) {
+    Say("platforms: rolling off %d at %.0f", n, kLevelGapSpeed);
+    return kLevelGapSpeed;
+  }
   // The next platform first, then further; within a window, the faster the sooner a turning
   // box ahead is met.
   for (int k = 1; k <= kFarthest; ++k) {
-    auto w = JumpWindow(n, n + k, kGravity, kLandingMargin);
+    auto w = JumpWindow(here, SpanOf(engine, n + k), kGravity, kLandingMargin);
     if (!w) continue;
     float room = w->high - w->low;
     float high = std::min(kTopSpeed, w->high - 0.2f * room), low = std::max(kSlowest, w->low + 0.2f * room);
@@ -149,12 +204,14 @@ float PlatformPilot::TargetSpeed(Engine& engine, float x, float speed) {
       // A turning box landed on is left again in the same flat spell.
       if (SpinnerOf(engine, n + k) && !FlatAt(engine, n + k, landing + PlatformSpanOf(n + k).right / v - PlatformSpanOf(n + k).left / v))
         continue;
-      Say("platforms: %d to %d at %.1f (%.1f to %.1f)", n, n + k, v, w->low, w->high);
+      PlatformSpan to = SpanOf(engine, n + k);
+      Say("platforms: %d to %d at %.1f (%.1f to %.1f), its top %.1f to %.1f at %.1f", n, n + k, v, w->low, w->high,
+          to.left, to.right, to.top);
       return v;
     }
   }
   // Nothing to come down on yet: slow down for a turning box ahead to come round.
-  auto w = JumpWindow(n, n + 1, kGravity, kLandingMargin);
+  auto w = JumpWindow(here, SpanOf(engine, n + 1), kGravity, kLandingMargin);
   float slow = w ? std::max(kSlowest, w->low + 0.2f * (w->high - w->low)) : kSlowest;
   Say("platforms: slowing on %d for a platform to land on", n);
   return slow;

@@ -24,13 +24,18 @@ class PlatformPilot {
 
  private:
   PlatformKind KindOf(Engine& engine, int n);
-  Dondur* SpinnerOf(Engine& engine, int n);  // the turning box's spin, if platform n is one
+  Dondur* SpinnerOf(Engine& engine, int n);
+  // Platform n where it is now (a chain's block where it hangs).
+  PlatformSpan SpanOf(Engine& engine, int n);  // the turning box's spin, if platform n is one
   // Whether platform n is built and lies flat enough to land on `seconds` from now.
   bool FlatAt(Engine& engine, int n, float seconds);
   // Whether platform n can be driven across, reached in `seconds` at `speed`.
   bool Crossable(Engine& engine, int n, float seconds, float speed);
   // Where the row does not drop: the speed that meets the next turning box lying flat.
   float RollingSpeed(Engine& engine, int n, float x, float speed);
+  // Whether the hop off turning box n, reached in `seconds` at `speed`, comes down with
+  // room on a platform that lies flat.
+  bool HopLandsWell(Engine& engine, int n, float seconds, float speed);
   // Whether a jump from `from` to `to` passes over the platforms between.
   bool ClearsOver(Engine& engine, int from, int to, float speed, float seconds);
   template <class... Args>
@@ -50,6 +55,7 @@ class PlatformPilot {
   struct Crossing {
     int platform = -1;
     float speed = 0;
+    bool forced = false;  // no flat spell found, but too near to stop before it
   };
   Crossing committed_;
   // Where the car waits for a turning box to come round.
@@ -58,6 +64,7 @@ class PlatformPilot {
     float x = 0;
   };
   Wait waiting_;
+  float waitedFor_ = 0;
   std::string reason_;
 };
 

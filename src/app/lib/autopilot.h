@@ -11,6 +11,7 @@
 #include "app/lib/drive_script.h"
 #include "app/lib/path_check.h"
 #include "app/lib/platform_pilot.h"
+#include "app/lib/rain_pilot.h"
 #include "app/lib/ramp_shaping.h"
 #include "app/lib/road_view.h"
 
@@ -81,6 +82,8 @@ class Autopilot {
   CargoThrottle cargoThrottle_;
   RampShaper rampShaper_;
   PlatformPilot platformPilot_;
+  RainPilot rainPilot_;
+  std::vector<float> rainSpeeds_;  // the speeds the road allows, kept between looks
   int framesToPlan_ = 0;
   float plannedSpeed_ = 0;
   float parkedFor_ = 0;                // seconds at rest in the parking finish

@@ -6,7 +6,7 @@
 
 #include "app/lib/bot_run.h"
 #include "app/lib/scene_census.h"
-#include "session_fixture.h"
+#include "app/session_fixture.h"
 
 namespace yokus {
 namespace {

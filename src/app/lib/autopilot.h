@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/lib/arena_pilot.h"
 #include "app/lib/cargo_pace.h"
 #include "app/lib/drive_script.h"
 #include "app/lib/path_check.h"
@@ -83,6 +84,7 @@ class Autopilot {
   RampShaper rampShaper_;
   PlatformPilot platformPilot_;
   RainPilot rainPilot_;
+  ArenaPilot arenaPilot_;
   std::vector<float> rainSpeeds_;  // the speeds the road allows, kept between looks
   int framesToPlan_ = 0;
   float plannedSpeed_ = 0;

@@ -23,7 +23,14 @@ inline RecordedRun RecordBotRun(int world, uint64_t seed = 1) {
   GameSession session(config);
   RunEndWatch watch(session);
   session.OpenLevel(world, 1);
-  RunBot(session, BotLimits{});
+  // The autopilot outlasts any test in the scored worlds: after a while of its driving the
+  // car is driven flat out (in the arena, left standing) until the run ends.
+  BotLimits limits;
+  limits.seconds = 20;
+  RunBot(session, limits);
+  session.HoldPedals(world == 4 ? Pedal::None : Pedal::Gas);
+  for (int i = 0; i < 600 && !watch.end(); ++i) session.RunSeconds(0.5f);
+  session.HoldPedals(Pedal::None);
   session.RunSeconds(0.5f);
   RecordedRun run;
   run.replay = *session.LastRun();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -92,18 +93,27 @@ int RunSoakCommand(const std::vector<std::string>& args, const std::filesystem::
   out << "world " << o.world << ", seed " << o.seed << ", " << o.minutes << " simulated minutes, "
       << (renderer ? "painted offscreen" : "headless") << "\n"
       << SoakTableHeader() << std::endl;
+  // One run as long as the car lasts; when it ends early, the level starts again as its
+  // retry button starts it, and the minutes go on counting in the same process.
+  const int total = o.minutes * framesPerMinute;
+  int played = 0;
   auto minuteStart = std::chrono::steady_clock::now();
   BotLimits limits;
-  limits.seconds = o.minutes * 60.0f;
   limits.afterFrame = [&](int frames) {
-    if (frames % framesPerMinute != 0) return;
+    if ((played + frames) % framesPerMinute != 0) return;
     auto now = std::chrono::steady_clock::now();
     double ms = std::chrono::duration<double, std::milli>(now - minuteStart).count() / framesPerMinute;
-    out << SoakTableRow(frames / framesPerMinute, TakeCensus(session.engine()), ResidentKilobytes(), ms) << std::endl;
+    out << SoakTableRow((played + frames) / framesPerMinute, TakeCensus(session.engine()), ResidentKilobytes(), ms)
+        << std::endl;
     minuteStart = now;
   };
-  BotResult r = RunBot(session, limits);
-  out << FormatBotResult(r) << std::endl;
+  for (int run = 1; played < total; ++run) {
+    if (run > 1) session.OpenLevel(o.world, 1);
+    limits.frames = total - played;
+    BotResult r = RunBot(session, limits);
+    played += static_cast<int>(std::lround(r.seconds / GameSession::kFrameSeconds));
+    out << "run " << run << ": " << FormatBotResult(r) << std::endl;
+  }
   painting.reset();
   if (renderer && !RunScreenshot(session, *renderer, 1, *o.screenshot)) {
     err << "yokus soak: could not write " << *o.screenshot << "\n";

@@ -1,8 +1,9 @@
 #pragma once
 // `yokus soak --world W --minutes N [--seed S] [--screenshot FILE]`: one autopilot run of N
 // simulated minutes in an endless world, and at every minute what the scene holds, the
-// memory kept and what a frame cost. With --screenshot every frame is painted offscreen and
-// the last one written to FILE. A long check by hand, not a test.
+// memory kept and what a frame cost; a run that ends early is started again, as the retry
+// button does, until the minutes are played. With --screenshot every frame is painted
+// offscreen and the last one written to FILE. A long check by hand, not a test.
 #include <filesystem>
 #include <iosfwd>
 #include <string>

@@ -111,7 +111,8 @@ TEST(GameClient, ARunPlayedInTheGameIsRankedAndTheSameRunWithOneInputChangedIsNo
   TempFolder folder;
   ServerProcess server(folder.path());
   const std::filesystem::path data = folder.path() / "game", record = folder.path() / "run.txt";
-  ChildResult game = RunGame({"--headless", "--world", "5", "--level", "1", "--bot", "--record", record.string(),
+  // Flat out under the wheel rain, the run ends within the minute (the autopilot would last).
+  ChildResult game = RunGame({"--headless", "--world", "5", "--level", "1", "--drive", "gas 60", "--record", record.string(),
                               "--data-dir", data.string(), "--leaderboard-url", Url(server.port())});
   ASSERT_EQ(game.status, 0) << game.err;
   std::string notice;

@@ -6,25 +6,26 @@
 
 #include "app/lib/bot_run.h"
 #include "app/lib/scene_census.h"
+#include "app/lib/soak.h"
 #include "app/session_fixture.h"
 
 namespace yokus {
 namespace {
 
 TEST(Soak, ThePlatformWorldHoldsAsManyObjectsAndBodiesAtMinuteThreeAsAtMinuteOne) {
-  auto s = testing::StartLevel(6, 1);
-  const int perMinute = static_cast<int>(60 / GameSession::kFrameSeconds + 0.5f);
+  GameSession session(testing::HeadlessConfig());
   std::optional<SceneCensus> first, third;
-  BotLimits limits;
-  limits.seconds = 3 * 60;
-  limits.afterFrame = [&](int frames) {
-    if (frames == perMinute) first = TakeCensus(s->engine());
-    if (frames == 3 * perMinute) third = TakeCensus(s->engine());
-  };
-  BotResult r = RunBot(*s, limits);
-  ASSERT_TRUE(first && third) << FormatBotResult(r);
+  int runs = 0;
+  SoakRuns(
+      session, 6, 3,
+      [&](int minute) {
+        if (minute == 1) first = TakeCensus(session.engine());
+        if (minute == 3) third = TakeCensus(session.engine());
+      },
+      [&](int, const BotResult&) { ++runs; });
+  ASSERT_TRUE(first && third) << runs << " runs";
   // Two rows of ten platforms ahead at most, a chain being seven bodies: the count swings with
-  // the kinds ahead, never by a row's worth of chains.
+  // the kinds ahead (and a run started again starts with fewer), never by a row's worth.
   EXPECT_LT(third->objects, first->objects + 40) << first->objects << " then " << third->objects;
   EXPECT_LT(third->bodies, first->bodies + 30) << first->bodies << " then " << third->bodies;
   EXPECT_GT(first->bodies, 5u);  // the car and the platforms under and ahead of it

@@ -39,6 +39,12 @@ constexpr float kBrakeControl = 5;
 // Braking waits while the nose is down against the road by this much (degrees) or goes down
 // this fast (degrees per second).
 constexpr float kNoseDownTilt = 12, kNoseDownTurn = 60;
+// World 6: leaning more than this on a platform, the car is about to go over an edge.
+constexpr float kPlatformTilt = 10;
+// World 5, in order of preference: above 10, so the drops land well ahead of the car.
+constexpr float kRainSpeeds[] = {22, 26, 18, 30, 14, 34, 12, 38, 42};
+constexpr float kStuckInGap = 0.8f;   // seconds without moving under gas
+constexpr float kBackOutOfGap = 2.5f;
 
 // The slope of the ground at height y under x, in degrees (up to about 70 either way).
 float SlopeAt(const RoadView& road, float x, float y, float seconds = 0) {
@@ -185,6 +191,16 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
     reason_ = plan.reason;
     return plan.speed;
   }
+  if (world_ == 6) {
+    float speed = platformPilot_.TargetSpeed(engine_, car.position.x, car.speed);
+    reason_ = platformPilot_.reason();
+    return speed;
+  }
+  if (world_ == 4) {
+    float speed = arenaPilot_.TargetSpeed(engine_, road_, car.position.x, car.speed);
+    reason_ = arenaPilot_.reason();
+    return speed;
+  }
   float cruise = kCruise;
   // The usual speed first, then slower, then faster (a gap may need a run-up).
   std::vector<float> speeds;
@@ -202,6 +218,20 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
   PathVerdict first;
   std::string tried;  // each speed and what stops it, for the log
   bool jumpAhead = false;
+  if (world_ == 5) {
+    // Under the rain: of the speeds the road allows, the one that keeps the head clear.
+    rainSpeeds_.clear();
+    for (float s : kRainSpeeds) {
+      profile.cruise = s;
+      limits.seconds = std::max(5.0f, limits.distance / s + 2);
+      if (CheckPath(terrain, start, profile, limits).passes()) rainSpeeds_.push_back(s);
+    }
+    if (!rainSpeeds_.empty()) {
+      float speed = rainPilot_.TargetSpeed(engine_, road_, {car.position.x, car.speed}, rainSpeeds_);
+      reason_ = rainPilot_.reason();
+      return speed;
+    }
+  }
   for (size_t i = 0; i < speeds.size(); ++i) {
     profile.cruise = speeds[i];
     // Every speed looks equally far down the road.
@@ -334,8 +364,26 @@ Pedal Autopilot::OnGround(const CarView& car) {
   if (auto stop = StopX()) target = std::min(target, StoppingSpeed(*stop - car.position.x, kBrakeControl));
   float slope = SlopeAt(road_, car.position.x, groundY);
   float tilt = WrapDegrees(car.rotation - slope);  // nose up against the road
+  // A wheel caught in a gap between platforms: back out of it and go again.
+  if (world_ == 6) {
+    stuckFor_ = std::abs(target) > 2 && std::abs(car.speed) < 0.3f ? stuckFor_ + GameSession::kFrameSeconds : 0;
+    if (stuckFor_ > kStuckInGap) {
+      stuckFor_ = 0;
+      StartBackingUp(car, car.position.x - kBackOutOfGap);
+      return Pedal::None;
+    }
+  }
+  // On one wheel off a platform's edge, or over a thing lying on the road, the pedals turn
+  // the car as in the air: level it first.
+  if (world_ >= 4 && std::abs(tilt) > kPlatformTilt) {
+    reason_ = "ground: levelling on one wheel";
+    return AirPedal(car.rotation, car.angularVelocity, slope, GameSession::kFrameSeconds);
+  }
   if (tilt > 25) return Pedal::None;               // the nose comes up: let the wheels roll
   if (world_ == 3) return cargoThrottle_.Step(car.speed, target, slope, GameSession::kFrameSeconds);
+  // Waiting on a platform for a turning box, the car holds still: creeping on, it would put
+  // a wheel into a gap.
+  if (world_ == 6 && std::abs(target) < 0.5f) return car.speed > 0.1f ? Pedal::Brake : car.speed < -0.1f ? Pedal::Gas : Pedal::None;
   // On a plank that ferries the car, the speed that counts is the speed over the plank.
   Pedal pedal = SpeedPedal(car.speed - road_.CarryAt(car.position.x, groundY).x, target);
   // Locked wheels while the car pitches over its nose would tip it onto the driver's head.

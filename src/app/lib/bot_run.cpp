@@ -1,6 +1,7 @@
 #include "app/lib/bot_run.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "app/lib/autopilot.h"
@@ -24,6 +25,17 @@ constexpr float kProgress = 2;       // metres that count as getting somewhere
 
 bool IsScoredWorld(int world) { return world >= 4 && world <= 6; }
 
+float ScoredWorldGoalSeconds(int world) {
+  // The arena: five times a car left standing there (16.8 s); wheel rain: three minutes, past
+  // the drop table's first fast stretch; the platforms: half an hour, past tier 1 000.
+  switch (world) {
+    case 4: return 5 * 16.8f;
+    case 5: return 3 * 60;
+    case 6: return 30 * 60;
+    default: return 0;
+  }
+}
+
 std::string FailureCause(Engine& engine) {
   YolCiz* y = FindYolCiz(engine);
   switch (y ? y->failCause : FailCause::Unknown) {
@@ -40,16 +52,20 @@ std::string FailureCause(Engine& engine) {
 }
 
 BotDrive::BotDrive(GameSession& session, const BotLimits& limits)
-    : session_(session), verbose_(limits.verbose), frameLimit_(limits.frames), bot_(std::make_unique<Autopilot>(session)) {
+    : session_(session),
+      verbose_(limits.verbose),
+      frameLimit_(limits.frames),
+      afterFrame_(limits.afterFrame),
+      bot_(std::make_unique<Autopilot>(session)) {
   Engine& e = session.engine();
   const int world = e.store()->GetInt(keys::hangidunya, 0);
   result_.world = world;
   result_.level = e.store()->GetInt(keys::Formed(keys::hangilevel, world), 1);
   // The cargo roads run to 4.6 km, driven at a walking pace over their bumps.
-  float seconds = limits.seconds.value_or(kDefaultSeconds);
+  float seconds = limits.seconds.value_or(IsScoredWorld(world) ? ScoredWorldGoalSeconds(world) : kDefaultSeconds);
   if (YolCiz* y = FindYolCiz(e); y && world == 3 && !limits.seconds)
     seconds = std::max(seconds, y->_yoluzunlugu / 3 + 60);
-  limit_ = limits.frames.value_or(static_cast<int>(seconds / GameSession::kFrameSeconds));
+  limit_ = limits.frames.value_or(static_cast<int>(std::lround(seconds / GameSession::kFrameSeconds)));
 }
 
 BotDrive::~BotDrive() = default;
@@ -61,7 +77,7 @@ bool BotDrive::Step() {
   Engine& e = session_.engine();
   // A car that has got nowhere for a long while will get nowhere: the run times out early.
   const int stuckFrames = static_cast<int>(kStuckSeconds / GameSession::kFrameSeconds);
-  stuck_ = framesSinceProgress_ >= stuckFrames;
+  stuck_ = result_.world != 4 && framesSinceProgress_ >= stuckFrames;
   if (frames_ >= limit_ || stuck_) {
     Finish();
     return false;
@@ -96,6 +112,7 @@ bool BotDrive::Step() {
   }
   session_.RunFrames(1);
   ++frames_;
+  if (afterFrame_) afterFrame_(frames_);
   return true;
 }
 
@@ -106,13 +123,19 @@ void BotDrive::Finish() {
   Engine& e = session_.engine();
   YolCiz* y = FindYolCiz(e);
   YolCiz::Outcome outcome = y ? y->outcome : YolCiz::Outcome::Running;
-  if (outcome == YolCiz::Outcome::Won) {
+  if (y && result_.world == 4) result_.score = y->skor;
+  if (outcome == YolCiz::Outcome::Won && result_.world == 4) {
+    // The arena has no finish: its level ends when a wheel takes the last life.
+    result_.state = "failed";
+    result_.cause = FailureCause(e);
+  } else if (outcome == YolCiz::Outcome::Won) {
     result_.state = "won";
   } else if (outcome == YolCiz::Outcome::Failed) {
     result_.state = "failed";
     result_.cause = FailureCause(e);
   } else if (IsScoredWorld(result_.world) || (frameLimit_ && frames_ == *frameLimit_)) {
     result_.state = "running";
+    if (stuck_) result_.cause = "stuck";
   } else {
     result_.state = "failed";
     result_.cause = "time-out";
@@ -131,6 +154,7 @@ std::string FormatBotResult(const BotResult& r) {
   std::string state = r.cause.empty() ? r.state : r.state + " (" + r.cause + ")";
   std::snprintf(buf, sizeof buf, "world %d level %d: %s, %.1f s, %.1f m", r.world, r.level, state.c_str(),
                 r.seconds, r.distance);
+  if (r.world == 4) return buf + (", score " + std::to_string(r.score));
   return buf;
 }
 

@@ -59,6 +59,26 @@ std::string ParseSoak(const std::vector<std::string>& args, SoakOptions& o) {
 
 }  // namespace
 
+void SoakRuns(GameSession& session, int world, int minutes, const std::function<void(int minute)>& onMinute,
+              const std::function<void(int run, const BotResult& result)>& onRun) {
+  const int framesPerMinute = static_cast<int>(std::lround(60 / GameSession::kFrameSeconds));
+  const int total = minutes * framesPerMinute;
+  int played = 0;
+  BotLimits limits;
+  limits.afterFrame = [&](int frames) {
+    if ((played + frames) % framesPerMinute == 0) onMinute((played + frames) / framesPerMinute);
+  };
+  for (int run = 1; played < total; ++run) {
+    session.OpenLevel(world, 1);
+    limits.frames = total - played;
+    BotResult r = RunBot(session, limits);
+    int frames = static_cast<int>(std::lround(r.seconds / GameSession::kFrameSeconds));
+    onRun(run, r);
+    if (frames == 0) break;  // a level that ends before its first frame would never get anywhere
+    played += frames;
+  }
+}
+
 int RunSoakCommand(const std::vector<std::string>& args, const std::filesystem::path& assetDir, std::ostream& out,
                    std::ostream& err) {
   SoakOptions o;
@@ -87,33 +107,20 @@ int RunSoakCommand(const std::vector<std::string>& args, const std::filesystem::
   if (renderer) renderer->SetFont(session.engine().resources().FontFile());
   std::unique_ptr<ScreenshotPainting> painting;
   if (renderer) painting = std::make_unique<ScreenshotPainting>(session, *renderer);
-  session.OpenLevel(o.world, 1);
-
-  const int framesPerMinute = static_cast<int>(60 / GameSession::kFrameSeconds + 0.5f);
   out << "world " << o.world << ", seed " << o.seed << ", " << o.minutes << " simulated minutes, "
       << (renderer ? "painted offscreen" : "headless") << "\n"
       << SoakTableHeader() << std::endl;
-  // One run as long as the car lasts; when it ends early, the level starts again as its
-  // retry button starts it, and the minutes go on counting in the same process.
-  const int total = o.minutes * framesPerMinute;
-  int played = 0;
   auto minuteStart = std::chrono::steady_clock::now();
-  BotLimits limits;
-  limits.afterFrame = [&](int frames) {
-    if ((played + frames) % framesPerMinute != 0) return;
-    auto now = std::chrono::steady_clock::now();
-    double ms = std::chrono::duration<double, std::milli>(now - minuteStart).count() / framesPerMinute;
-    out << SoakTableRow((played + frames) / framesPerMinute, TakeCensus(session.engine()), ResidentKilobytes(), ms)
-        << std::endl;
-    minuteStart = now;
-  };
-  for (int run = 1; played < total; ++run) {
-    if (run > 1) session.OpenLevel(o.world, 1);
-    limits.frames = total - played;
-    BotResult r = RunBot(session, limits);
-    played += static_cast<int>(std::lround(r.seconds / GameSession::kFrameSeconds));
-    out << "run " << run << ": " << FormatBotResult(r) << std::endl;
-  }
+  const int framesPerMinute = static_cast<int>(std::lround(60 / GameSession::kFrameSeconds));
+  SoakRuns(
+      session, o.world, o.minutes,
+      [&](int minute) {
+        auto now = std::chrono::steady_clock::now();
+        double ms = std::chrono::duration<double, std::milli>(now - minuteStart).count() / framesPerMinute;
+        out << SoakTableRow(minute, TakeCensus(session.engine()), ResidentKilobytes(), ms) << std::endl;
+        minuteStart = now;
+      },
+      [&](int run, const BotResult& r) { out << "run " << run << ": " << FormatBotResult(r) << std::endl; });
   painting.reset();
   if (renderer && !RunScreenshot(session, *renderer, 1, *o.screenshot)) {
     err << "yokus soak: could not write " << *o.screenshot << "\n";

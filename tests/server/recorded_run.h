@@ -24,11 +24,11 @@ inline RecordedRun RecordBotRun(int world, uint64_t seed = 1) {
   RunEndWatch watch(session);
   session.OpenLevel(world, 1);
   // The autopilot outlasts any test in the scored worlds: after a while of its driving the
-  // car is driven flat out (in the arena, left standing) until the run ends.
+  // car is driven flat out until the run ends (in the arena backwards, off its left end).
   BotLimits limits;
   limits.seconds = 20;
   RunBot(session, limits);
-  session.HoldPedals(world == 4 ? Pedal::None : Pedal::Gas);
+  session.HoldPedals(world == 4 ? Pedal::Brake : Pedal::Gas);
   for (int i = 0; i < 600 && !watch.end(); ++i) session.RunSeconds(0.5f);
   session.HoldPedals(Pedal::None);
   session.RunSeconds(0.5f);

@@ -17,7 +17,7 @@ namespace {
 
 // Where the car can stand: the arena's left block, short of the hollow at its left end and
 // of its edge over the gap at the right.
-constexpr float kLeftmost = -2, kRightmost = 58, kPlaceStep = 2;
+constexpr float kLeftmost = 4, kRightmost = 58, kPlaceStep = 2;
 constexpr float kLookSeconds = 3;
 constexpr float kTopSpeed = 9;      // the arena is small; faster, the car overshoots
 constexpr float kApproach = 1.5f;   // speed per metre still to go

@@ -375,7 +375,7 @@ Pedal Autopilot::OnGround(const CarView& car) {
   }
   // On one wheel off a platform's edge, or over a thing lying on the road, the pedals turn
   // the car as in the air: level it first.
-  if (world_ >= 4 && std::abs(tilt) > kPlatformTilt) {
+  if ((world_ == 5 || world_ == 6) && std::abs(tilt) > kPlatformTilt) {
     reason_ = "ground: levelling on one wheel";
     return AirPedal(car.rotation, car.angularVelocity, slope, GameSession::kFrameSeconds);
   }

@@ -67,12 +67,7 @@ TEST(Driving, BrakeFromStandstillReverses) {
 TEST(Driving, GasInTheAirTurnsTheNoseUp) {
   auto s = StartLevel(0, 1);
   s->RunSeconds(1);
-  // Lift the whole car well above the road.
-  SceneObject* root = PlayerBody(s->engine())->parent();
-  for (SceneObject* part : root->children()) {
-    Vec3 p = part->position();
-    part->set_position({p.x, p.y + 15, p.z});
-  }
+  testing::LiftCar(*s, 15);  // well above the road
   s->RunFrames(2);
   ASSERT_FALSE(Car(*s).isGrounded);
   float before = BodyRb(*s).rotation();

@@ -132,11 +132,7 @@ TEST(KeysAsPedals, BothKeysTogetherReverse) {
 TEST(KeysAsPedals, TheGasKeyTurnsTheNoseUpInTheAir) {
   auto s = StartLevel(0, 1);
   s->RunSeconds(1);
-  SceneObject* root = PlayerBody(s->engine())->parent();
-  for (SceneObject* part : root->children()) {
-    Vec3 p = part->position();
-    part->set_position({p.x, p.y + 15, p.z});
-  }
+  testing::LiftCar(*s, 15);  // well above the road
   s->RunFrames(2);
   ASSERT_FALSE(Controller(*s).isGrounded);
   auto* rb = PlayerBody(s->engine())->GetComponent<Rigidbody2D>();

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/lib/game_session.h"
+#include "platform/core/scene_object.h"
+#include "vehicle/car_controller.h"
 
 namespace yokus::testing {
 
@@ -17,6 +19,14 @@ inline std::unique_ptr<GameSession> StartLevel(int world, int level) {
   auto s = std::make_unique<GameSession>(HeadlessConfig());
   s->OpenLevel(world, level);
   return s;
+}
+
+// Lifts the whole car `height` above where it stands.
+inline void LiftCar(GameSession& s, float height) {
+  for (SceneObject* part : PlayerBody(s.engine())->parent()->children()) {
+    Vec3 p = part->position();
+    part->set_position({p.x, p.y + height, p.z});
+  }
 }
 
 }  // namespace yokus::testing

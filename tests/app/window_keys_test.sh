@@ -39,6 +39,10 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 
+# In a sanitizer build: Mesa's GL driver and D-Bus keep allocations LeakSanitizer can only
+# call "<unknown module>", so the windowed game does not count leaks (the renderer's tests
+# do the same).
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
 SDL_AUDIODRIVER=dummy YOKUS_ASSET_DIR="$build/assets" "$game" --verbose --data-dir "$work/data" \
   --world 0 --level 1 --record "$work/run.txt" >"$work/game.log" 2>&1 &
 game_pid=$!

@@ -68,6 +68,10 @@ std::string GhostCar::ShelfNameOfRoad(std::string_view description) {
   return std::string("ghost-my-") + hex;
 }
 
+std::string GhostCar::RaceShelfName(int world, int level) {
+  return "race-w" + std::to_string(world) + "-l" + std::to_string(level);
+}
+
 void GhostCar::Start() {
   Engine& e = engine();
   Store* s = e.store();
@@ -80,18 +84,26 @@ void GhostCar::Start() {
   visible_ = s->GetString(keys::hayalet, keys::acik) == keys::acik;
   if (SceneObject* panel = e.FindIncludingInactive("_GazFiren")) pedals_ = panel->GetComponent<CarInput>();
   live_ = GhostTrack{world_, level_, EndlessWorld(world_) ? GhostMeasure::Score : GhostMeasure::Time, 0, {}};
-  if (GhostShelf* shelf = e.service<GhostShelf>()) LoadBest(*shelf);
+  if (GhostShelf* shelf = e.service<GhostShelf>()) {
+    if (auto kept = Load(*shelf, shelfName_)) best_ = std::move(*kept);
+    if (!own) {
+      const std::string race = RaceShelfName(world_, level_);
+      if (auto kept = Load(*shelf, race)) race_ = std::move(*kept);
+      std::string error;
+      if (!shelf->Remove(race, &error)) Log("race ghost not removed: " + error);
+    }
+  }
+  reach_ = GhostReach(raced());
   if (gapLabel) gapLabel->SetActive(false);
 }
 
 // A damaged, old or foreign ghost is dropped with one line: the level starts without one.
-void GhostCar::LoadBest(GhostShelf& shelf) {
-  const std::string& name = shelfName_;
+std::optional<GhostTrack> GhostCar::Load(GhostShelf& shelf, const std::string& name) {
   std::string error;
   std::optional<std::string> text = shelf.Read(name, &error);
   if (!text) {
     if (!error.empty()) Log("ghost dropped: " + error);
-    return;
+    return std::nullopt;
   }
   GhostParse parsed = ParseGhostTrack(*text);
   if (parsed.error.empty() && (parsed.track.world != world_ || parsed.track.level != level_))
@@ -100,10 +112,9 @@ void GhostCar::LoadBest(GhostShelf& shelf) {
   if (parsed.error.empty() && parsed.track.measure != live_.measure) parsed.error = "it measures another kind of best";
   if (!parsed.error.empty()) {
     Log("ghost dropped: " + name + ": " + parsed.error);
-    return;
+    return std::nullopt;
   }
-  best_ = std::move(parsed.track);
-  reach_ = GhostReach(best_);
+  return std::move(parsed.track);
 }
 
 void GhostCar::BuildLook(SceneObject& body) {
@@ -132,7 +143,7 @@ void GhostCar::LateUpdate() {
     if (!pedals_ || pedals_->birazbekle) return;
     running_ = true;
     time_ = 0;
-    if (visible_ && !best_.frames.empty()) BuildLook(*body);
+    if (visible_ && !raced().frames.empty()) BuildLook(*body);
     Record(*body);
   } else if (engine().time().deltaTime > 0) {
     time_ += engine().time().deltaTime;
@@ -154,11 +165,12 @@ void GhostCar::Record(SceneObject& body) {
 
 void GhostCar::ShowBest() {
   if (!look_[0]) return;
-  shown_ = GhostFrameAt(best_, time_, shown_);
+  const GhostTrack& ghost = raced();
+  shown_ = GhostFrameAt(ghost, time_, shown_);
   bool on = shown_ >= 0;
   for (SceneObject* part : look_) part->SetActive(on);
   if (on) {
-    const GhostFrame& f = best_.frames[static_cast<size_t>(shown_)];
+    const GhostFrame& f = ghost.frames[static_cast<size_t>(shown_)];
     const GhostPose* poses[3] = {&f.body, &f.rear, &f.front};
     for (int i = 0; i < 3; ++i) {
       look_[i]->set_position({poses[i]->x, poses[i]->y, 0.01f});
@@ -168,7 +180,7 @@ void GhostCar::ShowBest() {
   // The arena has no road to be ahead on; a decided run keeps its last gap.
   if (gapLabel && world_ != 4 && !decided_ && !live_.frames.empty()) {
     gapLabel->SetActive(true);
-    SetObjectText(gapLabel, GapText(engine(), GhostGapSeconds(best_, reach_, time_, live_.frames.back().body.x)));
+    SetObjectText(gapLabel, GapText(engine(), GhostGapSeconds(ghost, reach_, time_, live_.frames.back().body.x)));
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The ghost car on "_Hayalet": it records the live run's car every frame, keeps the run that
 // beats the player's best of the level, and drives the best one kept beside the live car,
-// translucent, with the gap to it on the HUD. It only reads the live car, so the run plays
+// translucent, with the gap to it on the HUD. A run from an online board, kept under the
+// level's race name, is raced once in its place. It only reads the live car, so the run plays
 // the same with or without it.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,8 @@ class GhostCar : public Component {
   // The best run kept for the level (empty frames when there is none) and the run now
   // recorded, for tests and tools.
   const GhostTrack& best() const { return best_; }
+  // What is raced: the run from a board when one was kept for this start, else the best.
+  const GhostTrack& raced() const { return race_.frames.empty() ? best_ : race_; }
   const GhostTrack& live() const { return live_; }
   // The frame of the best run shown now, -1 when none is.
   int shownFrame() const { return shown_; }
@@ -38,13 +42,16 @@ class GhostCar : public Component {
   // is raced afresh.
   static std::string ShelfName(int world, int level);
   static std::string ShelfNameOfRoad(std::string_view description);
+  // The shelf name of a run from a board to race at the level's next start: "race-w5-l1".
+  // It is taken off the shelf as that start reads it, and the player's best stays as it is.
+  static std::string RaceShelfName(int world, int level);
 
  protected:
   void Start() override;
   void LateUpdate() override;
 
  private:
-  void LoadBest(GhostShelf& shelf);
+  std::optional<GhostTrack> Load(GhostShelf& shelf, const std::string& name);
   void BuildLook(SceneObject& body);
   void Record(SceneObject& body);
   void ShowBest();
@@ -56,7 +63,7 @@ class GhostCar : public Component {
   CarInput* pedals_ = nullptr;
   bool running_ = false, decided_ = false;
   float time_ = 0;
-  GhostTrack best_, live_;
+  GhostTrack best_, race_, live_;
   std::vector<float> reach_;
   int shown_ = -1;
   SceneObject* look_[3] = {};  // body, rear wheel, front wheel

@@ -100,10 +100,18 @@ void LeaderboardScreens::ShowBoard(const BoardPage& page) {
         TextAlign::Right, ink);
     Ink(engine_, "SiraOyuncu", row, anchor::Left, {250, 0}, {260, kRankPitch}, entry.player, 26, TextAlign::Left,
         ink);
-    Ink(engine_, "SiraSkor", row, anchor::Center, {110, 0}, {200, kRankPitch}, ScoreText(entry.score), 26,
-        TextAlign::Right, ink);
-    Ink(engine_, "SiraTarih", row, anchor::Right, {-90, 0}, {170, kRankPitch}, ShortDate(entry.reportedAt), 22,
-        TextAlign::Right, ink);
+    // A row with a run to race makes room for its button on the right.
+    const bool race = page.race && entry.post > 0;
+    Ink(engine_, "SiraSkor", row, anchor::Center, {race ? 20.0f : 110.0f, 0}, {200, kRankPitch},
+        ScoreText(entry.score), 26, TextAlign::Right, ink);
+    Ink(engine_, "SiraTarih", row, anchor::Right, {race ? -235.0f : -90.0f, 0}, {170, kRankPitch},
+        ShortDate(entry.reportedAt), 22, TextAlign::Right, ink);
+    if (race) {
+      UiButton* button = MenuButton(engine_, "SiraYaris", row, anchor::Right, {-75, 0}, {140, kRankPitch - 4},
+                                    "Ui/button", [race = page.race, entry] { race(entry); });
+      MakeLabel(engine_, "SiraYarisText", &button->gameObject(), anchor::Center, {0, 0}, {136, kRankPitch - 4},
+                Localize(engine_, "tablo_yaris"), 15);
+    }
     y -= kRankPitch;
   }
   Ink(engine_, "OyuncuBest", window, anchor::Bottom, {0, 150}, {800, 44}, BestText(engine_, page.playerBest), 32,

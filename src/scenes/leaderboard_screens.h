@@ -21,7 +21,8 @@ class LeaderboardScreens : public LeaderboardView {
   // "TabloAdi" and "TabloBest"; the list closes when a row opens its board.
   void ShowBoards(const std::vector<BoardSummary>& boards, std::function<void(std::string_view)> open) override;
   // Rows "Sira1" to "Sira10" with the texts "SiraNo", "SiraOyuncu", "SiraSkor", "SiraTarih";
-  // the player's best in "OyuncuBest".
+  // the player's best in "OyuncuBest". On the server's boards a row with a ranked run has the
+  // button "SiraYaris" ("race this run").
   void ShowBoard(const BoardPage& page) override;
 
   // The title of a board: the name of its world, or the identifier itself.

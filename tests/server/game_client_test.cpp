@@ -4,13 +4,22 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstring>
+
 #include "app/child_game.h"
+#include "app/lib/autopilot.h"
+#include "app/lib/race_run.h"
+#include "frontend/log_capture.h"
 #include "app/lib/replay_file.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/ui.h"
+#include "platform/store/store.h"
 #include "platform/services/http_game_service.h"
 #include "platform/services/leaderboard_file.h"
 #include "play/game_version.h"
+#include "play/ghost_car.h"
+#include "play/store_keys.h"
+#include "play/yol_ciz.h"
 #include "scenes/leaderboard_screens.h"
 #include "server/free_port.h"
 #include "server/recorded_run.h"
@@ -182,6 +191,105 @@ TEST(GameClient, TheBoardScreenShowsTheServersRanksAndThisMachinesWhenItIsAway) 
   games->ShowLeaderboard(kBoard);
   ASSERT_TRUE(Within(10, shown));
   EXPECT_EQ(TextOf(session, "Sira1", "SiraOyuncu"), "<missing>");  // nothing on this machine's board yet
+}
+
+struct Point {
+  float x = 0, y = 0;
+  bool operator==(const Point& o) const { return std::memcmp(this, &o, sizeof o) == 0; }  // bit for bit
+};
+
+// The autopilot drives the wheel-rain level to its end; where the car stood after each frame.
+std::vector<Point> DriveWheelRain(GameSession& s) {
+  s.OpenLevel(5, 1);
+  Autopilot bot(s);
+  std::vector<Point> car;
+  for (int frame = 0; frame < 60 * 150; ++frame) {
+    YolCiz* y = FindYolCiz(s.engine());
+    if (y && y->outcome != YolCiz::Outcome::Running) break;
+    bot.Step();
+    s.RunFrames(1);
+    car.push_back({s.Car().x, s.Car().y});
+  }
+  s.HoldPedals(Pedal::None);
+  s.RunSeconds(0.5f);
+  return car;
+}
+
+TEST(GameClient, RaceThisRunStartsTheLevelWithTheDownloadedRunAsItsGhost) {
+  TempFolder folder;
+  ServerProcess server(folder.path());
+  ApiClient api(server.port());
+  std::vector<Point> ranked;
+  {
+    GameSession driver(HeadlessConfig());
+    RunEndWatch watch(driver);
+    ranked = DriveWheelRain(driver);
+    ASSERT_TRUE(watch.end());
+    Player deniz = api.Register("Deniz");
+    long long post = api.PostRun(deniz, kBoard, watch.end()->score, FormatReplay(*driver.LastRun()),
+                                 std::string(32, 'd'), std::string(kGameVersion))
+                         .body["post"];
+    ASSERT_EQ(api.Settled(deniz, post).body["state"], "ranked");
+  }
+
+  SessionConfig config = HeadlessConfig();
+  config.storeFile = folder.path() / "game" / "yokus.db";
+  config.leaderboardServer = Url(server.port());
+  GameSession session(config);
+  GameService* games = session.engine().service<GameService>();
+  games->Activate();
+  games->ShowLeaderboard(kBoard);
+  ASSERT_TRUE(Within(10, [&] {
+    session.RunFrames(1);
+    return session.engine().Find("SiraYaris") != nullptr;
+  }));
+  session.engine().Find("Sira1")->FindDescendant("SiraYaris")->GetComponent<UiButton>()->Click();
+  // The level starts once the run is downloaded and turned into a track.
+  ASSERT_TRUE(Within(20, [&] {
+    session.RunFrames(1);
+    return session.store().GetInt(keys::hangidunya, 0) == 5;
+  }));
+
+  Autopilot bot(session);
+  int shown = 0;
+  const size_t frames = std::min<size_t>(ranked.size(), 60 * 15);  // a few seconds of CI time
+  for (size_t n = 0; n < frames; ++n) {
+    bot.Step();
+    session.RunFrames(1);
+    SceneObject* look = session.engine().Find("HayaletGovde");
+    if (!look) continue;
+    ++shown;
+    EXPECT_EQ((Point{look->position().x, look->position().y}), ranked[n]) << "frame " << n;
+  }
+  EXPECT_GT(frames, 300u);
+  EXPECT_GT(shown, static_cast<int>(frames) - 25);  // from when the pedals answer on
+  // Raced once: the next start of the level races the player's own best again.
+  std::string error;
+  EXPECT_FALSE(session.engine().service<GhostShelf>()->Read(GhostCar::RaceShelfName(5, 1), &error));
+}
+
+TEST(GameClient, ARunThatCannotBeRacedIsDroppedWithOneLineAndTheLevelStarts) {
+  const std::string text = RecordBotRun(5).text;
+  struct Case {
+    std::string name, text;
+    int world;
+    std::string says;
+  } cases[] = {{"damaged", "\x01\x02garbage", 5, "not a replay"},
+               {"cut off", text.substr(0, text.size() / 2), 5, "not a replay"},
+               {"of another board", text, 6, "the board is world 6's"}};
+  for (const Case& c : cases) {
+    RaceTrack race = GhostOfRun(c.text, c.world, HeadlessConfig().assetDir);
+    EXPECT_NE(race.error.find(c.says), std::string::npos) << c.name << ": " << race.error;
+    GameSession session(HeadlessConfig());
+    LogCapture log;
+    StartRace(session, c.world, race);
+    session.RunSeconds(1);
+    EXPECT_EQ(log.Count("race ghost dropped"), 1) << c.name;
+    EXPECT_TRUE(session.Car().exists) << c.name;
+    EXPECT_EQ(session.store().GetInt(keys::hangidunya, 0), c.world);
+    std::string error;
+    EXPECT_FALSE(session.engine().service<GhostShelf>()->Read(GhostCar::RaceShelfName(c.world, 1), &error));
+  }
 }
 
 TEST(GameClient, ALevelStartedFromTheCommandLineSignsInLikeTheMenu) {

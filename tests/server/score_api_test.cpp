@@ -55,6 +55,12 @@ TEST(ScoreApi, AnHonestRunIsAcceptedThenRankedOnItsBoard) {
   EXPECT_EQ(top.body["entries"][0]["name"], "Ali");
   EXPECT_EQ(top.body["entries"][0]["rank"], 1);
   EXPECT_EQ(top.body["entries"][0]["score"], run.end.score);
+  EXPECT_EQ(top.body["entries"][0]["post"], posted.body["post"]);
+  // Anyone may read a ranked run back, to race it.
+  Answer replay = api.Send("GET", "/v1/posts/" + posted.body["post"].dump() + "/replay");
+  ASSERT_EQ(replay.status, 200) << replay.body.dump();
+  EXPECT_EQ(replay.body["replay"], run.text);
+  EXPECT_EQ(replay.body["board"], kBoard);
   Answer mine = api.Send("GET", "/v1/boards/" + kBoard + "/me", "", &ali);
   EXPECT_EQ(mine.body["best"]["rank"], 1) << mine.body.dump();
   Answer around = api.Send("GET", "/v1/boards/" + kBoard + "/around/" + std::to_string(ali.id) + "?count=3");
@@ -190,6 +196,8 @@ TEST(ScoreApi, ATamperedRunIsKeptRejectedWithItsReason) {
   EXPECT_EQ(settled.body["reason"], "score_mismatch");
   EXPECT_NE(settled.body["detail"].get<std::string>().find(std::to_string(run.end.score)), std::string::npos);
   EXPECT_TRUE(api.Send("GET", "/v1/boards/" + kBoard + "/top").body["entries"].empty());
+  EXPECT_EQ(api.Send("GET", "/v1/posts/" + posted.body["post"].dump() + "/replay").code(), "not_found");
+  EXPECT_EQ(api.Send("GET", "/v1/posts/999999/replay").code(), "not_found");
 }
 
 // Posts keep coming from several clients while the server is killed; every post it answered

@@ -26,7 +26,7 @@ class LeaderboardScreensTest : public ::testing::Test {
 };
 
 TEST_F(LeaderboardScreensTest, ABoardShowsItsTopRowsAndThePlayersBest) {
-  BoardPage page{std::string(GPGSIds::leaderboard_wheel_rain), {}, std::nullopt};
+  BoardPage page{std::string(GPGSIds::leaderboard_wheel_rain), {}, std::nullopt, {}};
   for (int i = 1; i <= 10; ++i) page.top.push_back({i, i == 3 ? "Ayse" : "Rakip", 5000 - 100LL * i, 0});
   page.playerBest = page.top[2];
   screens.ShowBoard(page);

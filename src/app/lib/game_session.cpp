@@ -56,7 +56,7 @@ GameSession::GameSession(const SessionConfig& config) {
   if (!config.leaderboardServer.empty())
     globalBoards_ = std::make_unique<GlobalLeaderboards>(
         *this, services_->games(), config.leaderboardServer,
-        config.storeFile ? std::optional(config.storeFile->parent_path()) : std::nullopt);
+        config.storeFile ? std::optional(config.storeFile->parent_path()) : std::nullopt, config.assetDir);
   const std::filesystem::path dataDir = config.storeFile ? config.storeFile->parent_path() : std::filesystem::path();
   ghosts_ = std::make_unique<GhostShelf>(dataDir.empty() ? dataDir : dataDir / "ghosts", kGhostMaxBytes);
   engine_->set_service<GhostShelf>(ghosts_.get());

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/lib/game_session.h"
+#include "app/lib/race_run.h"
 #include "app/lib/run_end.h"
 #include "platform/services/http_game_service.h"
 #include "play/game_settings.h"
@@ -20,7 +21,8 @@ std::string LeaderboardServer(const std::optional<std::string>& fromCommandLine)
 }
 
 GlobalLeaderboards::GlobalLeaderboards(GameSession& session, LocalGameService& local, const std::string& server,
-                                       const std::optional<std::filesystem::path>& dataFolder)
+                                       const std::optional<std::filesystem::path>& dataFolder,
+                                       const std::filesystem::path& assetDir)
     : watch_(std::make_unique<RunEndWatch>(session)) {
   HttpGameService::Config config;
   config.server = server;
@@ -35,6 +37,12 @@ GlobalLeaderboards::GlobalLeaderboards(GameSession& session, LocalGameService& l
     std::optional<Replay> run = session.LastRun();
     if (!run) return std::nullopt;
     return FinishedRun{end->score, FormatReplay(*run)};
+  };
+  // Played on the network thread: the run becomes a ghost track there, the level starts after a frame.
+  config.race = [&session, assetDir](std::string_view board, std::string replay) -> std::function<void()> {
+    const int world = WorldOfBoard(board);
+    RaceTrack race = GhostOfRun(replay, world, assetDir);
+    return [&session, world, race = std::move(race)] { StartRace(session, world, race); };
   };
   service_ = std::make_unique<HttpGameService>(std::move(config));
   service_->set_view(std::make_unique<LeaderboardScreens>(session.engine()));

@@ -22,9 +22,9 @@ std::string LeaderboardServer(const std::optional<std::string>& fromCommandLine)
 class GlobalLeaderboards {
  public:
   // Installs itself as the session's game service; the queue lives in `dataFolder` (in
-  // memory without one).
+  // memory without one). "Race this run" plays the downloaded run with the game's assets.
   GlobalLeaderboards(GameSession& session, LocalGameService& local, const std::string& server,
-                     const std::optional<std::filesystem::path>& dataFolder);
+                     const std::optional<std::filesystem::path>& dataFolder, const std::filesystem::path& assetDir);
   ~GlobalLeaderboards();
 
   HttpGameService& service() { return *service_; }

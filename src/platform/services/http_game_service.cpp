@@ -133,7 +133,11 @@ void HttpGameService::ShowLeaderboard(std::string_view boardName) {
     if (top && account)
       if (auto mine = client_.Best(*account, board, &answer)) best = *mine;
     Answer([this, board, top, best, why = answer.message] {
-      if (top) return view_->ShowBoard(BoardPage{board, *top, best});
+      if (top) {
+        BoardPage page{board, *top, best, {}};
+        if (config_.race) page.race = [this, board](const BoardEntry& entry) { RaceRun(board, entry); };
+        return view_->ShowBoard(page);
+      }
       Log(std::string(kPrefix) + why + "; showing this machine's board");
       if (config_.local) config_.local->ShowLeaderboard(board);
     });
@@ -164,6 +168,17 @@ void HttpGameService::ShowLeaderboards() {
       Log(std::string(kPrefix) + why + "; showing this machine's boards");
       if (config_.local) config_.local->ShowLeaderboards();
     });
+  });
+}
+
+void HttpGameService::RaceRun(const std::string& board, const BoardEntry& entry) {
+  if (entry.post <= 0 || !config_.race) return;
+  Post([this, board, post = entry.post] {
+    ServerAnswer answer;
+    std::optional<std::string> replay = client_.RankedReplay(post, &answer);
+    if (!replay) return LogLater("the run to race could not be downloaded: " + answer.message);
+    std::function<void()> start = config_.race(board, std::move(*replay));
+    if (start) Answer(std::move(start));
   });
 }
 

@@ -43,6 +43,10 @@ class HttpGameService : public GameService {
     LocalGameService* local = nullptr;  // this machine's boards; may be null
     // The run that ended in the frame just played, if it was a run of `board`.
     std::function<std::optional<FinishedRun>(std::string_view board)> finishedRun;
+    // Given a board's run downloaded by "race this run", on the network thread (it may take a
+    // while); what it returns is run on the main thread after a frame. The boards offer no
+    // such button without it.
+    std::function<std::function<void()>(std::string_view board, std::string replay)> race;
     int retryMilliseconds = 5000;  // between attempts while the server cannot be reached
   };
 
@@ -64,6 +68,10 @@ class HttpGameService : public GameService {
   void ReportScore(long long score, std::string_view board, Done done) override;
   void ShowLeaderboards() override;
   void ShowLeaderboard(std::string_view board) override;
+
+  // Downloads the replay of the ranked post behind `entry` on the network thread and hands it
+  // to Config::race there; a failure is logged.
+  void RaceRun(const std::string& board, const BoardEntry& entry);
 
   // Main thread, after every frame.
   void AfterFrame();

@@ -19,6 +19,7 @@ struct BoardEntry {
   std::string player;
   long long score = 0;
   long long reportedAt = 0;  // milliseconds since 1970, UTC
+  long long post = 0;        // the score server's post behind the entry; 0 on this machine's boards
 };
 
 struct PlayerProfile {

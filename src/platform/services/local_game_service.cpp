@@ -75,7 +75,7 @@ std::optional<BoardEntry> LocalGameService::PlayerBest(std::string_view board) c
 }
 
 BoardPage LocalGameService::Page(std::string_view board) const {
-  BoardPage page{std::string(board), {}, std::nullopt};
+  BoardPage page{std::string(board), {}, std::nullopt, {}};
   if (!file_) return page;
   std::string error;
   page.top = file_->Top(board, kTopCount, &error);

@@ -20,6 +20,8 @@ struct BoardPage {
   std::string board;
   std::vector<BoardEntry> top;           // at most LocalGameService::kTopCount, best first
   std::optional<BoardEntry> playerBest;  // the signed-in player's best, with its rank
+  // "Race this run" on a row, when the board is the server's.
+  std::function<void(const BoardEntry&)> race;
 };
 
 // One line of the screen of every board.

@@ -33,8 +33,9 @@ std::optional<BoardEntry> EntryOf(const json& e) {
   if (!e.is_object() || !e.contains("rank") || !e["rank"].is_number_integer() || !e["score"].is_number_integer() ||
       !e["name"].is_string() || !e["at"].is_number_integer())
     return std::nullopt;
+  long long post = e.contains("post") && e["post"].is_number_integer() ? e["post"].get<long long>() : 0;
   return BoardEntry{e["rank"].get<int>(), e["name"].get<std::string>(), e["score"].get<long long>(),
-                    e["at"].get<long long>()};
+                    e["at"].get<long long>(), post};
 }
 
 }  // namespace
@@ -149,6 +150,17 @@ std::optional<std::optional<BoardEntry>> ScoreServerClient::Best(const ServerAcc
   json a = json::parse(*body, nullptr, false);
   if (!a.is_object() || !a.contains("best")) return std::nullopt;
   return EntryOf(a["best"]);
+}
+
+std::optional<std::string> ScoreServerClient::RankedReplay(long long post, ServerAnswer* answer) {
+  auto body = Send("GET", "/v1/posts/" + std::to_string(post) + "/replay", "", nullptr, answer);
+  if (!body) return std::nullopt;
+  json a = json::parse(*body, nullptr, false);
+  if (!a.is_object() || !a.contains("replay") || !a["replay"].is_string()) {
+    answer->message = "the score server's answer with a replay is not readable";
+    return std::nullopt;
+  }
+  return a["replay"].get<std::string>();
 }
 
 }  // namespace yokus

@@ -34,6 +34,8 @@ class ScoreServerClient {
   // Empty inside when the player has no score on the board.
   std::optional<std::optional<BoardEntry>> Best(const ServerAccount& account, const std::string& board,
                                                 ServerAnswer* answer);
+  // The replay text of a ranked post, which anyone may read.
+  std::optional<std::string> RankedReplay(long long post, ServerAnswer* answer);
 
  private:
   // One request; the body of a 2xx answer, or nothing with the answer filled in.

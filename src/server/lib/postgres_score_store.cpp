@@ -186,14 +186,14 @@ class PostgresScoreStore : public ScoreStore {
     std::vector<Ranked> rows;
     for (const pqxx::row& row : w.exec_params(Statement(sql::kTop), std::string(board), count, offset))
       rows.push_back({offset + static_cast<long long>(rows.size()) + 1, row[0].as<long long>(),
-                      row[1].as<std::string>(), row[2].as<long long>(), row[3].as<long long>()});
+                      row[1].as<std::string>(), row[2].as<long long>(), row[3].as<long long>(), row[4].as<long long>()});
     return rows;
   }
 
   static std::optional<Ranked> Best(pqxx::work& w, std::string_view board, long long player) {
     pqxx::result r = w.exec_params(Statement(sql::kBest), std::string(board), player);
     if (r.empty()) return std::nullopt;
-    Ranked best{0, player, "", r[0][0].as<long long>(), r[0][1].as<long long>()};
+    Ranked best{0, player, "", r[0][0].as<long long>(), r[0][1].as<long long>(), r[0][2].as<long long>()};
     best.rank = w.exec_params1(Statement(sql::kAhead), std::string(board), best.score, std::string(board), best.score,
                                best.at, best.at, player)[0]
                     .as<long long>() +

@@ -51,7 +51,7 @@ std::string_view CodeOfStatus(int status) {
 }
 
 json Entry(const Ranked& r) {
-  return {{"rank", r.rank}, {"player", r.player}, {"name", r.name}, {"score", r.score}, {"at", r.at}};
+  return {{"rank", r.rank}, {"player", r.player}, {"name", r.name}, {"score", r.score}, {"at", r.at}, {"post", r.post}};
 }
 
 json Entries(const std::vector<Ranked>& rows) {
@@ -209,6 +209,14 @@ struct ScoreServer::Impl {
     Reply(res, 200, PostJson(*post));
   }
 
+  // Public, so anyone may race a ranked run; a post still verifying or rejected is not served.
+  void ReadReplay(const httplib::Request& req, httplib::Response& res) {
+    auto id = WholeNumber(std::string(req.matches[1]), 1, 1'000'000'000'000'000LL);
+    std::optional<Post> post = id ? store->FindPost(*id) : std::nullopt;
+    if (!post || post->state != PostState::Ranked) return Fail(res, 404, "not_found", "no such ranked post");
+    Reply(res, 200, {{"post", post->id}, {"board", post->board}, {"score", post->score}, {"replay", post->replay}});
+  }
+
   void Top(const httplib::Request& req, httplib::Response& res) {
     const std::string board = req.matches[1];
     auto count = Count(req, res);
@@ -279,6 +287,7 @@ struct ScoreServer::Impl {
     http.Post("/v1/players", Guarded([this](auto& req, auto& res) { Register(req, res); }));
     http.Post(R"(/v1/boards/([^/]+)/scores)", Guarded([this](auto& req, auto& res) { PostScore(req, res); }));
     http.Get(R"(/v1/posts/([^/]+))", Guarded([this](auto& req, auto& res) { ReadPost(req, res); }));
+    http.Get(R"(/v1/posts/([^/]+)/replay)", Guarded([this](auto& req, auto& res) { ReadReplay(req, res); }));
     http.Get(R"(/v1/boards/([^/]+)/top)", Guarded([this](auto& req, auto& res) { Top(req, res); }));
     http.Get(R"(/v1/boards/([^/]+)/around/([^/]+))", Guarded([this](auto& req, auto& res) { Around(req, res); }));
     http.Get(R"(/v1/boards/([^/]+)/me)", Guarded([this](auto& req, auto& res) { Mine(req, res); }));

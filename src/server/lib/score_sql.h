@@ -42,10 +42,10 @@ inline constexpr const char* kRejectPost =
     "UPDATE posts SET state = 'rejected', reason = ?, verified_at = ? WHERE id = ? AND state = 'verifying'";
 // The rows are found on the rank index alone (it holds every column needed), then named.
 inline constexpr const char* kTop =
-    "SELECT b.player, p.name, b.score, b.at FROM (SELECT player, score, at FROM bests WHERE board = ?"
+    "SELECT b.player, p.name, b.score, b.at, b.post FROM (SELECT player, score, at, post FROM bests WHERE board = ?"
     " ORDER BY score DESC, at, player LIMIT ? OFFSET ?) b JOIN players p ON p.id = b.player"
     " ORDER BY b.score DESC, b.at, b.player";
-inline constexpr const char* kBest = "SELECT score, at FROM bests WHERE board = ? AND player = ?";
+inline constexpr const char* kBest = "SELECT score, at, post FROM bests WHERE board = ? AND player = ?";
 // Two range counts over the rank index: those with more, and those as many who came first.
 inline constexpr const char* kAhead =
     "SELECT (SELECT COUNT(*) FROM bests WHERE board = ? AND score > ?) + (SELECT COUNT(*) FROM bests"

@@ -47,6 +47,7 @@ struct Ranked {
   std::string name;
   long long score = 0;
   long long at = 0;
+  long long post = 0;  // the ranked post that made this score
 };
 
 class ScoreStore {

@@ -225,7 +225,7 @@ class SqliteScoreStore : public ScoreStore {
     Statement s(reader_, sql::kTop);
     s.Bind(board).Bind(count).Bind(offset);
     std::vector<Ranked> rows;
-    while (s.Step()) rows.push_back({offset + static_cast<long long>(rows.size()) + 1, s.Int(0), s.Text(1), s.Int(2), s.Int(3)});
+    while (s.Step()) rows.push_back({offset + static_cast<long long>(rows.size()) + 1, s.Int(0), s.Text(1), s.Int(2), s.Int(3), s.Int(4)});
     return rows;
   }
 
@@ -233,7 +233,7 @@ class SqliteScoreStore : public ScoreStore {
     Statement s(reader_, sql::kBest);
     s.Bind(board).Bind(player);
     if (!s.Step()) return std::nullopt;
-    Ranked r{0, player, "", s.Int(0), s.Int(1)};
+    Ranked r{0, player, "", s.Int(0), s.Int(1), s.Int(2)};
     Statement ahead(reader_, sql::kAhead);
     ahead.Bind(board).Bind(r.score).Bind(board).Bind(r.score).Bind(r.at).Bind(r.at).Bind(player);
     ahead.Step();

@@ -50,9 +50,10 @@ class ScoreStoreTest : public ::testing::TestWithParam<std::string> {
   }
 
   // A ranked post of `score` by `player`, reached at `at`.
-  void Ranked(long long player, long long score, long long at, const char* board = kWheelRain) {
+  long long Ranked(long long player, long long score, long long at, const char* board = kWheelRain) {
     long long id = store_->AddPost(Post(player, "k" + std::to_string(++keys_), board, at)).post.id;
     store_->Rank(id, score, at);
+    return id;
   }
 
   std::filesystem::path file_;
@@ -148,6 +149,18 @@ TEST_P(ScoreStoreTest, ABoardRanksEachPlayersBestFirstAndEqualScoresByWhoCameFir
   EXPECT_EQ(best->score, 300);
   EXPECT_EQ(store_->BestOf(kFalling, c)->rank, 1);
   EXPECT_FALSE(store_->BestOf(kFalling, a));
+}
+
+TEST_P(ScoreStoreTest, AnEntryNamesThePostThatMadeItsScore) {
+  long long a = store_->AddPlayer("A", 1);
+  long long first = Ranked(a, 100, 10);
+  EXPECT_EQ(store_->Top(kWheelRain, 1).at(0).post, first);
+  long long better = Ranked(a, 300, 20);
+  Ranked(a, 200, 30);  // lower: the entry stays on the better post
+  EXPECT_EQ(store_->Top(kWheelRain, 1).at(0).post, better);
+  EXPECT_EQ(store_->BestOf(kWheelRain, a)->post, better);
+  EXPECT_EQ(store_->Around(kWheelRain, a, 3).at(0).post, better);
+  EXPECT_EQ(store_->FindPost(better)->replay, Post(a, "x").replay);
 }
 
 TEST_P(ScoreStoreTest, AroundAPlayerCentresOnTheirRankWhereTheBoardAllows) {

@@ -42,7 +42,7 @@ TEST_F(LeaderboardScreensTest, ABoardShowsItsTopRowsAndThePlayersBest) {
 }
 
 TEST_F(LeaderboardScreensTest, AnEmptyBoardShowsNoRowsAndNoBest) {
-  screens.ShowBoard({std::string(GPGSIds::leaderboard_falling), {}, std::nullopt});
+  screens.ShowBoard({std::string(GPGSIds::leaderboard_falling), {}, std::nullopt, {}});
   EXPECT_EQ(engine.Find("Sira1"), nullptr);
   std::string best = TextOf("OyuncuBest", "OyuncuBest");
   EXPECT_EQ(best.substr(best.size() - 1), "-");
@@ -64,7 +64,7 @@ TEST_F(LeaderboardScreensTest, TheListOpensABoardAndEveryScreenCloses) {
 
 TEST_F(LeaderboardScreensTest, ANewScreenTakesThePlaceOfTheOpenOne) {
   screens.ShowBoards({{"kafa", std::nullopt, std::nullopt}}, [](std::string_view) {});
-  screens.ShowBoard({"kafa", {{1, "Ayse", 9, 0}}, std::nullopt});
+  screens.ShowBoard({"kafa", {{1, "Ayse", 9, 0}}, std::nullopt, {}});
   engine.RunFrames(1, 1 / 60.f);
   EXPECT_EQ(engine.FindAllNamed(LeaderboardScreens::kScreen).size(), 1u);
   EXPECT_EQ(engine.Find("Tablo0"), nullptr);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screen_boxes.h"
 #include "app/session_fixture.h"
 #include "platform/core/rendering.h"
 #include "platform/core/ui.h"
@@ -19,25 +20,13 @@ namespace {
 
 const Vec2 kScreens[] = {{1024, 768}, {1280, 720}, {2520, 1080}};
 
-struct Placed {
-  std::string name;
-  PixelBox box;
-};
-
-// Boxes that only touch (up to rounding) are apart.
-bool Overlap(const PixelBox& a, const PixelBox& b) {
-  constexpr float kTouch = 0.5f;
-  return a.x + kTouch < b.x + b.w && b.x + kTouch < a.x + a.w && a.y + kTouch < b.y + b.h && b.y + kTouch < a.y + a.h;
-}
+using testing::Describe;
+using testing::Overlap;
+using testing::Placed;
 
 bool Inside(const PixelBox& inner, const PixelBox& outer, float margin) {
   return inner.x >= outer.x + margin && inner.y >= outer.y + margin && inner.x + inner.w <= outer.x + outer.w - margin &&
          inner.y + inner.h <= outer.y + outer.h - margin;
-}
-
-std::string Describe(const PixelBox& b) {
-  return std::to_string(int(b.x)) + "," + std::to_string(int(b.y)) + " " + std::to_string(int(b.w)) + "x" +
-         std::to_string(int(b.h));
 }
 
 void ExpectApart(const std::vector<Placed>& items, const std::string& where) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screen_boxes.h"
 #include "app/session_fixture.h"
 #include "platform/core/ui.h"
 #include "platform/render/game_area.h"
@@ -31,15 +32,8 @@ TEST(LetterboxedArea, KeepsLandscapeWindowsWholeAndBarsTheOthers) {
   }
 }
 
-struct Shown {
-  std::string name;
-  PixelBox box;
-};
-
-bool Overlap(const PixelBox& a, const PixelBox& b) {
-  constexpr float kTouch = 0.5f;
-  return a.x + kTouch < b.x + b.w && b.x + kTouch < a.x + a.w && a.y + kTouch < b.y + b.h && b.y + kTouch < a.y + a.h;
-}
+using Shown = testing::Placed;
+using testing::Overlap;
 
 bool Within(const PixelBox& inner, Vec2 screen) {
   constexpr float kRounding = 0.5f;

@@ -2,55 +2,10 @@
 // menu to a level, then its pause menu, each press a key going down and up on its own frame.
 #include <gtest/gtest.h>
 
-#include <SDL_events.h>
-
-#include <SDL_image.h>
-
-#include <filesystem>
-
-#include "app/lib/scene_painter.h"
-#include "app/lib/ui_router.h"
-#include "platform/render/renderer.h"
-#include "app/session_fixture.h"
-#include "platform/core/engine.h"
-#include "platform/input/input.h"
+#include "app/keyboard_fixture.h"
 
 namespace yokus {
 namespace {
-
-class KeyboardMenus : public ::testing::Test {
- protected:
-  std::unique_ptr<GameSession> s = std::make_unique<GameSession>(testing::HeadlessConfig());
-  UiRouter router{*s};
-
-  void SetUp() override { s->engine().set_screenSize({1280, 720}); }
-
-  // One frame with the key going down, one with it coming up.
-  void Press(SDL_Scancode code) {
-    for (bool down : {true, false}) {
-      SDL_Event e{};
-      e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-      e.key.keysym.scancode = code;
-      s->input().BeginFrame();
-      s->input().HandleEvent(e);
-      s->Frame(GameSession::kFrameSeconds);
-    }
-  }
-  void Wait(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      s->input().BeginFrame();
-      s->Frame(GameSession::kFrameSeconds);
-    }
-  }
-  std::string Selected() {
-    UiButton* b = router.ui().selected();
-    return b ? b->gameObject().name() : "(none)";
-  }
-  bool Shown(const char* name) {
-    SceneObject* o = s->engine().FindIncludingInactive(name);
-    return o && o->activeInHierarchy();
-  }
-};
 
 TEST_F(KeyboardMenus, FromTheMainMenuToALevelAndItsPauseMenu) {
   s->LoadScene("ilkmenu");
@@ -117,51 +72,6 @@ TEST_F(KeyboardMenus, ThePanelsButtonsAloneAreReachableWhileItIsOpen) {
     std::string name = Selected();
     EXPECT_TRUE(name == "KapatButton" || name == "ResumeButton" || name == "RetryButton") << name;
   }
-}
-
-// The ring of the selected button is painted: a frame of the main menu with Play selected
-// differs from one without just round the button, in the ring's yellow.
-TEST_F(KeyboardMenus, TheSelectedButtonIsRingedOnTheScreen) {
-  Renderer::Config config;
-  config.offscreen = true;
-  config.font = s->engine().resources().FontFile();
-  std::string error;
-  auto renderer = Renderer::Create(config, &error);
-  ASSERT_TRUE(renderer) << error;
-  ScenePainter painter(*renderer, s->engine());
-  painter.ShowSelection([this] { return router.ui().selected(); });
-  s->LoadScene("ilkmenu");
-  Wait(0.5f);
-  auto shot = [&](const char* name) {
-    painter.Paint();
-    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / name;
-    EXPECT_TRUE(renderer->SavePng(file));
-    return file;
-  };
-  std::filesystem::path plain = shot("menu_plain.png");
-  Press(SDL_SCANCODE_DOWN);
-  ASSERT_EQ(Selected(), "PlayButton");
-  std::filesystem::path ringed = shot("menu_ringed.png");
-  SDL_Surface* a = IMG_Load(plain.c_str());
-  SDL_Surface* b = IMG_Load(ringed.c_str());
-  ASSERT_TRUE(a && b);
-  SDL_Surface* pa = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_Surface* pb = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_RGBA32, 0);
-  PixelBox play = s->engine().Find("PlayButton")->GetComponent<UiRect>()->ScreenBox();
-  int ringYellow = 0, changedFarAway = 0;
-  for (int y = 0; y < pa->h; ++y)
-    for (int x = 0; x < pa->w; ++x) {
-      auto* ca = static_cast<uint8_t*>(pa->pixels) + y * pa->pitch + 4 * x;
-      auto* cb = static_cast<uint8_t*>(pb->pixels) + y * pb->pitch + 4 * x;
-      bool changed = std::abs(ca[0] - cb[0]) + std::abs(ca[1] - cb[1]) + std::abs(ca[2] - cb[2]) > 60;
-      bool nearPlay = x > play.x - 30 && x < play.x + play.w + 30 && y > play.y - 30 && y < play.y + play.h + 30;
-      bool yellow = cb[0] > 200 && cb[1] > 200 && cb[2] < 160;
-      if (changed && nearPlay && yellow) ++ringYellow;
-      if (changed && !nearPlay) ++changedFarAway;
-    }
-  for (SDL_Surface* surface : {a, b, pa, pb}) SDL_FreeSurface(surface);
-  EXPECT_GT(ringYellow, 400) << "no ring round the selected button";
-  EXPECT_LT(changedFarAway, 2000) << "the ring is drawn away from the button";
 }
 
 }  // namespace

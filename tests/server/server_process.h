@@ -152,7 +152,9 @@ class ApiClient {
     do {
       a = Send("GET", "/v1/posts/" + std::to_string(post), "", &p);
       if (a.status == 200 && a.body["state"] != "verifying") return a;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      // At the server's own pace for one player (2 signed requests a second), so that waiting
+      // on a slow verification (a sanitizer build) never spends the test's later requests.
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
     } while (std::chrono::steady_clock::now() < until);
     return a;
   }

@@ -4,8 +4,10 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 FUZZ_SECONDS ?= 60
+WEB ?= build-web
+EMENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: deps configure build run server test bench clean fuzz fuzz-ci
+.PHONY: deps configure build run server test bench clean fuzz fuzz-ci web web-deps web-test
 
 deps:
 	@bash scripts/install-deps.sh
@@ -31,6 +33,7 @@ test: deps
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz-ci
+	$(MAKE) web-test
 
 # Each fuzz target for FUZZ_SECONDS, in a clang build with the address and UB sanitizers.
 fuzz: deps
@@ -42,9 +45,25 @@ fuzz: deps
 fuzz-ci:
 	$(MAKE) fuzz FUZZ_SECONDS=30
 
+# The browser game in $(WEB)/page: the libraries come from Debian's source packages, built once
+# (a stamp in $(WEB)/deps), the pictures and sounds from the native build's asset tool.
+web-deps: deps
+	@bash scripts/install-web-deps.sh
+	$(EMENV) JOBS=$(JOBS) bash scripts/build-web-deps.sh $(WEB)/deps
+
+web: web-deps configure
+	cmake --build $(BUILD) -j $(JOBS) --target assets yokus
+	$(EMENV) emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DYOKUS_WEB_ASSETS=$(abspath $(BUILD))/assets >/dev/null
+	$(EMENV) cmake --build $(WEB) -j $(JOBS)
+
+# The browser tests drive Debian's Chromium; they also check replays across both builds.
+web-test: web
+	cd tests/web && npm ci --no-audit --no-fund
+	cd tests/web && YOKUS_WEB=$(abspath $(WEB)) YOKUS_NATIVE=$(abspath $(BUILD)) npm test
+
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	for b in $(BUILD)/bench/bench_*; do $$b; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(WEB)

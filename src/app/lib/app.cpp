@@ -228,7 +228,7 @@ static int RunCommand(const Options& o) {
   return RunVerifyCommand(args, ResolveAssetDir(), std::cout, std::cerr);
 }
 
-int RunApp(int argc, char** argv) {
+int RunApp(int argc, char** argv, const AppHooks& hooks) {
   std::vector<std::string> args(argv + 1, argv + argc);
   ParseResult parsed = ParseOptions(args);
   if (!parsed.error.empty()) {
@@ -284,6 +284,7 @@ int RunApp(int argc, char** argv) {
   config.storeFile = ResolveDataDir(o.dataDir) / "yokus.db";
   config.assetDir = ResolveAssetDir();
   config.leaderboardServer = LeaderboardServer(o.leaderboardUrl);
+  config.saved = hooks.saved;
   Replay replay;
   if (o.replay) {
     ReplayParse read = ReadReplayFile(*o.replay);
@@ -297,6 +298,7 @@ int RunApp(int argc, char** argv) {
   }
   GameSession session(config);
   if (!session.storeNotice().empty()) std::cerr << "yokus: " << session.storeNotice() << "\n";
+  if (hooks.sessionReady) hooks.sessionReady(session);
   int status = Play(session, o, sceneName, script, presses, o.replay ? &replay : nullptr, ownLevel);
   if (o.record && status == 0) status = WriteRecording(session, *o.record);
   return status;

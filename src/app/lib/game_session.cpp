@@ -28,7 +28,7 @@
 
 namespace yokus {
 
-GameSession::GameSession(const SessionConfig& config) {
+GameSession::GameSession(const SessionConfig& config) : saved_(config.saved) {
   store_ = config.storeFile ? Store::Open(*config.storeFile, &storeNotice_) : Store::InMemory();
   const std::string progressNotice = GuardProgress(*store_);
   if (!progressNotice.empty()) storeNotice_ += (storeNotice_.empty() ? "" : "; ") + progressNotice;
@@ -80,14 +80,17 @@ GameSession::~GameSession() {
   player_.reset();
   if (watchStore_) RestoreAfterWatch();
   engine_.reset();
+  saved_ = {};  // the last commit comes after the session: its owner copies it on
   if (store_) CommitStore();
 }
 
 // A store that cannot save (a full disk) fails on every frame: say why once, and again only
 // when the reason changes or after saving has worked in between.
 void GameSession::CommitStore() {
+  const bool changed = store_->HasUncommittedChanges();
   if (store_->Commit()) {
     unsavedReason_.clear();
+    if (changed && saved_) saved_();
   } else if (store_->LastError() != unsavedReason_) {
     unsavedReason_ = store_->LastError();
     Log(unsavedReason_);

@@ -2,6 +2,7 @@
 // One running game: the engine with its store, assets, sound and input, and the scenes.
 // The program, the headless tools and the tests drive the game through it.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ struct SessionConfig {
   // The score server's address (e.g. "http://127.0.0.1:8080"); empty: the boards of this
   // machine alone.
   std::string leaderboardServer;
+  // Runs after each commit that wrote changed values to the save (a browser copies them to
+  // lasting storage then).
+  std::function<void()> saved;
 };
 
 struct CarState {
@@ -100,6 +104,7 @@ class GameSession : public ReplayTheater {
   std::unique_ptr<Store> store_;
   std::string storeNotice_;
   std::string unsavedReason_;  // the save failure last logged
+  std::function<void()> saved_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<LanguageTables> languages_;  // the language file, read once per language

@@ -85,6 +85,10 @@ std::unique_ptr<Renderer> Renderer::Create(const Config& config, std::string* er
   else {
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+#ifdef __EMSCRIPTEN__
+    // A browser canvas gets the device's own pixels, so text stays crisp on a phone.
+    flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
   }
   impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   config.width, config.height, flags);

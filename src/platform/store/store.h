@@ -54,6 +54,7 @@ class Store {
   // for the next call and LastError() says why; the file keeps its last committed state.
   // A store working in memory only has nothing to write and always succeeds.
   bool Commit();
+  bool HasUncommittedChanges() const { return !dirty_.empty(); }
   const std::string& LastError() const;  // empty after a successful Commit()
   bool IsPersistent() const;             // false when running in memory only
 

@@ -8,9 +8,13 @@
   var statusLine = document.getElementById('status');
   var started = performance.now();
 
-  // ?args=--world%201%20--level%205%20--bot passes a command line, as on a desktop.
-  var args = new URLSearchParams(location.search).get('args');
+  // ?args=--world%201%20--level%205%20--bot passes a command line, as on a desktop;
+  // ?replay=run.txt watches a recorded run (a file beside the page, or any address it may read).
+  var params = new URLSearchParams(location.search);
+  var args = params.get('args');
   var argv = args ? args.match(/"[^"]*"|\S+/g).map(function (a) { return a.replace(/^"|"$/g, ''); }) : [];
+  var replay = params.get('replay');
+  if (replay) argv.push('--replay', '/replay.txt');
 
   window.Module = {
     canvas: canvas,
@@ -31,6 +35,23 @@
     },
   };
   window.addEventListener('error', function (e) { statusLine.textContent = 'Hata: ' + e.message; });
+
+  function startGame() {
+    var script = document.createElement('script');
+    script.src = 'yokus.js';
+    document.body.appendChild(script);
+  }
+  if (replay) {
+    fetch(replay).then(function (response) {
+      if (!response.ok) throw new Error(replay + ': ' + response.status);
+      return response.text();
+    }).then(function (text) {
+      Module.preRun = [function () { Module.FS.writeFile('/replay.txt', text); }];
+      startGame();
+    }).catch(function (e) { statusLine.textContent = 'Hata: ' + e.message; console.error('yokus: ' + e.message); });
+  } else {
+    startGame();
+  }
 
   // Browsers allow full screen, a locked orientation and sound only from a user's gesture.
   function firstTap() {

@@ -33,6 +33,7 @@ test: deps
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz-ci
+	$(MAKE) web-test
 
 # Each fuzz target for FUZZ_SECONDS, in a clang build with the address and UB sanitizers.
 fuzz: deps

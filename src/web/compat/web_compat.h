@@ -2,6 +2,8 @@
 // source there includes this first): std::bit_cast, and from_chars/to_chars for floats.
 // The float conversions go through the C library, which rounds correctly both ways.
 #pragma once
+// Box2D compiles as C++11, where all of this is neither needed nor valid.
+#if __cplusplus >= 202002L
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -118,3 +120,5 @@ inline to_chars_result to_chars(char* first, char* last, double value, chars_for
 }
 
 }  // namespace std
+
+#endif  // C++20

@@ -61,6 +61,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* yokus_button(const char* name) {
 
 int main(int argc, char** argv) {
   setenv("YOKUS_DATA_DIR", kSaveFolder, 1);
+  setenv("SDL_VIDEODRIVER", "emscripten", 0);  // the page's canvas is the display
   yokus::AppHooks hooks;
   hooks.saved = CopySavesToBrowser;
   hooks.sessionReady = [](yokus::GameSession& s) { session = &s; };

@@ -70,8 +70,12 @@ export function scene(page) {
 }
 
 export async function waitForScene(page, name, timeout = 60000) {
-  await page.waitForFunction((n) => window.Module && Module.calledRun && Module.ccall('yokus_scene', 'string', [], []) === n,
-    { timeout, polling: 100 }, name);
+  try {
+    await page.waitForFunction((n) => window.Module && Module.calledRun && Module.ccall('yokus_scene', 'string', [], []) === n,
+      { timeout, polling: 100 }, name);
+  } catch (e) {
+    throw new Error(`scene ${name} did not come (${e.message}); the page printed:\n${page.lines.join('\n')}`);
+  }
 }
 
 // The shown button of that name, in the page's CSS pixels, or null while it is not shown.

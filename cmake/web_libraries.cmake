@@ -19,6 +19,7 @@ yokus_web_library(box2d::box2d libbox2d.a)
 yokus_web_library(pugixml::pugixml libpugixml.a)
 yokus_web_library(SQLite::SQLite3 libsqlite3.a)
 yokus_web_library(OpenSSL::Crypto libcrypto.a)
+yokus_web_library(CURL::libcurl libcurl.a)
 add_library(OpenGL::EGL INTERFACE IMPORTED)
 add_library(OpenGL::GLES2 INTERFACE IMPORTED)
 

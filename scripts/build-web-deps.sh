@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser build's libraries with emscripten from Debian's own source packages:
-# SDL2, SDL2_image, freetype + SDL2_ttf, SDL2_mixer, Box2D, pugixml, OpenSSL's libcrypto and
-# SQLite's amalgamation. Usage: build-web-deps.sh DIR — sources go to DIR/src, the static libraries and
+# SDL2, SDL2_image, freetype + SDL2_ttf, SDL2_mixer, Box2D, pugixml, OpenSSL's libcrypto, libcurl
+# and SQLite's amalgamation. Usage: build-web-deps.sh DIR — sources go to DIR/src, the static libraries and
 # headers to DIR/prefix. Each library leaves a stamp named after its options, so the next run
 # skips what is built already.
 set -euo pipefail
@@ -72,4 +72,10 @@ build libsdl2-mixer with_cmake -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF 
 build box2d with_cmake -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF
 build pugixml with_cmake -DPUGIXML_BUILD_TESTS=OFF
 build openssl openssl_crypto
+# libcurl for the score server's client: plain HTTP, no TLS or name libraries. In a page its
+# connections fail (a browser opens no sockets), and the game keeps the boards of this machine.
+build curl with_cmake -DBUILD_CURL_EXE=OFF -DBUILD_TESTING=OFF -DHTTP_ONLY=ON -DCURL_ENABLE_SSL=OFF \
+  -DCURL_USE_OPENSSL=OFF -DCURL_USE_LIBSSH2=OFF -DCURL_USE_LIBPSL=OFF -DUSE_LIBIDN2=OFF -DCURL_ZLIB=OFF \
+  -DCURL_BROTLI=OFF -DCURL_ZSTD=OFF -DUSE_NGHTTP2=OFF -DENABLE_THREADED_RESOLVER=OFF -DENABLE_UNIX_SOCKETS=OFF \
+  -DCURL_DISABLE_LDAP=ON -DCURL_DISABLE_LDAPS=ON -DENABLE_IPV6=OFF
 build sqlite3 sqlite_amalgamation

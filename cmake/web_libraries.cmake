@@ -20,6 +20,8 @@ yokus_web_library(pugixml::pugixml libpugixml.a)
 yokus_web_library(SQLite::SQLite3 libsqlite3.a)
 yokus_web_library(OpenSSL::Crypto libcrypto.a)
 yokus_web_library(CURL::libcurl libcurl.a)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${YOKUS_WEB_DEPS}/include")
 add_library(OpenGL::EGL INTERFACE IMPORTED)
 add_library(OpenGL::GLES2 INTERFACE IMPORTED)
 

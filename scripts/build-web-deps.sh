@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser build's libraries with emscripten from Debian's own source packages:
-# SDL2, SDL2_image, freetype + SDL2_ttf, SDL2_mixer, Box2D, pugixml, OpenSSL's libcrypto, libcurl
-# and SQLite's amalgamation. Usage: build-web-deps.sh DIR — sources go to DIR/src, the static libraries and
+# SDL2, SDL2_image, freetype + SDL2_ttf, SDL2_mixer, Box2D, pugixml, OpenSSL's libcrypto, libcurl,
+# SQLite's amalgamation and nlohmann's JSON headers. Usage: build-web-deps.sh DIR — sources go to DIR/src, the static libraries and
 # headers to DIR/prefix. Each library leaves a stamp named after its options, so the next run
 # skips what is built already.
 set -euo pipefail
@@ -57,6 +57,12 @@ openssl_crypto() {
   cp -r "$dir/include/openssl" "$prefix/include/"
 }
 
+# nlohmann's JSON library is headers only.
+json_headers() {
+  rm -rf "$prefix/include/nlohmann"
+  cp -r "$1/single_include/nlohmann" "$prefix/include/"
+}
+
 echo "Building the browser build's libraries with emscripten into $prefix"
 build libsdl2 with_cmake -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
 build freetype with_cmake -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
@@ -79,3 +85,4 @@ build curl with_cmake -DBUILD_CURL_EXE=OFF -DBUILD_TESTING=OFF -DHTTP_ONLY=ON -D
   -DCURL_BROTLI=OFF -DCURL_ZSTD=OFF -DUSE_NGHTTP2=OFF -DENABLE_THREADED_RESOLVER=OFF -DENABLE_UNIX_SOCKETS=OFF \
   -DCURL_DISABLE_LDAP=ON -DCURL_DISABLE_LDAPS=ON -DENABLE_IPV6=OFF
 build sqlite3 sqlite_amalgamation
+build nlohmann-json3 json_headers

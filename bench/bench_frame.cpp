@@ -10,18 +10,12 @@
 #include "../tests/support/counting_new.h"
 #include "app/lib/autopilot.h"
 #include "app/lib/game_session.h"
+#include "../tests/app/session_fixture.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
 
 namespace yokus {
 namespace {
-
-SessionConfig Headless() {
-  SessionConfig c;
-  c.headless = true;
-  c.assetDir = std::string(YOKUS_BINARY_DIR) + "/assets";
-  return c;
-}
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -30,7 +24,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 // The benchmark's time is the whole frame, the autopilot's look included; the counters
 // split it: the engine's frame alone against its Box2D step, and the autopilot's share.
 void BotFrames(benchmark::State& state, int world, int level) {
-  GameSession session(Headless());
+  GameSession session(testing::HeadlessConfig());
   session.OpenLevel(world, level);
   Autopilot bot(session);
   for (int i = 0; i < 120; ++i) {  // past the start: the car under way

@@ -5,22 +5,16 @@
 
 #include "app/lib/bot_run.h"
 #include "app/lib/game_session.h"
+#include "../tests/app/session_fixture.h"
 
 namespace yokus {
 namespace {
-
-SessionConfig Headless() {
-  SessionConfig c;
-  c.headless = true;
-  c.assetDir = std::string(YOKUS_BINARY_DIR) + "/assets";
-  return c;
-}
 
 void BM_BotRunWorld0Level1(benchmark::State& state) {
   double simulated = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    GameSession session(Headless());
+    GameSession session(testing::HeadlessConfig());
     session.OpenLevel(0, 1);
     state.ResumeTiming();
     BotResult r = RunBot(session, BotLimits{});
@@ -34,7 +28,7 @@ BENCHMARK(BM_BotRunWorld0Level1)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ReplayWorld0Level1(benchmark::State& state) {
   Replay run;
   {
-    GameSession session(Headless());
+    GameSession session(testing::HeadlessConfig());
     session.OpenLevel(0, 1);
     RunBot(session, BotLimits{});
     run = *session.LastRun();
@@ -43,7 +37,7 @@ void BM_ReplayWorld0Level1(benchmark::State& state) {
   double simulated = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    GameSession session(Headless());
+    GameSession session(testing::HeadlessConfig());
     session.Watch(run);
     state.ResumeTiming();
     while (session.Watching()) session.Frame(GameSession::kFrameSeconds);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/lib/game_session.h"
+#include "../tests/app/session_fixture.h"
 #include "frontend/language_table.h"
 #include "level/level_description.h"
 #include "level/road_profile.h"
@@ -46,17 +47,10 @@ void BM_GenerateManyBlocks(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateManyBlocks)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
 
-SessionConfig Headless() {
-  SessionConfig c;
-  c.headless = true;
-  c.assetDir = std::string(YOKUS_BINARY_DIR) + "/assets";
-  return c;
-}
-
 // The editor's build: blocks, meshes, colliders and props as scene objects.
 void BM_BuildManyBlocksInScene(benchmark::State& state) {
   const std::string text = ManyBlocks(static_cast<int>(state.range(0)));
-  GameSession session(Headless());
+  GameSession session(testing::HeadlessConfig());
   for (auto _ : state) {
     state.PauseTiming();
     session.LoadScene(kSceneEditor);
@@ -83,7 +77,7 @@ void BM_PlayStackedProps(benchmark::State& state, int kind) {
   text += "Yol";
   for (auto _ : state) {
     state.PauseTiming();
-    GameSession session(Headless());
+    GameSession session(testing::HeadlessConfig());
     session.OpenLevel(0, 1);
     session.RunFrames(1);
     YolCiz* yolCiz = FindYolCiz(session.engine());

@@ -31,13 +31,12 @@ Clipboard& BenimLevellerim::clipboard() {
 void BenimLevellerim::Reload() {
   LevelShelf* shelf = engine().service<LevelShelf>();
   levels_ = shelf ? ListSavedLevels(*shelf) : std::vector<SavedLevel>{};
-  const int pages = std::max(1, (static_cast<int>(levels_.size()) + kRows - 1) / kRows);
-  page_ = std::min(page_, pages - 1);
+  page_.Clamp(levels_.size());
   ShowPage();
 }
 
 void BenimLevellerim::Ac() {
-  page_ = 0;
+  page_.page = 0;
   message_.clear();
   OpenPanel(panel);
   if (silSoru) silSoru->SetActive(false);
@@ -49,17 +48,17 @@ void BenimLevellerim::Kapat() {
 }
 
 void BenimLevellerim::SonrakiSayfa() {
-  if ((page_ + 1) * kRows < static_cast<int>(levels_.size())) ++page_;
+  page_.Next(levels_.size());
   ShowPage();
 }
 
 void BenimLevellerim::OncekiSayfa() {
-  if (page_ > 0) --page_;
+  page_.Back();
   ShowPage();
 }
 
 const SavedLevel* BenimLevellerim::RowLevel(int row) const {
-  const size_t at = static_cast<size_t>(page_ * kRows + row);
+  const size_t at = page_.At(row);
   return row >= 0 && row < kRows && at < levels_.size() ? &levels_[at] : nullptr;
 }
 

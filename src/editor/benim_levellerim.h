@@ -45,7 +45,7 @@ class BenimLevellerim : public Component {
   Clipboard& clipboard();
 
   std::vector<SavedLevel> levels_;
-  int page_ = 0;
+  LevelPage page_{kRows};
   std::string deleting_;
   std::string message_;
   std::unique_ptr<Clipboard> systemClipboard_;

@@ -61,7 +61,7 @@ void LevelDosyalari::IsimleKaydet() {
 void LevelDosyalari::ListeyiAc() {
   LevelShelf* shelf = engine().service<LevelShelf>();
   levels_ = shelf ? ListSavedLevels(*shelf) : std::vector<SavedLevel>{};
-  page_ = 0;
+  page_.page = 0;
   if (liste) liste->SetActive(true);
   ShowPage();
 }
@@ -71,12 +71,12 @@ void LevelDosyalari::ListeyiKapat() {
 }
 
 void LevelDosyalari::SonrakiSayfa() {
-  if ((page_ + 1) * kRows < static_cast<int>(levels_.size())) ++page_;
+  page_.Next(levels_.size());
   ShowPage();
 }
 
 void LevelDosyalari::OncekiSayfa() {
-  if (page_ > 0) --page_;
+  page_.Back();
   ShowPage();
 }
 
@@ -85,7 +85,7 @@ void LevelDosyalari::ShowPage() {
   for (int row = 0; row < kRows; ++row) {
     SceneObject* button = liste->FindDescendant("KayitliLevel" + std::to_string(row));
     if (!button) continue;
-    const size_t at = static_cast<size_t>(page_ * kRows + row);
+    const size_t at = page_.At(row);
     button->SetActive(at < levels_.size());
     if (at >= levels_.size()) continue;
     const SavedLevel& level = levels_[at];
@@ -97,7 +97,7 @@ void LevelDosyalari::ShowPage() {
 }
 
 void LevelDosyalari::Yukle(int row) {
-  const size_t at = static_cast<size_t>(page_ * kRows + row);
+  const size_t at = page_.At(row);
   if (at >= levels_.size() || !levels_[at].problem.empty()) return;
   OpenInEditor(levels_[at]);
   ListeyiKapat();

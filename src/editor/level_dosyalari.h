@@ -46,7 +46,7 @@ class LevelDosyalari : public Component {
   void OpenInEditor(const SavedLevel& level);
 
   std::vector<SavedLevel> levels_;
-  int page_ = 0;
+  LevelPage page_{kRows};
   bool judging_ = false;
 };
 

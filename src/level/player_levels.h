@@ -2,6 +2,7 @@
 // Levels the player made: each kept as its description text in "levels/NAME.txt" of the data
 // folder. A name may hold any letters (Turkish ones too); the file's name spells every byte
 // outside A-Z, a-z, 0-9, '-' and '_' as %XX, so no name becomes a path elsewhere.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,23 @@ bool SaveLevel(LevelShelf& shelf, std::string_view name, std::string_view text, 
 std::string LevelTextProblem(std::string_view text);
 // The first name "BASE N" not on the shelf (N from 1).
 std::string FreeLevelName(const LevelShelf& shelf, std::string_view base);
+
+// Which page of a list of saved levels is shown, `rows` to a page.
+struct LevelPage {
+  int rows;
+  int page = 0;
+  void Next(size_t count) {
+    if (static_cast<size_t>((page + 1) * rows) < count) ++page;
+  }
+  void Back() {
+    if (page > 0) --page;
+  }
+  // Back onto the last page when the list got shorter.
+  void Clamp(size_t count) {
+    while (page > 0 && static_cast<size_t>(page * rows) >= count) --page;
+  }
+  size_t At(int row) const { return static_cast<size_t>(page * rows + row); }
+};
 
 // A whole description split back into the editor's working text and its finish triple.
 struct EditorWork {

@@ -16,7 +16,7 @@ namespace {
 
 using Mine = BenimLevellerim;
 
-constexpr Vec2 kRowButton{130, 64};
+constexpr Vec2 kRowButton{105, 64};
 constexpr float kRowPitch = 84;
 
 SceneObject* Ink(Engine& e, const std::string& name, SceneObject* parent, Vec2 at, Vec2 offset, Vec2 size, int fontSize,
@@ -37,9 +37,9 @@ UiButton* Wide(Engine& e, const std::string& name, SceneObject* parent, Vec2 at,
 // One level a row: its name and state on the left, its four buttons on the right.
 void BuildRow(Engine& e, SceneObject* window, Mine* mine, int row) {
   SceneObject* line = UiObject(e, "LevelSatir" + std::to_string(row), window, anchor::Top,
-                               {0, -150 - row * kRowPitch}, {1000, 76});
-  Ink(e, "LevelAdiText", line, anchor::Left, {230, 12}, {400, 40}, 30, TextAlign::Left);
-  Ink(e, "LevelDurumText", line, anchor::Left, {230, -22}, {400, 30}, 20, TextAlign::Left);
+                               {0, -150 - row * kRowPitch}, {880, 76});
+  Ink(e, "LevelAdiText", line, anchor::Left, {225, 12}, {400, 40}, 30, TextAlign::Left);
+  Ink(e, "LevelDurumText", line, anchor::Left, {225, -22}, {400, 30}, 20, TextAlign::Left);
   struct Button {
     const char* name;
     const char* key;
@@ -48,12 +48,12 @@ void BuildRow(Engine& e, SceneObject* window, Mine* mine, int row) {
                  {"DuzenleButon", "levellerim_duzenle", &Mine::Duzenle},
                  {"KopyalaButon", "levellerim_kopyala", &Mine::Kopyala},
                  {"SilButon", "levellerim_sil", &Mine::Sil}};
-  float x = -60;
+  float x = 0;
   for (const Button& b : buttons) {
     auto op = b.op;
     Wide(e, b.name, line, anchor::Center, {x + kRowButton.x / 2, 0}, kRowButton, b.key,
-         [mine, op, row] { (mine->*op)(row); }, 24);
-    x += kRowButton.x + 10;
+         [mine, op, row] { (mine->*op)(row); }, 22);
+    x += kRowButton.x + 6;
   }
   line->SetActive(false);
 }
@@ -76,19 +76,20 @@ void BuildMyLevels(Engine& e, SceneObject* canvas, SceneObject* worlds) {
   MakeLabel(e, "LevellerimButtonText", &open->gameObject(), anchor::Top, {0, 20}, {150, 34}, "", 22)
       ->AddComponent<LocalizedText>("dunyasec_levellerim");
 
-  ModalPanel screen = BuildModalPanel(e, "Levellerim", canvas, {1080, 660});
+  // 940 wide: inside the 960 reference units of a 4:3 screen, the narrowest the game shows.
+  ModalPanel screen = BuildModalPanel(e, "Levellerim", canvas, {940, 660});
   Ink(e, "LevellerimBaslik", screen.window, anchor::Top, {0, -70}, {700, 70}, 48)
       ->AddComponent<LocalizedText>("levellerim_baslik");
   Ink(e, "LevellerimBos", screen.window, anchor::Center, {0, 40}, {800, 120}, 28);
   for (int row = 0; row < Mine::kRows; ++row) BuildRow(e, screen.window, mine, row);
-  Ink(e, "LevellerimMesaj", screen.window, anchor::Bottom, {0, 150}, {960, 36}, 22);
+  Ink(e, "LevellerimMesaj", screen.window, anchor::Bottom, {0, 150}, {860, 36}, 22);
   MenuButton(e, "OncekiSayfaButon", screen.window, anchor::BottomLeft, {110, 80}, {84, 84}, "Ui/back",
              [mine] { mine->OncekiSayfa(); });
   MenuButton(e, "SonrakiSayfaButon", screen.window, anchor::BottomLeft, {210, 80}, {84, 84}, "Ui/next",
              [mine] { mine->SonrakiSayfa(); });
-  Wide(e, "YapistirButon", screen.window, anchor::Bottom, {60, 80}, {280, 84}, "levellerim_yapistir",
+  Wide(e, "YapistirButon", screen.window, anchor::Bottom, {-20, 80}, {240, 84}, "levellerim_yapistir",
        [mine] { mine->Yapistir(); });
-  Wide(e, "LevellerimKapat", screen.window, anchor::BottomRight, {-190, 80}, {280, 84}, "editor_kapat",
+  Wide(e, "LevellerimKapat", screen.window, anchor::BottomRight, {-160, 80}, {240, 84}, "editor_kapat",
        [mine] { mine->Kapat(); });
   mine->panel = screen.root;
   BuildDeleteQuestion(e, canvas, mine);

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/lib/game_session.h"
+#include "session/game_session.h"
 #include "platform/physics/physics_world.h"
 #include "play/yol_ciz.h"
 

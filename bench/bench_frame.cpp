@@ -8,9 +8,9 @@
 #include <chrono>
 
 #include "../tests/support/counting_new.h"
-#include "app/lib/autopilot.h"
-#include "app/lib/game_session.h"
-#include "../tests/app/session_fixture.h"
+#include "bot/autopilot.h"
+#include "session/game_session.h"
+#include "../tests/support/session_fixture.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
 

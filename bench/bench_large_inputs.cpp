@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/lib/game_session.h"
-#include "../tests/app/session_fixture.h"
+#include "session/game_session.h"
+#include "../tests/support/session_fixture.h"
 #include "frontend/language_table.h"
 #include "level/level_description.h"
 #include "level/road_profile.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/lib/drive_script.h"
+#include "replay/drive_script.h"
 
 namespace {
 

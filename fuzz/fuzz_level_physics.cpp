@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/lib/game_session.h"
+#include "session/game_session.h"
 #include "level/level_description.h"
 #include "level/road_profile.h"
 #include "platform/core/log.h"

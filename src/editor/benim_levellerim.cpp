@@ -7,7 +7,7 @@
 #include "frontend/localize.h"
 #include "frontend/panel_animation.h"
 #include "platform/core/engine.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "platform/store/store.h"
 #include "play/ghost_car.h"
 #include "play/own_level.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/scene_object.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 
 namespace yokus {
 

@@ -7,7 +7,7 @@
 #include "frontend/localize.h"
 #include "frontend/text_lines.h"
 #include "platform/core/engine.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "platform/store/store.h"
 #include "play/store_keys.h"
 

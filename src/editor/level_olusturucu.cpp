@@ -9,7 +9,7 @@
 #include "frontend/localized_text.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "platform/store/store.h"
 #include "play/store_keys.h"
 #include "play/yol_ciz.h"

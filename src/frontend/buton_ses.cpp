@@ -2,7 +2,7 @@
 
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "platform/store/store.h"
 #include "play/store_keys.h"
 

@@ -3,7 +3,7 @@
 #include "frontend/dil_ayarla.h"
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 
 namespace yokus {
 

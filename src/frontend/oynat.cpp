@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/engine.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 
 namespace yokus {
 

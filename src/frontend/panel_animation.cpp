@@ -1,7 +1,7 @@
 #include "frontend/panel_animation.h"
 
 #include "platform/core/scene_object.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 
 namespace yokus {
 

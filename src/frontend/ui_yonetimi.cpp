@@ -8,7 +8,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/link_opener.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "platform/input/input.h"
 #include "platform/store/store.h"
 #include "play/game_settings.h"

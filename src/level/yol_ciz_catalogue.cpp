@@ -4,7 +4,7 @@
 #include "level/catalogue.h"
 #include "level/world_tables.h"
 #include "platform/core/engine.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "platform/store/store.h"
 #include "play/own_level.h"
 #include "play/yol_ciz.h"

@@ -7,7 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/rendering.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "platform/physics/colliders.h"
 #include "platform/store/store.h"
 #include "play/store_keys.h"

@@ -5,7 +5,7 @@
 #include "frontend/panel_animation.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "platform/store/store.h"
 #include "play/store_keys.h"
 

@@ -3,7 +3,7 @@
 #include "frontend/localize.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "play/replay_theater.h"
 
 namespace yokus {

@@ -2,7 +2,7 @@
 #include "frontend/localize.h"
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "platform/input/input.h"
 #include "platform/store/store.h"
 #include "play/pause.h"

@@ -7,7 +7,7 @@
 #include "platform/core/link_opener.h"
 #include "platform/core/log.h"
 #include "platform/core/rendering.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
 #include "play/game_settings.h"

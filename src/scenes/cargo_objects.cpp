@@ -5,7 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "play/yol_ciz.h"

@@ -5,7 +5,7 @@
 #include "editor/level_dosyalari.h"
 #include "frontend/localized_text.h"
 #include "platform/core/engine.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "scenes/editor_widgets.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_builders.h"

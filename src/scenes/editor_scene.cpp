@@ -4,7 +4,7 @@
 #include "editor/level_olusturucu.h"
 #include "editor/piece_text.h"
 #include "platform/core/engine.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "scenes/car_templates.h"
 #include "scenes/editor_level_panel.h"
 #include "scenes/editor_widgets.h"

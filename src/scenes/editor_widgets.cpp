@@ -3,7 +3,7 @@
 #include "editor/input_field_view.h"
 #include "frontend/localized_text.h"
 #include "platform/core/engine.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "scenes/ui_builders.h"
 
 namespace yokus {

@@ -4,7 +4,7 @@
 
 #include "frontend/localize.h"
 #include "platform/core/engine.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "play/score_format.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/ui_builders.h"

@@ -4,7 +4,7 @@
 #include "frontend/yukleniyor.h"
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "scenes/music_objects.h"
 #include "scenes/online_services.h"
 #include "scenes/scenes.h"

@@ -2,7 +2,7 @@
 // the background road.
 #include "frontend/ui_yonetimi.h"
 #include "platform/core/engine.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/world_props.h"
 #include "scenes/music_objects.h"

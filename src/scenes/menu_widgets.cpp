@@ -6,7 +6,7 @@
 #include "frontend/ui_yonetimi.h"
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "scenes/ui_builders.h"
 
 namespace yokus {

@@ -6,7 +6,7 @@
 #include "editor/benim_levellerim.h"
 #include "frontend/localized_text.h"
 #include "platform/core/engine.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/ui_builders.h"
 

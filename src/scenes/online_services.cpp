@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "platform/core/engine.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "platform/services/json_lines_analytics.h"
 #include "platform/services/local_game_service.h"
 #include "scenes/leaderboard_screens.h"

@@ -5,7 +5,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/resources.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 
 namespace yokus {
 

@@ -7,7 +7,7 @@
 #include "frontend/ui_yonetimi.h"
 #include "frontend/world_buttons.h"
 #include "platform/core/engine.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/world_props.h"
 #include "scenes/music_objects.h"

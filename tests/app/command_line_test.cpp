@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/child_game.h"
+#include "support/child_game.h"
 #include "app/lib/display_check.h"
 
 namespace yokus {

@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-#include "app/child_game.h"
+#include "support/child_game.h"
 #include "platform/store/store.h"
 #include "platform/store/temp_folder.h"
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/child_game.h"
+#include "support/child_game.h"
 #include "platform/store/store.h"
 #include "platform/store/temp_folder.h"
 

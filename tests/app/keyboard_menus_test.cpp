@@ -2,7 +2,7 @@
 // menu to a level, then its pause menu, each press a key going down and up on its own frame.
 #include <gtest/gtest.h>
 
-#include "app/keyboard_fixture.h"
+#include "support/keyboard_fixture.h"
 
 namespace yokus {
 namespace {

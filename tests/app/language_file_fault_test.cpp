@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/child_game.h"
+#include "support/child_game.h"
 #include "frontend/dil_ayarla.h"
 #include "platform/store/temp_folder.h"
 

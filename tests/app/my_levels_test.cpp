@@ -8,17 +8,18 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/child_game.h"
-#include "app/lib/bot_run.h"
-#include "app/lib/level_verify_command.h"
-#include "app/session_fixture.h"
+#include "support/child_game.h"
+#include "bot/bot_level_judge.h"
+#include "bot/bot_run.h"
+#include "bot/level_verify_command.h"
+#include "support/session_fixture.h"
 #include "editor/benim_levellerim.h"
 #include "editor/level_dosyalari.h"
 #include "editor/level_judge.h"
 #include "level/player_levels.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "platform/store/store.h"
 #include "platform/store/temp_folder.h"
 #include "play/store_keys.h"
@@ -46,6 +47,7 @@ std::unique_ptr<GameSession> Session(const std::optional<fs::path>& dataDir) {
   SessionConfig c = testing::HeadlessConfig();
   if (dataDir) c.storeFile = *dataDir / "yokus.db";
   auto s = std::make_unique<GameSession>(c);
+  AttachLevelJudge(*s, c.assetDir);
   s->store().SetString(keys::Ayarlar_Dil, "Turkish");
   return s;
 }

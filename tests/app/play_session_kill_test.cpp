@@ -10,10 +10,10 @@
 #include <string>
 #include <thread>
 
-#include "app/child_game.h"
-#include "app/lib/drive_script.h"
-#include "app/lib/game_session.h"
-#include "app/session_fixture.h"
+#include "support/child_game.h"
+#include "replay/drive_script.h"
+#include "session/game_session.h"
+#include "support/session_fixture.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
 #include "platform/store/store_database.h"

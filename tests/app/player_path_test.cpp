@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/lib/press_list.h"
-#include "app/session_fixture.h"
-#include "platform/core/ui.h"
+#include "support/session_fixture.h"
+#include "platform/ui/ui.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
 #include "vehicle/car_controller.h"

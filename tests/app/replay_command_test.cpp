@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/child_game.h"
+#include "support/child_game.h"
 
 namespace yokus {
 namespace {

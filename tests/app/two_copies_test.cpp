@@ -11,9 +11,9 @@
 #include <string>
 #include <thread>
 
-#include "app/child_game.h"
-#include "app/lib/game_session.h"
-#include "app/session_fixture.h"
+#include "support/child_game.h"
+#include "session/game_session.h"
+#include "support/session_fixture.h"
 #include "platform/store/store.h"
 #include "platform/store/temp_folder.h"
 #include "play/yol_ciz.h"

@@ -11,7 +11,7 @@
 #include "frontend/log_capture.h"
 #include "platform/core/engine.h"
 #include "platform/core/resources.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "platform/store/store.h"
 #include "play/store_keys.h"
 #include "scenes/scenes.h"

@@ -6,13 +6,14 @@
 
 #include <cstring>
 
-#include "app/child_game.h"
-#include "app/lib/autopilot.h"
-#include "app/lib/race_run.h"
+#include "support/child_game.h"
+#include "bot/autopilot.h"
+#include "online/global_leaderboards.h"
+#include "online/race_run.h"
 #include "frontend/log_capture.h"
-#include "app/lib/replay_file.h"
+#include "replay/replay_file.h"
 #include "platform/core/scene_object.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "platform/store/store.h"
 #include "platform/services/http_game_service.h"
 #include "platform/services/leaderboard_file.h"
@@ -170,8 +171,8 @@ TEST(GameClient, TheBoardScreenShowsTheServersRanksAndThisMachinesWhenItIsAway) 
   }
   SessionConfig config = HeadlessConfig();
   config.storeFile = folder.path() / "game" / "yokus.db";
-  config.leaderboardServer = Url(server->port());
   GameSession session(config);
+  AttachGlobalLeaderboards(session, Url(server->port()), config.storeFile, config.assetDir);
   GameService* games = session.engine().service<GameService>();
   ASSERT_NE(games, nullptr);
   games->Activate();
@@ -234,8 +235,8 @@ TEST(GameClient, RaceThisRunStartsTheLevelWithTheDownloadedRunAsItsGhost) {
 
   SessionConfig config = HeadlessConfig();
   config.storeFile = folder.path() / "game" / "yokus.db";
-  config.leaderboardServer = Url(server.port());
   GameSession session(config);
+  AttachGlobalLeaderboards(session, Url(server.port()), config.storeFile, config.assetDir);
   GameService* games = session.engine().service<GameService>();
   games->Activate();
   games->ShowLeaderboard(kBoard);

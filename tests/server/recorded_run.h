@@ -3,11 +3,11 @@
 // replay text and the run's own end.
 #include <string>
 
-#include "app/lib/bot_run.h"
-#include "app/lib/game_session.h"
-#include "app/lib/replay_format.h"
-#include "app/lib/run_end.h"
-#include "app/session_fixture.h"
+#include "bot/bot_run.h"
+#include "session/game_session.h"
+#include "replay/replay_format.h"
+#include "online/run_end.h"
+#include "support/session_fixture.h"
 
 namespace yokus::testing {
 

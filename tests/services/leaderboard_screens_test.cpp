@@ -4,7 +4,7 @@
 
 #include "frontend/log_capture.h"
 #include "platform/core/engine.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "services/gpgs_ids.h"
 
 namespace yokus {

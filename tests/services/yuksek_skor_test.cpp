@@ -6,7 +6,7 @@
 #include "frontend/log_capture.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "platform/store/store.h"
 #include "play/store_keys.h"
 #include "scenes/online_services.h"

@@ -5,19 +5,22 @@
 #include <iostream>
 #include <vector>
 
-#include "app/lib/bot_run.h"
-#include "app/lib/data_dir.h"
+#include "bot/bot_level_judge.h"
+#include "bot/bot_run.h"
+#include "session/data_dir.h"
 #include "app/lib/display_check.h"
-#include "app/lib/drive_script.h"
-#include "app/lib/game_session.h"
-#include "app/lib/global_leaderboards.h"
-#include "app/lib/level_verify_command.h"
+#include "replay/drive_script.h"
+#include "session/game_session.h"
+#include "online/global_leaderboards.h"
+#include "bot/level_verify_command.h"
 #include "app/lib/options.h"
 #include "app/lib/press_list.h"
-#include "app/lib/replay_file.h"
-#include "app/lib/soak.h"
-#include "app/lib/verify.h"
+#include "replay/replay_file.h"
+#include "bot/soak.h"
+#include "bot/verify.h"
 #include "app/lib/window_loop.h"
+#include "platform/paint/screenshot_painting.h"
+#include "session/screenshot.h"
 #include "platform/render/renderer.h"
 #include "level/level_commands.h"
 #include "level/level_description.h"
@@ -177,23 +180,23 @@ static int Play(GameSession& session, const Options& o, const std::string& scene
     // A replay with --frames stops there, so any moment of a run can be pictured.
     int frames = o.bot || replay ? 1 : o.frames.value_or(o.drive ? 1 : 5);
     if (o.press) {
-      ScreenshotPainting painting(session, *renderer);
+      ScreenshotPainting painting(session.engine(), *renderer);
       if (std::string error = RunPresses(session, presses); !error.empty()) {
         std::cerr << "yokus: --press: " << error << "\n";
         return 1;
       }
     }
     if (o.drive) {
-      ScreenshotPainting painting(session, *renderer);
+      ScreenshotPainting painting(session.engine(), *renderer);
       RunDrive(session, script);
     }
     if (replay) {
-      ScreenshotPainting painting(session, *renderer);
+      ScreenshotPainting painting(session.engine(), *renderer);
       if (o.frames) session.RunFrames(*o.frames);
       else RunWatch(session);
     }
     if (o.bot) {
-      ScreenshotPainting painting(session, *renderer);
+      ScreenshotPainting painting(session.engine(), *renderer);
       BotLimits limits;
       limits.frames = o.frames;
       std::cout << FormatBotResult(RunBot(session, limits)) << "\n";
@@ -283,7 +286,7 @@ int RunApp(int argc, char** argv, const AppHooks& hooks) {
   config.seed = o.seed;
   config.storeFile = ResolveDataDir(o.dataDir) / "yokus.db";
   config.assetDir = ResolveAssetDir();
-  config.leaderboardServer = LeaderboardServer(o.leaderboardUrl);
+  std::string leaderboardServer = LeaderboardServer(o.leaderboardUrl);
   config.saved = hooks.saved;
   Replay replay;
   if (o.replay) {
@@ -294,9 +297,12 @@ int RunApp(int argc, char** argv, const AppHooks& hooks) {
     }
     replay = std::move(read.replay);
     config.storeFile.reset();  // watching never touches the save
-    config.leaderboardServer.clear();
+    leaderboardServer.clear();
   }
   GameSession session(config);
+  AttachLevelJudge(session, config.assetDir);
+  if (!leaderboardServer.empty())
+    AttachGlobalLeaderboards(session, leaderboardServer, config.storeFile, config.assetDir);
   if (!session.storeNotice().empty()) std::cerr << "yokus: " << session.storeNotice() << "\n";
   if (hooks.sessionReady) hooks.sessionReady(session);
   int status = Play(session, o, sceneName, script, presses, o.replay ? &replay : nullptr, ownLevel);

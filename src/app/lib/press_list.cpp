@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/lib/game_session.h"
+#include "session/game_session.h"
 #include "platform/core/quoted_input.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 
 namespace yokus {
 

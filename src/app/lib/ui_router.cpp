@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/lib/game_session.h"
+#include "session/game_session.h"
 #include "platform/input/input.h"
 
 namespace yokus {

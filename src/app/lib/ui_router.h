@@ -3,7 +3,7 @@
 // each frame (so a button may load a scene safely). It is installed as the session's UI input
 // hook for as long as it lives.
 #include "platform/core/math.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 
 namespace yokus {
 

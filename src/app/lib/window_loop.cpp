@@ -8,10 +8,10 @@
 #include <emscripten.h>
 #endif
 
-#include "app/lib/game_session.h"
-#include "app/lib/scene_painter.h"
+#include "session/game_session.h"
+#include "platform/paint/scene_painter.h"
 #include "app/lib/ui_router.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 
@@ -121,24 +121,5 @@ void RunWindow(GameSession& session, Renderer& renderer, std::optional<int> fram
   }
 }
 #endif
-
-ScreenshotPainting::ScreenshotPainting(GameSession& session, Renderer& renderer)
-    : session_(session), painter_(std::make_unique<ScenePainter>(renderer, session.engine())) {
-  Engine& engine = session.engine();
-  engine.set_screenSize({static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height())});
-  engine.SetRenderHook([this] { painter_->Paint(); });
-}
-
-ScreenshotPainting::~ScreenshotPainting() { session_.engine().SetRenderHook({}); }
-
-bool RunScreenshot(GameSession& session, Renderer& renderer, int frames, const std::string& file) {
-  Engine& engine = session.engine();
-  ScenePainter painter(renderer, engine);
-  engine.set_screenSize({static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height())});
-  engine.SetRenderHook([&] { painter.Paint(); });
-  session.RunFrames(std::max(1, frames));
-  engine.SetRenderHook({});
-  return renderer.SavePng(file);
-}
 
 }  // namespace yokus

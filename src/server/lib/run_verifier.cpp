@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "app/lib/game_session.h"
-#include "app/lib/replay_format.h"
-#include "app/lib/run_end.h"
+#include "session/game_session.h"
+#include "replay/replay_format.h"
+#include "online/run_end.h"
 #include "play/game_version.h"
 #include "play/store_keys.h"
 #include "scenes/scenes.h"

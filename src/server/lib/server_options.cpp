@@ -3,7 +3,7 @@
 #include <charconv>
 #include <thread>
 
-#include "app/lib/data_dir.h"
+#include "session/data_dir.h"
 #include "server/lib/request_fields.h"
 
 namespace yokus::server {

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "app/keyboard_fixture.h"
-#include "app/lib/scene_painter.h"
+#include "support/keyboard_fixture.h"
+#include "platform/paint/scene_painter.h"
 #include "platform/render/renderer.h"
 
 namespace yokus {

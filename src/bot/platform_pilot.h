@@ -1,0 +1,71 @@
+#pragma once
+// The autopilot's part in the platform world: before each edge it picks the platform to come
+// down on (the next one, or one further when a turning box will stand steep by then) and the
+// speed that lands the car on it.
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "bot/plan/platform_jumps.h"
+
+namespace yokus {
+
+class Dondur;
+class Engine;
+
+// What a platform is, as far as a jump is concerned.
+enum class PlatformKind { Unknown, Slab, Turning, Chain };
+
+class PlatformPilot {
+ public:
+  // The speed to hold on the platform under x; `speed` is the car's speed now.
+  float TargetSpeed(Engine& engine, float x, float speed);
+  const std::string& reason() const { return reason_; }
+
+ private:
+  PlatformKind KindOf(Engine& engine, int n);
+  Dondur* SpinnerOf(Engine& engine, int n);
+  // Platform n where it is now (a chain's block where it hangs).
+  PlatformSpan SpanOf(Engine& engine, int n);  // the turning box's spin, if platform n is one
+  // Whether platform n is built and lies flat enough to land on `seconds` from now.
+  bool FlatAt(Engine& engine, int n, float seconds);
+  // Whether platform n can be driven across, reached in `seconds` at `speed`.
+  bool Crossable(Engine& engine, int n, float seconds, float speed);
+  // Where the row does not drop: the speed that meets the next turning box lying flat.
+  float RollingSpeed(Engine& engine, int n, float x, float speed);
+  // Whether the hop off turning box n, reached in `seconds` at `speed`, comes down with
+  // room on a platform that lies flat.
+  bool HopLandsWell(Engine& engine, int n, float seconds, float speed);
+  // Whether a jump from `from` to `to` passes over the platforms between.
+  bool ClearsOver(Engine& engine, int from, int to, float speed, float seconds);
+  template <class... Args>
+  void Say(const char* format, Args... args) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, format, args...);
+    reason_ = buf;
+  }
+
+  // The kinds of the platforms seen, by number modulo the ring's size.
+  struct Seen {
+    int n = -1;
+    PlatformKind kind = PlatformKind::Unknown;
+  };
+  std::array<Seen, 64> kinds_{};
+  // The turning box the car last set out to cross, and at what speed.
+  struct Crossing {
+    int platform = -1;
+    float speed = 0;
+    bool forced = false;  // no flat spell found, but too near to stop before it
+  };
+  Crossing committed_;
+  // Where the car waits for a turning box to come round.
+  struct Wait {
+    int platform = -1;
+    float x = 0;
+  };
+  Wait waiting_;
+  float waitedFor_ = 0;
+  std::string reason_;
+};
+
+}  // namespace yokus

@@ -1,0 +1,44 @@
+#include "session/scene_census.h"
+
+#include <box2d/box2d.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "platform/core/engine.h"
+#include "platform/physics/physics_world.h"
+
+namespace yokus {
+
+SceneCensus TakeCensus(Engine& engine) {
+  SceneCensus c;
+  for (const auto& o : engine.objects())
+    if (!o->destroyed()) ++c.objects;
+  b2World& world = PhysicsOf(engine).world();
+  c.bodies = static_cast<size_t>(world.GetBodyCount());
+  c.joints = static_cast<size_t>(world.GetJointCount());
+  for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+    for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ++c.fixtures;
+  return c;
+}
+
+size_t ResidentKilobytes() {
+  // The second field of statm is the resident set, in pages.
+  std::ifstream statm("/proc/self/statm");
+  size_t total = 0, resident = 0;
+  if (!(statm >> total >> resident)) return 0;
+  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+std::string SoakTableHeader() { return "minute  objects  bodies  fixtures  joints  resident kB  ms/frame"; }
+
+std::string SoakTableRow(int minute, const SceneCensus& c, size_t residentKb, double frameMilliseconds) {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "%6d  %7zu  %6zu  %8zu  %6zu  %11zu  %8.3f", minute, c.objects, c.bodies, c.fixtures,
+                c.joints, residentKb, frameMilliseconds);
+  return buf;
+}
+
+}  // namespace yokus

@@ -1,0 +1,94 @@
+// The platform world's jumps, worked out from the row's table.
+#include "bot/plan/platform_jumps.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "level/platform_row.h"
+#include "worlds/prop_rules.h"
+
+namespace yokus {
+namespace {
+
+constexpr float kG = 9.81f * 0.98f;
+
+TEST(PlatformJumps, SpansFollowTheRowTable) {
+  struct Case {
+    int n;
+    float middle, height;
+  };
+  // The first row from x = 50 at height 60, the second from 250; the first drop at 100, the
+  // first two-unit drop at 200, with the spacing of each tier.
+  const Case cases[] = {{0, 50, 60}, {9, 230, 60}, {10, 250, 60}, {99, 2030, 60},
+                        {100, 2050, 59}, {199, 4129, -40}, {200, 4150, -42}, {300, 6350, -245}};
+  for (const Case& c : cases) {
+    PlatformSpan s = PlatformSpanOf(c.n);
+    EXPECT_FLOAT_EQ((s.left + s.right) / 2, c.middle) << c.n;
+    EXPECT_NEAR(s.right - s.left, 18.6f, 1e-3f) << c.n;
+    EXPECT_NEAR(s.top, c.height + 0.975f, 1e-3f) << c.n;
+  }
+}
+
+TEST(PlatformJumps, AnXBelongsToTheSlabOverItOrTheOneBeforeItsGap) {
+  for (int n : {0, 1, 57, 99, 100, 101, 250, 1234}) {
+    PlatformSpan s = PlatformSpanOf(n);
+    EXPECT_EQ(PlatformAtX(s.left + 0.1f), n);
+    EXPECT_EQ(PlatformAtX(s.right - 0.1f), n);
+    EXPECT_EQ(PlatformAtX(s.right + 0.5f), n);  // in the gap after it
+    EXPECT_EQ(PlatformAtX(PlatformSpanOf(n + 1).left + 0.1f), n + 1);
+  }
+  EXPECT_EQ(PlatformAtX(-100), 0);
+}
+
+TEST(PlatformJumps, ATurningBoxIsForeseenFrameByFrame) {
+  // The box as its component turns it: the turn grows, then the box turns by it.
+  const float dt = 1.0f / 60.0f, speed = 0.01f;
+  float angle = 12, turn = 0.05f;
+  const float foreseen = SpinnerAngleAfter(angle, turn, speed, dt, 600);
+  for (int i = 0; i < 600; ++i) {
+    turn = SpinnerAngle(turn, speed, dt);
+    angle += turn;
+  }
+  EXPECT_NEAR(foreseen, angle, 1e-2f);
+  EXPECT_FLOAT_EQ(TiltFromFlat(185), 5);
+  EXPECT_FLOAT_EQ(TiltFromFlat(-170), 10);
+  EXPECT_FLOAT_EQ(TiltFromFlat(90), 90);
+}
+
+TEST(PlatformJumps, AJumpWindowLandsTheCarOnTheNextSlab) {
+  // Tier 600: 26 apart, 8 lower each.
+  const int n = 650;
+  auto w = JumpWindow(PlatformSpanOf(n), PlatformSpanOf(n + 1), kG, 2);
+  ASSERT_TRUE(w);
+  EXPECT_NEAR(w->seconds, std::sqrt(2 * 8 / kG), 1e-3f);
+  EXPECT_TRUE(LandsOn(n, n + 1, (w->low + w->high) / 2, kG, 2));
+  EXPECT_FALSE(LandsOn(n, n + 1, w->high + 1, kG, 2));  // overshoots the slab's end
+  EXPECT_FALSE(LandsOn(n, n + 1, w->low - 1, kG, 2));   // short of it
+  // On the flat first tier there is nothing to jump: the car rolls across the gaps.
+  EXPECT_FALSE(JumpWindow(PlatformSpanOf(20), PlatformSpanOf(21), kG, 2));
+}
+
+TEST(PlatformJumps, ATurningBoxIsCrossedWhileItsNearEndLeansALittleDown) {
+  const float dt = 1.0f / 60.0f;
+  // Still (no turn): crossable only a little past flat, near end down.
+  EXPECT_TRUE(CrossableSpinner(5, 0, 0, dt, 1, 20));
+  EXPECT_TRUE(CrossableSpinner(185, 0, 0, dt, 1, 20));
+  EXPECT_FALSE(CrossableSpinner(60, 0, 0, dt, 1, 20));   // a steep ramp
+  EXPECT_FALSE(CrossableSpinner(179, 0, 0, dt, 1, 20));  // its near end up: a step
+  // Turning fast, it leans too far before the car is across.
+  EXPECT_FALSE(CrossableSpinner(5, 0.6f, 0, dt, 0, 10));
+}
+
+TEST(PlatformJumps, AHopOffARampFollowsTheCarsFlight) {
+  EXPECT_NEAR(HopLength(10, 0, 0, kG), 0, 1e-4f);
+  EXPECT_NEAR(HopLength(10, 30, 0, kG), 100 * std::sin(60 * 3.14159265f / 180) / kG, 1e-2f);
+  EXPECT_GT(HopLength(10, 30, 2, kG), HopLength(10, 30, 0, kG));
+  PlatformSpan s = PlatformSpanOf(40);
+  EXPECT_TRUE(RoomToLand((s.left + s.right) / 2, 2));
+  EXPECT_FALSE(RoomToLand(s.right - 1, 2));
+  EXPECT_FALSE(RoomToLand(s.right + 0.7f, 2));  // in the gap
+}
+
+}  // namespace
+}  // namespace yokus

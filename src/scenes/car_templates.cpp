@@ -108,6 +108,7 @@ SceneObject* BuildCar(Engine& e, const CarTuning& t, bool cargo) {
   engineSound->Play();
 
   if (cargo) {
+    // The trailer, in world units (Box2D's metres) and kg: its middle 4.3 behind the body's.
     SceneObject* trailer = e.CreateObject("Trailer", root);
     trailer->set_localPosition({-4.3f, -t.dropBelowStart, 0});
     // The picture draws its box and wheel arch 0.37 left of its middle: shift it over the axle.
@@ -115,9 +116,10 @@ SceneObject* BuildCar(Engine& e, const CarTuning& t, bool cargo) {
     look->set_localPosition({0.37f, 0, 0});
     Picture(e, look, "Car/trailer", 12, {3.3f, 1.2f});
     auto* trb = trailer->AddComponent<Rigidbody2D>();
-    trb->set_mass(10);
+    trb->set_mass(10);  // kg, empty; the goods add their own
     // Floor and two walls of the open box the goods ride in, where the picture has them. The
-    // walls reach half a unit above the drawn boards, so a heaped load rides along.
+    // walls reach half a unit above the drawn boards, so a heaped load rides along. Each box:
+    // its size, then its middle from the trailer's.
     trailer->AddComponent<BoxCollider2D>(Vec2{2.3f, 0.2f}, Vec2{0, -0.4f});
     trailer->AddComponent<BoxCollider2D>(Vec2{0.12f, 1.3f}, Vec2{-1.1f, 0.25f});
     trailer->AddComponent<BoxCollider2D>(Vec2{0.12f, 1.3f}, Vec2{1.1f, 0.25f});
@@ -125,18 +127,20 @@ SceneObject* BuildCar(Engine& e, const CarTuning& t, bool cargo) {
     // covers it, or the spinning tyre would fling out the goods that slide onto it and brake
     // the trailer under those that rest on it. Round, so the goods slide off it to either side.
     trailer->AddComponent<CircleCollider2D>(kTrailerArchRadius, Vec2{0, -kTrailerArchRadius});
+    // One tyre like the car's, its axle 0.1 lower than theirs, sprung as theirs are.
     SceneObject* tw = Wheel(e, root, "TrailerWheel", {-4.3f, wy - 0.1f}, t, "Car/wheel");
     auto* axle = trailer->AddComponent<WheelJoint2D>();
     axle->set_anchor({0, t.wheelY - 0.1f});
     axle->suspensionFrequency = t.suspensionFrequency;
     axle->suspensionDamping = t.suspensionDamping;
     axle->set_connectedBody(tw->GetComponent<Rigidbody2D>());
+    // The hitch: a free hinge 0.3 low, 1.85 ahead of the trailer's middle and 2.45 behind the body's.
     auto* hitch = trailer->AddComponent<HingeJoint2D>();
     hitch->set_anchor({1.85f, -0.3f});
     hitch->set_connectedAnchor({-2.45f, -0.3f});
     hitch->set_connectedBody(rb);
     SceneObject* point = e.CreateObject("MalzemePoint", trailer);
-    point->set_localPosition({0, 1.6f, 0});
+    point->set_localPosition({0, 1.6f, 0});  // the goods drop from 1.6 above the trailer's middle
     point->AddComponent<MalzemePoint>();
   }
   auto* loader = root->AddComponent<UpgradeLoader>();

@@ -23,19 +23,19 @@ inline constexpr std::array<std::string_view, 9> kMalzemeSablonlari = {
 class MalzemePoint : public Component {
  public:
   MalzemePoint();
-  std::vector<std::string> malzemeler;
-  YolCiz* _yolciz = nullptr;
-  std::string sound = "Muzik/alma";
-  static constexpr float kBetweenGoods = 0.5f;
+  std::vector<std::string> malzemeler;  // "goods": the templates, by goods type
+  YolCiz* _yolciz = nullptr;              // the level run whose goods count it fills
+  std::string sound = "Muzik/alma";       // played as each good drops ("alma": taking)
+  static constexpr float kBetweenGoods = 0.5f;  // seconds from one good to the next
 
-  // The fill button's action.
+  // The fill button's action ("start").
   void Basla();
 
  protected:
   void Awake() override;
 
  private:
-  Routine malzemeolustur();
+  Routine malzemeolustur();  // "create the goods": drops them one by one
   SoundSource* source_ = nullptr;
 };
 

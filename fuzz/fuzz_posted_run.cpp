@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "play/game_version.h"
+#include "game/game_version.h"
 #include "server/lib/run_verifier.h"
 #include "services/gpgs_ids.h"
 

@@ -13,7 +13,7 @@
 #include "frontend/language_table.h"
 #include "level/catalogue.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 
 namespace fs = std::filesystem;
 

@@ -13,9 +13,10 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "vehicle/car_controller.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -54,7 +55,7 @@ float SlopeAt(const RoadView& road, float x, float y, float seconds = 0) {
 }
 
 std::string CountdownText(Engine& e) {
-  if (SceneObject* o = e.Find("bitissay"))
+  if (SceneObject* o = e.Find(kBitisSay))
     if (auto* t = o->GetComponent<UiText>()) return t->text;
   return "";
 }
@@ -144,7 +145,7 @@ bool Autopilot::PrepareWorld() {
   if (world_ == 3) {
     YolCiz* y = FindYolCiz(engine_);
     if (fillPressedAt_ < 0) {
-      if (engine_.Find("FillTrailer")) ClickButton(engine_, "FillTrailer");
+      if (engine_.Find(kFillTrailer)) ClickButton(engine_, kFillTrailer);
       fillPressedAt_ = clock_;
       return false;
     }

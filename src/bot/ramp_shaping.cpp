@@ -6,6 +6,7 @@
 #include "session/game_session.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -48,7 +49,7 @@ Terrain TerrainOf(const RoadView& view, const std::vector<Disc>& spinners) {
 
 // The parked cars' bodies: the one nearest the ramp.
 std::optional<Vec2> NearestParkedCar(Engine& engine) {
-  SceneObject* holder = engine.FindIncludingInactive("_Dunya3Gecici");
+  SceneObject* holder = engine.FindIncludingInactive(kDunya3Gecici);
   if (!holder) return std::nullopt;
   std::optional<Vec2> nearest;
   for (SceneObject* car : holder->children())

@@ -6,6 +6,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -162,7 +163,7 @@ void RoadView::Refresh(Engine& engine, float stepSeconds) {
 
   parking.reset();
   flagFinish.reset();
-  if (SceneObject* f = engine.Find("FinishCollider")) {
+  if (SceneObject* f = engine.Find(kFinishCollider)) {
     auto leftEdge = [&](const char* part) -> std::optional<float> {
       SceneObject* o = f->FindDescendant(part);
       BoxCollider2D* zone = o ? o->GetComponent<BoxCollider2D>() : nullptr;
@@ -172,7 +173,7 @@ void RoadView::Refresh(Engine& engine, float stepSeconds) {
     auto entry = leftEdge("bitisalani1"), exit = leftEdge("bitiscikis");
     if (entry && exit) parking = Parking{*entry, *exit};
   }
-  if (SceneObject* f = engine.Find("Bitis1"))
+  if (SceneObject* f = engine.Find(kBitis1))
     if (f->position().x > -900) flagFinish = f->position().xy();
 }
 

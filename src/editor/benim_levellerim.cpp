@@ -10,15 +10,14 @@
 #include "platform/ui/ui.h"
 #include "platform/store/store.h"
 #include "play/ghost_car.h"
-#include "play/own_level.h"
-#include "play/store_keys.h"
+#include "game/own_level.h"
+#include "game/store_keys.h"
+#include "game/scene_names.h"
 
 namespace yokus {
 
 namespace {
 
-constexpr const char* kLoadingScene = "Yukleniyor";
-constexpr const char* kEditorScene = "LevelOlusturucu";
 
 }  // namespace
 
@@ -110,7 +109,7 @@ void BenimLevellerim::Oyna(int row) {
   if (!level || !level->problem.empty()) return;
   ChooseOwnLevel(*engine().store(), {level->name, level->text});
   engine().time().timeScale = 1;
-  engine().LoadScene(kLoadingScene);
+  engine().LoadScene(kSceneLoading);
 }
 
 void BenimLevellerim::Duzenle(int row) {
@@ -124,7 +123,7 @@ void BenimLevellerim::Duzenle(int row) {
   s.SetString(keys::LevelAdi, level->name);
   s.SetString(keys::LevelDuzenle, keys::evet);
   engine().time().timeScale = 1;
-  engine().LoadScene(kEditorScene);
+  engine().LoadScene(kSceneEditor);
 }
 
 void BenimLevellerim::Kopyala(int row) {

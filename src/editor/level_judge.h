@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "play/fail_cause.h"
+#include "game/fail_cause.h"
 
 namespace yokus {
 

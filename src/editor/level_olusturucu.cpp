@@ -11,8 +11,9 @@
 #include "platform/core/log.h"
 #include "platform/ui/ui.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "play/yol_ciz.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -71,7 +72,7 @@ void LevelOlusturuCu::Start() {
   if (!mesaj)
     if (SceneObject* o = e.FindIncludingInactive("TextMesaj")) mesaj = o->GetComponent<UiText>();
   DegiskenleriGizle();
-  if (SceneObject* camera = e.FindIncludingInactive("Main Camera")) camera->set_position({104, 61, -40});
+  if (SceneObject* camera = e.FindIncludingInactive(kMainCamera)) camera->set_position({104, 61, -40});
   SetFieldText("InputFieldBitisX", store().GetString(keys::YolBitisX, "213"));
   SetFieldText("InputFieldBitisY", store().GetString(keys::YolBitisY, "70"));
   SetFieldText("InputFieldBitisZ", "0");
@@ -167,11 +168,11 @@ void LevelOlusturuCu::LevelSil() {
   auto add = [&](SceneObject* o) {
     if (std::find(doomed.begin(), doomed.end(), o) == doomed.end()) doomed.push_back(o);
   };
-  if (SceneObject* road = e.FindIncludingInactive("_Yol"))
+  if (SceneObject* road = e.FindIncludingInactive(kYol))
     for (SceneObject* block : road->children()) add(block);
   for (SceneObject* prop : e.FindAllWithTag("EditorOnly")) add(prop);
   // Parked cars carry no tag; they hang under this holder and would pile up preview after preview.
-  if (SceneObject* cars = e.FindIncludingInactive("_Dunya3Gecici"))
+  if (SceneObject* cars = e.FindIncludingInactive(kDunya3Gecici))
     for (SceneObject* car : cars->children()) add(car);
   // Outside a frame an object goes at once with its children, so only the topmost are destroyed.
   std::unordered_set<SceneObject*> all(doomed.begin(), doomed.end());

@@ -2,7 +2,7 @@
 // The level editor of the scene "LevelOlusturucu": the designer composes a level description
 // piece by piece, sees each piece drawn as real road by the scene's play controller before
 // accepting it, and copies the finished text out. Everything it keeps lives in the store
-// (keys in play/store_keys.h), so work survives closing the application.
+// (keys in game/store_keys.h), so work survives closing the application.
 //
 // Every public operation is bound to a control of the scene. Fields are found by their scene
 // object names ("InputFieldX", "InputFieldBitisX", ...); a missing one reads as empty.

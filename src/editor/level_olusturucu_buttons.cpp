@@ -4,7 +4,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/quoted_input.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -46,7 +47,7 @@ void LevelOlusturuCu::BYileri() { StepFinish("InputFieldBitisY", keys::YolBitisY
 void LevelOlusturuCu::BYGeri() { StepFinish("InputFieldBitisY", keys::YolBitisY, -1); }
 
 void LevelOlusturuCu::MoveCamera(float dx, float dy) {
-  SceneObject* camera = engine().Find("Main Camera");
+  SceneObject* camera = engine().Find(kMainCamera);
   if (!camera) return;
   float step = static_cast<float>(store().GetInt(keys::KameraHareket, 10));
   Vec3 p = camera->position();

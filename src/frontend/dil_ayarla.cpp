@@ -6,7 +6,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/resources.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
+#include "game/object_names.h"
 
 namespace yokus {
 

@@ -10,7 +10,6 @@
 
 namespace yokus {
 
-inline constexpr std::string_view kCokluDil = "_CokluDil";
 inline constexpr std::string_view kTurkish = "Turkish";
 inline constexpr std::string_view kEnglish = "English";
 // Under the resources root.

@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -12,7 +13,7 @@ void oynat::Update() {
   timeLeft -= frame;
   if (timeLeft >= 0) return;
   resimadi = resimadi == 2 ? 0 : resimadi + 1;
-  if (SceneObject* holder = engine().Find("ResimObjesi"))
+  if (SceneObject* holder = engine().Find(kResimObjesi))
     if (auto* image = holder->GetComponent<UiImage>())
       image->overrideSprite = engine().resources().LoadSprite(std::to_string(resimadi));
   // Re-armed from the frame time, not 0.3 s: the pictures then run about every second frame.

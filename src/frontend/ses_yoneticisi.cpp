@@ -5,13 +5,15 @@
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "vehicle/car_controller.h"
+#include "game/object_names.h"
+#include "game/scene_names.h"
 
 namespace yokus {
 
 std::string_view MusicTrackFor(std::string_view scene, int hangidunya) {
-  if (scene != "Level0") return "Muzik/acilisintro";
+  if (scene != kSceneLevel) return "Muzik/acilisintro";
   return hangidunya == 5 || hangidunya == 6 ? "Muzik/yarissonsuz1" : "Muzik/yarissonsuz";
 }
 
@@ -47,7 +49,7 @@ void SesYoneticisi::LateUpdate() {
     }
     if (!music->isPlaying() && store.GetString(keys::uyemuzik, "") == keys::acik) music->Play();
   }
-  if (scene == "Level0")
+  if (scene == kSceneLevel)
     if (SceneObject* body = PlayerBody(e))
       if (auto* engineSound = body->GetComponent<SoundSource>())
         if (!engineSound->isPlaying() && store.GetString(keys::uyeses, "") == keys::acik) engineSound->Play();

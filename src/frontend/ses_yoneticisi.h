@@ -9,8 +9,6 @@
 
 namespace yokus {
 
-inline constexpr std::string_view kSesYoneticisi = "_SesYoneticisi";
-
 // The background track of a scene: the two race tracks in "Level0", the intro elsewhere.
 std::string_view MusicTrackFor(std::string_view scene, int hangidunya);
 

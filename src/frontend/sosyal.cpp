@@ -2,7 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/link_opener.h"
-#include "play/game_settings.h"
+#include "game/game_settings.h"
 
 namespace yokus {
 

@@ -11,17 +11,15 @@
 #include "platform/ui/ui.h"
 #include "platform/input/input.h"
 #include "platform/store/store.h"
-#include "play/game_settings.h"
-#include "play/own_level.h"
-#include "play/store_keys.h"
+#include "game/game_settings.h"
+#include "game/own_level.h"
+#include "game/store_keys.h"
+#include "game/scene_names.h"
 
 namespace yokus {
 
 namespace {
 
-constexpr const char* kMainMenu = "ilkmenu";
-constexpr const char* kWorldSelect = "DunyaSec";
-constexpr const char* kLoading = "Yukleniyor";
 // Panel texts are broken into lines of about this many letters to fit the panel window.
 constexpr int kPanelLineLetters = 40;
 
@@ -43,7 +41,7 @@ void UiYonetimi::SetText(SceneObject* panel, std::string_view name, const std::s
 
 bool UiYonetimi::InMenuScene() const {
   const std::string& scene = engine().activeSceneName();
-  return scene == kMainMenu || scene == kWorldSelect;
+  return scene == kSceneMainMenu || scene == kSceneWorldSelect;
 }
 
 void UiYonetimi::LoadScene(const char* name) {
@@ -56,8 +54,8 @@ void UiYonetimi::Start() {
   dil = FindDilAyarla(engine());
   if (InMenuScene()) store().SetInt(keys::hangidunya, -1);
   const std::string& scene = engine().activeSceneName();
-  if (scene == kWorldSelect) FillWorldTexts();
-  if (scene == kMainMenu) SetText(nullptr, "PlayText", Text("ilkmenu_play"));
+  if (scene == kSceneWorldSelect) FillWorldTexts();
+  if (scene == kSceneMainMenu) SetText(nullptr, "PlayText", Text("ilkmenu_play"));
 }
 
 void UiYonetimi::FillWorldTexts() {
@@ -76,16 +74,16 @@ void UiYonetimi::Update() {
   auto* input = engine().service<Input>();
   if (!backKey_.Pressed(input && input->BackHeld())) return;
   const std::string& scene = engine().activeSceneName();
-  if (scene == kMainMenu) UyariEkraniAc();
-  else if (scene == kWorldSelect) IlkMenu();
+  if (scene == kSceneMainMenu) UyariEkraniAc();
+  else if (scene == kSceneWorldSelect) IlkMenu();
 }
 
-void UiYonetimi::DunyaSec() { LoadScene(kWorldSelect); }
+void UiYonetimi::DunyaSec() { LoadScene(kSceneWorldSelect); }
 
 void UiYonetimi::IlkMenu() {
   if (Dunyalar && Dunyalar->activeSelf()) {
     store().SetString(keys::Anasayfami, keys::evet);
-    LoadScene(kMainMenu);
+    LoadScene(kSceneMainMenu);
     return;
   }
   if (Leveller) Leveller->SetActive(false);
@@ -107,7 +105,7 @@ void UiYonetimi::LevelSec(const std::string& pressed) {
     store().SetInt(keys::Formed(keys::hangilevel, world->world), 1);
     store().SetString(keys::Anasayfami, keys::hayir);
     ForgetOwnLevel(store());
-    LoadScene(kLoading);
+    LoadScene(kSceneLoading);
     return;
   }
   const int unlocked = store().GetInt(world->progressKey, 1);
@@ -134,7 +132,7 @@ void UiYonetimi::LevelOyna(const std::string& pressed) {
   store().SetInt(keys::Formed(keys::hangilevel, choice->world), choice->level);
   store().SetString(keys::Anasayfami, keys::hayir);
   ForgetOwnLevel(store());
-  LoadScene(kLoading);
+  LoadScene(kSceneLoading);
 }
 
 void UiYonetimi::AyarlarAc() {
@@ -199,7 +197,7 @@ void UiYonetimi::AyarlarKapat() {
 void UiYonetimi::OyverEkraniAc() {
   OpenPanel(oyver);
   // The world select asks for support of the worlds to come instead of a rating.
-  bool more = engine().activeSceneName() == kWorldSelect;
+  bool more = engine().activeSceneName() == kSceneWorldSelect;
   SetText(oyver, "AyarlarBaslik", Text(more ? "dahafazla_baslik" : "oyver_baslik"));
   SetText(oyver, "PanelText", BreakLines(Text(more ? "dahafazla_aciklama" : "oyver_aciklama"), kPanelLineLetters));
   SetText(oyver, "SatinAlText", Text("oyver_buton"));
@@ -231,7 +229,7 @@ void UiYonetimi::UyariEkraniKapat() {
 
 void UiYonetimi::OyunuKapat() { engine().Quit(); }
 
-void UiYonetimi::EditorAc() { LoadScene("LevelOlusturucu"); }
+void UiYonetimi::EditorAc() { LoadScene(kSceneEditor); }
 
 Routine UiYonetimi::MenuKapat(std::string tip) {
   co_await WaitSeconds{kPanelCloseSeconds};

@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 
 namespace yokus {
 

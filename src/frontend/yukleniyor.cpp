@@ -3,6 +3,7 @@
 #include "frontend/dil_ayarla.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
+#include "game/scene_names.h"
 
 namespace yokus {
 
@@ -16,7 +17,7 @@ void Yukleniyor::Update() {
   if (asked_) return;
   asked_ = true;
   engine().time().timeScale = 1;
-  engine().LoadScene("Level0");
+  engine().LoadScene(kSceneLevel);
 }
 
 }  // namespace yokus

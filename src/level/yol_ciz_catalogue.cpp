@@ -6,8 +6,9 @@
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 #include "platform/store/store.h"
-#include "play/own_level.h"
+#include "game/own_level.h"
 #include "play/yol_ciz.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -66,7 +67,7 @@ void YolCiz::LevelSec(int level, int dunya) {
     }
   }
   if (level != -1)
-    if (SceneObject* caption = engine().Find("LevelTXT"))
+    if (SceneObject* caption = engine().Find(kLevelTXT))
       if (auto* text = caption->GetComponent<UiText>())
         text->text = own ? own->name : std::to_string(level) + ". " + Localize(engine(), "oyun_level");
 }

@@ -7,9 +7,10 @@
 #include "platform/physics/joints.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "worlds/moving_props.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -135,7 +136,7 @@ void YolCiz::ArabaOlustur(int kututipi, Vec3 kutukonumu) {
   if (!path) return;
   SceneObject* car = engine().Instantiate(path, kutukonumu);
   if (!car) return;
-  if (SceneObject* holder = engine().FindIncludingInactive("_Dunya3Gecici")) car->SetParent(holder, true);
+  if (SceneObject* holder = engine().FindIncludingInactive(kDunya3Gecici)) car->SetParent(holder, true);
 }
 
 void YolCiz::ArtiBirOlustur(Vec3 konum) {
@@ -146,7 +147,7 @@ void YolCiz::ArtiBirOlustur(Vec3 konum) {
 void YolCiz::CheckPointOlustur(const std::vector<Vec3>& gelen) {
   for (const Vec3& p : gelen)
     if (p.x == _yoluzunlugu + 56)
-      if (SceneObject* flag = engine().FindIncludingInactive("Bitis1")) flag->set_position({p.x, p.y + 6, p.z});
+      if (SceneObject* flag = engine().FindIncludingInactive(kBitis1)) flag->set_position({p.x, p.y + 6, p.z});
 }
 
 }  // namespace yokus

@@ -10,8 +10,10 @@
 #include "platform/ui/ui.h"
 #include "platform/physics/colliders.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "play/yol_ciz.h"
+#include "game/object_names.h"
+#include "game/scene_names.h"
 
 namespace yokus {
 
@@ -35,7 +37,7 @@ bool YolCiz::LevelOlustur(const std::string& gelen, bool tersmi, float aci, floa
   LogDiagnostic("Gelen===" + gelen);
   RoadProfileState state{yolyuksekligi, saygenelparca};
   LevelBuild build = GenerateRoadProfile(gelen, state);
-  SceneObject* road = engine().Find("_Yol");
+  SceneObject* road = engine().Find(kYol);
 
   auto placeProps = [&](const BuiltBlock& block) {
     for (const PlacedProp& p : block.props) {
@@ -44,7 +46,7 @@ bool YolCiz::LevelOlustur(const std::string& gelen, bool tersmi, float aci, floa
     }
   };
   if (build.startMarker)
-    if (SceneObject* start = engine().Find("StartCollider")) start->set_position({build.startMarker->x, build.startMarker->y, 0});
+    if (SceneObject* start = engine().Find(kStartCollider)) start->set_position({build.startMarker->x, build.startMarker->y, 0});
   for (const BuiltBlock& block : build.blocks) {
     placeProps(block);
     saygenelparca = block.number;
@@ -62,7 +64,7 @@ bool YolCiz::LevelOlustur(const std::string& gelen, bool tersmi, float aci, floa
   yolyuksekligi = state.yolyuksekligi;
   saygenelparca = state.saygenelparca;
   if (build.finishMarker)
-    if (SceneObject* finish = engine().Find("FinishCollider")) finish->set_position({build.finishMarker->x, build.finishMarker->y, 0});
+    if (SceneObject* finish = engine().Find(kFinishCollider)) finish->set_position({build.finishMarker->x, build.finishMarker->y, 0});
   if (build.error) {
     lastLevelError = build.error->message;
     Log("Level description could not be read: " + build.error->message);
@@ -134,8 +136,8 @@ void YolCiz::ZeminAltiCiz(const std::vector<Vec3>& gelen, bool tersmi, float alt
     if (zeminaltimetaryeli) zeminaltimetaryeli->renderQueue = 1;
     // In the editor the designer sees where the road ends; the next piece starts there.
     // Each point overwrote the last, so only the last one is written.
-    if (engine().activeSceneName() == "LevelOlusturucu" && !gelen.empty())
-      if (SceneObject* readOut = engine().Find("TextSonXY")) {
+    if (engine().activeSceneName() == kSceneEditor && !gelen.empty())
+      if (SceneObject* readOut = engine().Find(kTextSonXY)) {
         const Vec3& p = gelen.back();
         SetObjectText(readOut, "Sonxy=" + FormatShortest(p.x) + "," + FormatShortest(p.y));
         store().SetInt(keys::SonX, static_cast<int>(p.x));
@@ -165,7 +167,7 @@ void YolCiz::ZeminFizikCiz(const std::vector<Vec3>& gelen, bool tersmi, float fi
 }
 
 YolCiz* FindYolCiz(Engine& engine) {
-  if (SceneObject* o = engine.FindIncludingInactive("_YolCiz")) return o->GetComponent<YolCiz>();
+  if (SceneObject* o = engine.FindIncludingInactive(kYolCiz)) return o->GetComponent<YolCiz>();
   return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "play/ghost_car.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -20,7 +21,7 @@ RaceTrack GhostOfRun(std::string_view replayText, int world, const std::filesyst
   session.Watch(std::move(parsed.replay));
   for (int64_t i = 0; i <= frames && session.Watching(); ++i) session.Frame(GameSession::kFrameSeconds);
   // The scene stays as the run left it; the ghost car kept at most kGhostMaxFrames of it.
-  SceneObject* holder = session.engine().Find("_Hayalet");
+  SceneObject* holder = session.engine().Find(kHayalet);
   const GhostCar* ghost = holder ? holder->GetComponent<GhostCar>() : nullptr;
   if (!session.watchError().empty()) return {{}, "the run cannot be played: " + session.watchError()};
   if (!ghost || ghost->live().frames.empty()) return {{}, "the run has no car to follow"};

@@ -3,7 +3,7 @@
 #include "game/scored_worlds.h"
 #include "session/game_session.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "scenes/scenes.h"
 

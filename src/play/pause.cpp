@@ -7,7 +7,8 @@
 #include "platform/core/log.h"
 #include "platform/ui/ui.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
+#include "game/scene_names.h"
 
 namespace yokus {
 
@@ -63,7 +64,7 @@ void Pause::Retry() {
 void Pause::Exit() {
   stopPending_ = false;
   engine().time().timeScale = 1;
-  engine().LoadScene("DunyaSec");
+  engine().LoadScene(kSceneWorldSelect);
 }
 
 }  // namespace yokus

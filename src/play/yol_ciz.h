@@ -12,7 +12,7 @@
 #include "platform/core/resources.h"
 #include "platform/input/press_edge.h"
 #include "platform/physics/collision.h"
-#include "play/fail_cause.h"
+#include "game/fail_cause.h"
 
 namespace yokus {
 

@@ -7,9 +7,11 @@
 #include "platform/store/store.h"
 #include "play/pause.h"
 #include "play/score_format.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "vehicle/car_controller.h"
+#include "game/object_names.h"
+#include "game/scene_names.h"
 
 namespace yokus {
 
@@ -35,7 +37,7 @@ void YolCiz::FixedUpdate() {
     arabakonumx = x;
     int d = DistanceRun(_yoluzunlugu, x);
     // The trailer has to be filled before the car gets far.
-    if (world == 3 && d > 40 && e.Find("FillTrailer"))
+    if (world == 3 && d > 40 && e.Find(kFillTrailer))
       if (YolCiz* y = FindYolCiz(e)) y->levelfailedgetir(FailCause::NeverLoaded);
     if (world == 5 || world == 6) {
       std::string best = keys::LevelKey(world, keys::Best), run = keys::LevelKey(world, keys::Skor);
@@ -62,7 +64,7 @@ void YolCiz::Update() {
   // The back key: one press opens the pause menu, the next one closes it; leaving the level
   // is the menu's own button. A level-end panel has buttons of its own and is left alone.
   auto* input = e.service<Input>();
-  if (!backKey_.Pressed(input && input->BackHeld()) || oyundurdumu || e.activeSceneName() != "Level0") return;
+  if (!backKey_.Pressed(input && input->BackHeld()) || oyundurdumu || e.activeSceneName() != kSceneLevel) return;
   if (SceneObject* canvas = e.FindIncludingInactive("Canvas"))
     if (auto* pause = canvas->GetComponent<Pause>()) {
       if (pause->IsOpen()) pause->Resume();

@@ -10,14 +10,15 @@
 #include "platform/ui/ui.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "play/game_settings.h"
-#include "play/own_level.h"
+#include "game/game_settings.h"
+#include "game/own_level.h"
 #include "play/replay_theater.h"
 #include "play/score_format.h"
-#include "play/score_posting.h"
-#include "play/store_keys.h"
+#include "game/score_posting.h"
+#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "vehicle/car_controller.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -32,7 +33,7 @@ void SilenceForTheEnd(Engine& e, const std::string& clip, SoundSource* source, b
       if (auto* engineSound = body->GetComponent<SoundSource>()) engineSound->set_mute(true);
   }
   if (s.GetString(keys::uyemuzik, "") != keys::acik) return;
-  SceneObject* manager = e.Find("_SesYoneticisi");
+  SceneObject* manager = e.Find(kSesYoneticisi);
   SoundSource* music = manager ? manager->GetComponent<SoundSource>() : nullptr;
   if (!music || !music->isPlaying()) return;
   if (stopMusic) music->Stop();
@@ -99,7 +100,7 @@ void YolCiz::levelbittigetir() {
   // 2.
   Show(_TekerOlustur, false);
   Show(_TekerOlusturSabit, false);
-  Show(e.Find("_Level5ParcaDus"), false);
+  Show(e.Find(kLevel5ParcaDus), false);
   // 3.–4.
   SilenceForTheEnd(e, levelbitticlip, source, true);
   // 5.–7.
@@ -191,7 +192,7 @@ void YolCiz::LevelSonsuzGetir(int dunya) {
   // World 4 ends only when its last life is lost, through the win path.
   if (dunya == 4 && failCause == FailCause::Unknown) failCause = FailCause::LivesOut;
   ShowCause(e, LevelSonsuz, failCause);
-  if (SceneObject* board = e.Find("_LeaderBoard"))
+  if (SceneObject* board = e.Find(kLeaderBoard))
     if (auto* poster = board->GetComponent<ScorePoster>())
       poster->skoryolla(static_cast<long long>(s.GetInt(keys::LevelKey(dunya, keys::Best), 0)),
                         settings::LeaderboardOf(dunya));

@@ -5,11 +5,13 @@
 #include "platform/core/rendering.h"
 #include "platform/ui/ui.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "play/world_setup.h"
 #include "play/yol_ciz.h"
 #include "vehicle/cameras.h"
 #include "worlds/finish_zones.h"
+#include "game/object_names.h"
+#include "game/scene_names.h"
 
 namespace yokus {
 
@@ -32,7 +34,7 @@ void YolCiz::Start() {
   // 1. The screen never dims while the game runs.
   e.time().targetFrameRate = 60;
   // 2. The music manager plays again.
-  if (SceneObject* music = e.Find("_SesYoneticisi"))
+  if (SceneObject* music = e.Find(kSesYoneticisi))
     if (auto* src = music->GetComponent<SoundSource>()) src->set_mute(false);
   // 3. The end and plus-one sounds.
   source = gameObject().GetComponent<SoundSource>();
@@ -41,10 +43,10 @@ void YolCiz::Start() {
   levelfailclip = "Muzik/levelfail";
   artibirclip = "Muzik/tekerartibir";
   // 4.
-  if (scene == "LevelOlusturucu") s.SetInt(keys::hangidunya, -1000);
+  if (scene == kSceneEditor) s.SetInt(keys::hangidunya, -1000);
   // 5. (The localisation front is found through Localize.)
   // 6.
-  if (scene == "ilkmenu") {
+  if (scene == kSceneMainMenu) {
     s.SetInt(keys::hangidunya, -1);
     s.SetInt(keys::Formed(keys::hangilevel, s.GetInt(keys::hangidunya, 0)), -1);
     s.SetString(keys::Anasayfami, keys::evet);
@@ -62,12 +64,12 @@ void YolCiz::Start() {
     if (setup->trailerText) SetText(e, "TrailerText", Localize(e, "oyun_konteyniridoldur"));
     if (setup->firstHudRefresh) CanveSkorGuncelle();
     if (setup->fixedCamera)
-      if (SceneObject* cam = e.FindIncludingInactive("Main Camera"))
+      if (SceneObject* cam = e.FindIncludingInactive(kMainCamera))
         if (auto* fixed = cam->GetComponent<SabitKameraOdakla>()) fixed->set_enabled(true);
   }
   // 9. Pedal labels.
-  if (e.Find("GazText")) {
-    SetText(e, "GazText", Localize(e, "oyun_gaz"));
+  if (e.Find(kGazText)) {
+    SetText(e, kGazText, Localize(e, "oyun_gaz"));
     SetText(e, "BrakeText", Localize(e, "oyun_firen"));
   }
   // 10. Background of the world.
@@ -77,18 +79,18 @@ void YolCiz::Start() {
       if (auto* sr = back->GetComponent<SpriteRenderer>())
         if (auto sprite = e.resources().LoadSprite(bg)) sr->sprite = sprite;
   // 11. The start point.
-  if (scene == "Level0")
+  if (scene == kSceneLevel)
     if (SceneObject* start = e.FindIncludingInactive("StartPoint"))
       start->set_position(world == 3 || world == 5 ? Vec3{55.5f, 12, 0} : Vec3{55.5f, 73, 0});
   // 12. The level.
-  bool chosen = s.GetString(keys::Anasayfami, "") == keys::hayir && scene != "DunyaSec";
+  bool chosen = s.GetString(keys::Anasayfami, "") == keys::hayir && scene != kSceneWorldSelect;
   int level = -1, dunya = -1;
   if (chosen) {
     level = s.GetInt(keys::Formed(keys::hangilevel, world), 1);
     dunya = s.GetInt(keys::hangidunya, 0);
   }
   LevelSec(level, dunya);
-  if (scene == "Level0") FitParkingArea(e);
+  if (scene == kSceneLevel) FitParkingArea(e);
   // 13.
   hangiarabahizguc = 1;
   // 14. Controls of the world.
@@ -127,7 +129,7 @@ void YolCiz::Start() {
 
 void YolCiz::GeriDon() {
   engine().time().timeScale = 1;
-  engine().LoadScene("DunyaSec");
+  engine().LoadScene(kSceneWorldSelect);
 }
 
 void YolCiz::TekrarOyna() {

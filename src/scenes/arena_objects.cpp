@@ -5,6 +5,7 @@
 #include "scenes/wheel_templates.h"
 #include "vehicle/cameras.h"
 #include "worlds/wheel_rules.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -32,10 +33,10 @@ void AddArenaObjects(Engine& e, YolCiz& y) {
   y._TekerOlustur = right;
   y._TekerOlusturSabit = fixed;
 
-  SceneObject* marker = e.FindIncludingInactive("KameraOdakla");
-  if (!marker) marker = e.CreateObject("KameraOdakla");
+  SceneObject* marker = e.FindIncludingInactive(kKameraOdakla);
+  if (!marker) marker = e.CreateObject(kKameraOdakla);
   marker->set_position({kArenaCamera.x, kArenaCamera.y, 0});
-  if (SceneObject* camera = e.FindIncludingInactive("Main Camera"))
+  if (SceneObject* camera = e.FindIncludingInactive(kMainCamera))
     if (auto* framing = camera->GetComponent<SabitKameraOdakla>()) framing->position = {0.5f, 0.5f, -kArenaCamera.z};
 }
 

@@ -9,10 +9,11 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "scenes/car_templates.h"
 #include "scenes/ui_builders.h"
 #include "worlds/backdrop_props.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -59,7 +60,7 @@ class TabelaYeri : public Component {
 }  // namespace
 
 void AddSkyDrifters(Engine& e, const SkyDecor& sky) {
-  SceneObject* camera = e.FindIncludingInactive("Main Camera");
+  SceneObject* camera = e.FindIncludingInactive(kMainCamera);
   if (!camera) return;
   const struct {
     const char* picture;

@@ -7,7 +7,7 @@
 #include "platform/physics/joints.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/ground_contact.h"
 #include "worlds/finish_zones.h"

@@ -14,6 +14,7 @@
 #include "worlds/level5_parca_dus.h"
 #include "worlds/malzeme_point.h"
 #include "worlds/patlama_sil.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -126,7 +127,7 @@ void AddCargoObjects(Engine& e, YolCiz& y) {
   // The fill button stays hidden until the start-up shows it in the cargo world. It finds
   // the car's loading point when pressed: the car is created after the scene.
   SceneObject* hud = e.FindIncludingInactive("HUD");
-  UiButton* fill = MakeButton(e, "FillTrailer", hud, anchor::Bottom, {0, 250}, {460, 96}, "Ui/button", [&e] {
+  UiButton* fill = MakeButton(e, kFillTrailer, hud, anchor::Bottom, {0, 250}, {460, 96}, "Ui/button", [&e] {
     if (MalzemePoint* point = FindMalzemePoint(e)) point->Basla();
   });
   // Its caption goes with it, so the hint disappears once the trailer is being filled.
@@ -141,7 +142,7 @@ void AddCargoObjects(Engine& e, YolCiz& y) {
   fill->gameObject().SetActive(false);
   y.kargodoldur = &fill->gameObject();
 
-  SceneObject* dropper = e.CreateObject("_Level5ParcaDus");
+  SceneObject* dropper = e.CreateObject(kLevel5ParcaDus);
   auto* parts = dropper->AddComponent<Level5ParcaDus>();
   for (int i : kWorld5Draw) parts->malzemeler.emplace_back(kFallingObjects[i].path);
 }

@@ -12,6 +12,7 @@
 #include "scenes/scenes.h"
 #include "scenes/ui_builders.h"
 #include "scenes/world_objects.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -68,7 +69,7 @@ void BuildDesignPanel(Engine& e, SceneObject* canvas, Ed* ed) {
 
 void BuildToolPanel(Engine& e, SceneObject* canvas, Ed* ed) {
   SceneObject* panel = EditorPanel(e, "AracPanel", canvas, anchor::TopRight, {-8, -8}, {320, 420}, {1, 1});
-  EditorText(e, "TextSonXY", panel, {12, 8}, {296, 30}, "Sonxy=", 20);
+  EditorText(e, kTextSonXY, panel, {12, 8}, {296, 30}, "Sonxy=", 20);
   EditorLabel(e, "KameraBaslik", panel, {12, 44}, {296, 26}, "editor_kamera", 18);
   EditorButton(e, "AnaMenuButon", panel, {222, 42}, {90, 30}, "editor_menu", [&e] {
     e.time().timeScale = 1;

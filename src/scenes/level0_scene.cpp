@@ -3,7 +3,7 @@
 #include "platform/core/rendering.h"
 #include "platform/store/store.h"
 #include "play/ghost_car.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "scenes/car_templates.h"
 #include "scenes/cargo_objects.h"
@@ -18,6 +18,7 @@
 #include "scenes/world_props.h"
 #include "vehicle/car_input.h"
 #include "vehicle/start_point.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -54,7 +55,7 @@ void BuildPedals(Engine& e, SceneObject* canvas, YolCiz& y) {
   UiButton* gas = MakeButton(e, "GasButton", panel, anchor::BottomRight, at.gasAt, at.gasSize, "Ui/gas");
   for (UiButton* b : {brake, gas}) b->gameObject().GetComponent<UiImage>()->color.a = at.alpha;
   MakeLabel(e, "BrakeText", &brake->gameObject(), anchor::Top, {0, 24}, {220, 40}, "", 28);
-  MakeLabel(e, "GazText", &gas->gameObject(), anchor::Top, {0, 24}, {220, 40}, "", 28);
+  MakeLabel(e, kGazText, &gas->gameObject(), anchor::Top, {0, 24}, {220, 40}, "", 28);
   input->GasButton = &gas->gameObject();
   input->BrakeButton = &brake->gameObject();
   gas->AddPressListener([input] { input->Gas(); });
@@ -70,7 +71,7 @@ void BuildHud(Engine& e, SceneObject* canvas, YolCiz& y) {
   constexpr Vec2 kScoreAt{340, -20}, kLivesAt{650, -20};
   constexpr float kLivesWidth = 160;
   SceneObject* hud = UiCanvas(e, "HUD", canvas);
-  y._LevelIcon = HudGroup(e, "_LevelIcon", hud, anchor::TopLeft, {24, -20}, "Ui/star", "LevelTXT");
+  y._LevelIcon = HudGroup(e, "_LevelIcon", hud, anchor::TopLeft, {24, -20}, "Ui/star", kLevelTXT);
   y._MesafeIcon = HudGroup(e, "_MesafeIcon", hud, anchor::TopLeft, {24, -90}, "Ui/next", "MesafeTXT");
   y._MalzemeIcon = HudGroup(e, "_MalzemeIcon", hud, anchor::TopLeft, {24, -160}, "kutu", "MalzemeTXT");
   if (SceneObject* icon = y._MalzemeIcon->FindChild("_MalzemeIconResim")) icon->set_name("MalzemeIcon");
@@ -88,7 +89,7 @@ void BuildHud(Engine& e, SceneObject* canvas, YolCiz& y) {
 
 // The ghost of the player's best run, and its gap line under the HUD's top row.
 void BuildGhost(Engine& e, SceneObject* canvas) {
-  auto* ghost = e.CreateObject("_Hayalet")->AddComponent<GhostCar>();
+  auto* ghost = e.CreateObject(kHayalet)->AddComponent<GhostCar>();
   SceneObject* hud = canvas->FindChild("HUD");
   ghost->gapLabel = MakeLabel(e, "HayaletText", hud ? hud : canvas, anchor::Top, {0, -120}, {520, 50}, "", 30,
                               {0.8f, 0.92f, 1, 1});
@@ -107,7 +108,7 @@ void BuildLevel0(Engine& e) {
     y.D[d] = e.CreateObject("D" + std::to_string(d));
     y.D[d]->SetActive(false);
   }
-  e.CreateObject("KameraOdakla")->set_position({20, 70, 0});
+  e.CreateObject(kKameraOdakla)->set_position({20, 70, 0});
   AddWorldProps(e, y);
   // The parking hint belongs to the countryside's decoration: the worlds without a parking
   // finish never show it.
@@ -121,7 +122,7 @@ void BuildLevel0(Engine& e) {
   start->set_position({55.5f, 73, 0});
   start->AddComponent<StartPoint>()->cars = {kCarTemplate, kCargoCarTemplate};
 
-  BuildParkingFinish(e, e.FindIncludingInactive("FinishCollider"));
+  BuildParkingFinish(e, e.FindIncludingInactive(kFinishCollider));
   BuildFinishFlag(e);
   RegisterEffectTemplates(e);
   SceneObject* cheer = e.CreateObject("BitisParticles");
@@ -138,7 +139,7 @@ void BuildLevel0(Engine& e) {
     if (group) group->SetActive(false);
   BuildPedals(e, canvas, y);
   BuildGhost(e, canvas);
-  MakeLabel(e, "bitissay", canvas, anchor::Center, {0, 150}, {300, 160}, "", 120, {1, 0.85f, 0.2f, 1});
+  MakeLabel(e, kBitisSay, canvas, anchor::Center, {0, 150}, {300, 160}, "", 120, {1, 0.85f, 0.2f, 1});
   BuildPauseMenu(e, canvas);
   BuildEndPanels(e, canvas, y);
   AddCargoObjects(e, y);

@@ -9,6 +9,7 @@
 #include "scenes/online_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_builders.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -16,11 +17,11 @@ void BuildLoading(Engine& e) {
   AddMusicManager(e);
   AddAnalytics(e);
   // The picture is 16:9; a wider screen shows this colour at its sides.
-  e.CreateObject("Main Camera")->AddComponent<Camera>()->background = {0.33f, 0.55f, 0.85f, 1};
+  e.CreateObject(kMainCamera)->AddComponent<Camera>()->background = {0.33f, 0.55f, 0.85f, 1};
   e.CreateObject(std::string(kCokluDil))->AddComponent<DilAyarla>();
 
   SceneObject* canvas = UiCanvas(e, "Canvas");
-  SceneObject* picture = UiObject(e, "ResimObjesi", canvas, anchor::Center, {0, 0}, {1280, 720});
+  SceneObject* picture = UiObject(e, kResimObjesi, canvas, anchor::Center, {0, 0}, {1280, 720});
   AddImage(e, picture, "0");
   picture->AddComponent<oynat>();
   MakeLabel(e, "YukleniyorText", canvas, anchor::Bottom, {0, 90}, {800, 80}, "", 52);

@@ -8,6 +8,7 @@
 #include "platform/core/rendering.h"
 #include "platform/ui/ui.h"
 #include "scenes/ui_builders.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -136,7 +137,7 @@ void BuildShareButtons(Engine& e, SceneObject* canvas) {
 
 void FrameMenuRoad(Engine& e) {
   // The background road runs from x = 264 to 375 at heights of 40 to 64, with a gap near 315.
-  if (SceneObject* camera = e.Find("Main Camera")) {
+  if (SceneObject* camera = e.Find(kMainCamera)) {
     camera->set_position(kMenuCamera);
     // Seen from further away, the sky must be larger to fill a 21:9 screen.
     if (SceneObject* sky = camera->FindChild("bg"))

@@ -5,6 +5,7 @@
 #include "frontend/ses_yoneticisi.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
+#include "game/object_names.h"
 
 namespace yokus {
 

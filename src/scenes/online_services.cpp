@@ -10,12 +10,13 @@
 #include "services/analystic.h"
 #include "services/gpgs_ids.h"
 #include "services/yuksek_skor.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
 void AddAnalytics(Engine& e) { e.CreateObject("_Analystic")->AddComponent<Analystic>(); }
 
-YuksekSkor* AddLeaderBoard(Engine& e) { return e.CreateObject("_LeaderBoard")->AddComponent<YuksekSkor>(); }
+YuksekSkor* AddLeaderBoard(Engine& e) { return e.CreateObject(kLeaderBoard)->AddComponent<YuksekSkor>(); }
 
 void AddMenuServices(Engine& e) {
   AddLeaderBoard(e);

@@ -1,14 +1,10 @@
 #pragma once
 // The five scenes of the game, each assembled in code.
+#include "game/scene_names.h"
+
 namespace yokus {
 
 class Engine;
-
-inline constexpr const char* kSceneMainMenu = "ilkmenu";
-inline constexpr const char* kSceneWorldSelect = "DunyaSec";
-inline constexpr const char* kSceneLoading = "Yukleniyor";
-inline constexpr const char* kSceneLevel = "Level0";
-inline constexpr const char* kSceneEditor = "LevelOlusturucu";
 
 // Registers the scenes and the object templates they use.
 void RegisterScenes(Engine& engine);

@@ -6,11 +6,12 @@
 #include "platform/core/rendering.h"
 #include "play/yol_ciz.h"
 #include "vehicle/cameras.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
 RoadScene BuildRoadScene(Engine& e, bool withCar) {
-  SceneObject* camera = e.CreateObject("Main Camera");
+  SceneObject* camera = e.CreateObject(kMainCamera);
   camera->set_position({60, 70, -20});
   camera->AddComponent<Camera>();
   if (withCar) {
@@ -24,13 +25,13 @@ RoadScene BuildRoadScene(Engine& e, bool withCar) {
   sky->drawSize = {260, 108};
   sky->sortingOrder = -100;
 
-  e.CreateObject("_CokluDil")->AddComponent<DilAyarla>();
-  e.CreateObject("_Yol");
-  e.CreateObject("StartCollider");
-  e.CreateObject("FinishCollider");
-  e.CreateObject("_Dunya3Gecici");
+  e.CreateObject(kCokluDil)->AddComponent<DilAyarla>();
+  e.CreateObject(kYol);
+  e.CreateObject(kStartCollider);
+  e.CreateObject(kFinishCollider);
+  e.CreateObject(kDunya3Gecici);
 
-  SceneObject* controller = e.CreateObject("_YolCiz");
+  SceneObject* controller = e.CreateObject(kYolCiz);
   controller->AddComponent<SoundSource>();
   auto* y = controller->AddComponent<YolCiz>();
   y->zeminmetaryeli = e.resources().LoadMaterial("Material/zemin");

@@ -2,7 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "scenes/arena_objects.h"
 #include "scenes/backdrop_objects.h"

@@ -3,7 +3,7 @@
 // play/game_settings.h), and which scored world each belongs to.
 #include <string_view>
 
-#include "play/game_settings.h"
+#include "game/game_settings.h"
 
 namespace yokus {
 

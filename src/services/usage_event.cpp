@@ -1,7 +1,8 @@
 #include "services/usage_event.h"
 
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
+#include "game/scene_names.h"
 
 namespace yokus {
 
@@ -19,11 +20,11 @@ std::string_view WorldNameForEvents(int world) {
 
 UsageEvent UsageEventFor(std::string_view scene, const Store& store) {
   UsageEvent event;
-  if (scene == "ilkmenu") {
+  if (scene == kSceneMainMenu) {
     event.name = "Giriş Sayfası";
-  } else if (scene == "DunyaSec") {
+  } else if (scene == kSceneWorldSelect) {
     event.name = "Level Seçme Ekranı";
-  } else if (scene == "Level0") {
+  } else if (scene == kSceneLevel) {
     int world = store.GetInt(keys::hangidunya, 0);
     if (std::string_view name = WorldNameForEvents(world); !name.empty()) {
       event.name = "OyunEkranı";

@@ -5,14 +5,14 @@
 #include "platform/core/log.h"
 #include "platform/services/game_service.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "services/gpgs_ids.h"
+#include "game/scene_names.h"
 
 namespace yokus {
 
 namespace {
 
-constexpr std::string_view kMainMenu = "ilkmenu";
 
 void SignIn(GameService& service) {
   if (service.IsAuthenticated()) return;
@@ -32,7 +32,7 @@ GameService* YuksekSkor::client() const { return engine().service<GameService>()
 
 void YuksekSkor::Awake() {
   // The client is set up once, by the main menu; it stays active for the rest of the run.
-  if (engine().activeSceneName() != kMainMenu) return;
+  if (engine().activeSceneName() != kSceneMainMenu) return;
   if (GameService* service = client()) ActivateAndSignIn(*service);
 }
 

@@ -4,7 +4,7 @@
 // brings the game's sound back after those screens.
 #include <string_view>
 
-#include "play/score_posting.h"
+#include "game/score_posting.h"
 
 namespace yokus {
 

@@ -11,7 +11,7 @@
 #include "replay/drive_script.h"
 #include "replay/replay_format.h"
 #include "platform/core/engine.h"
-#include "play/own_level.h"
+#include "game/own_level.h"
 #include "play/replay_theater.h"
 
 namespace yokus {

@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
 #include "platform/render/camera_math.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -23,7 +24,7 @@ Routine SmoothFollow2D::FindTargetAtEndOfFrame() {
 
 SceneObject* SmoothFollow2D::FindTarget() { return engine().FindWithTag(targetTag); }
 
-SceneObject* SabitKameraOdakla::FindTarget() { return engine().Find("KameraOdakla"); }
+SceneObject* SabitKameraOdakla::FindTarget() { return engine().Find(kKameraOdakla); }
 
 float DistanceKeepingWidth(float distance, float aspect) {
   constexpr float kLaidOutFor = 16.0f / 9.0f;

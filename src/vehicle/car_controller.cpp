@@ -10,9 +10,10 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "vehicle/cameras.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -50,7 +51,7 @@ const std::vector<WheelJoint2D*>& CarController::LiveJoints() const {
 void CarController::Awake() {
   // 1. Every world but the arena sets the camera distance of the car.
   if (World(0) != 4)
-    if (SceneObject* cam = engine().FindIncludingInactive("Main Camera")) {
+    if (SceneObject* cam = engine().FindIncludingInactive(kMainCamera)) {
       Vec3 p = cam->position();
       cam->set_position({p.x, p.y, -cameraDistance});
     }
@@ -58,7 +59,7 @@ void CarController::Awake() {
 
 void CarController::Start() {
   motorWheel = LiveJoints();
-  if (SceneObject* cam = engine().FindIncludingInactive("Main Camera"))
+  if (SceneObject* cam = engine().FindIncludingInactive(kMainCamera))
     for (auto* f : cam->GetComponents<SmoothFollow2D>())
       if (!dynamic_cast<SabitKameraOdakla*>(f)) sf2d = f;
   body_ = gameObject().GetComponent<Rigidbody2D>();

@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "vehicle/car_controller.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -54,7 +55,7 @@ void CarInput::Apply() {
   if (gas != _gas) {
     _gas = gas;
     if (!gas) ReleaseCar();
-    ShowLabel(GasButton, "GazText", !gas);
+    ShowLabel(GasButton, kGazText, !gas);
   }
   if (brake != _fren) {
     _fren = brake;

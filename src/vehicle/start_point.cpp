@@ -2,8 +2,9 @@
 
 #include "platform/core/engine.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "vehicle/cameras.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -13,7 +14,7 @@ void StartPoint::Start() {
   int world = s.GetInt(keys::hangidunya, 0);
   if (world == 4) {
     gameObject().set_position({20, 73, 0});
-    if (SceneObject* cam = e.FindIncludingInactive("Main Camera")) {
+    if (SceneObject* cam = e.FindIncludingInactive(kMainCamera)) {
       for (auto* f : cam->GetComponents<SmoothFollow2D>())
         if (!dynamic_cast<SabitKameraOdakla*>(f)) f->set_enabled(false);
       cam->set_position({42.7f, 70.4f, -48.8f});

@@ -5,7 +5,7 @@
 #include "platform/ui/ui.h"
 #include "platform/physics/collision.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "worlds/prop_rules.h"
 
 namespace yokus {

@@ -11,8 +11,9 @@
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics_world.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "play/yol_ciz.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -24,7 +25,7 @@ std::string_view Trimmed(std::string_view s) {
 }
 
 void SetCountdown(Engine& e, const std::string& text) {
-  if (SceneObject* o = e.Find("bitissay"))
+  if (SceneObject* o = e.Find(kBitisSay))
     if (auto* t = o->GetComponent<UiText>()) t->text = text;
 }
 
@@ -35,7 +36,7 @@ bool& CompletedIn(Engine& e, SceneObject& part) {
   struct Flag : Component {
     bool done = false;
   };
-  SceneObject* holder = e.FindIncludingInactive("FinishCollider");
+  SceneObject* holder = e.FindIncludingInactive(kFinishCollider);
   if (!holder) holder = &part;
   auto* f = holder->GetComponent<Flag>();
   if (!f) f = holder->AddComponent<Flag>();
@@ -82,14 +83,14 @@ void BitisAlani::Update() {
   }
   // World 2 is won when every parked car has fallen off the road.
   if (s.GetInt(keys::hangidunya, 0) == 2 && !CompletedIn(e, gameObject()))
-    if (SceneObject* parked = e.Find("_Dunya3Gecici"))
+    if (SceneObject* parked = e.Find(kDunya3Gecici))
       s.SetString(keys::bitisdurum, parked->children().empty() ? keys::aracicerde : keys::aracdisarda);
 }
 
 void BitisAlaniTekBayrak::OnTriggerEnter(Collider&) {
   if (!birkez) return;
   if (YolCiz* y = FindYolCiz(engine())) {
-    if (engine().Find("FillTrailer")) y->levelfailedgetir(FailCause::NeverLoaded);
+    if (engine().Find(kFillTrailer)) y->levelfailedgetir(FailCause::NeverLoaded);
     else y->levelbittigetir();
   }
   birkez = false;
@@ -150,7 +151,7 @@ void BuildParkingFinish(Engine& e, SceneObject* finish) {
 }
 
 void FitParkingArea(Engine& e) {
-  SceneObject* finish = e.FindIncludingInactive("FinishCollider");
+  SceneObject* finish = e.FindIncludingInactive(kFinishCollider);
   SceneObject* area = finish ? finish->FindChild("ParkingArea") : nullptr;
   if (!area) return;
   Vec3 f = finish->position();
@@ -178,7 +179,7 @@ void FitParkingArea(Engine& e) {
 }
 
 SceneObject* BuildFinishFlag(Engine& e) {
-  SceneObject* flag = e.CreateObject("Bitis1");
+  SceneObject* flag = e.CreateObject(kBitis1);
   flag->set_position({-1000, -1000, 0});
   auto* zone = flag->AddComponent<BoxCollider2D>(Vec2{1.5f, 14});
   zone->set_isTrigger(true);

@@ -4,8 +4,9 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "play/yol_ciz.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -18,7 +19,7 @@ void MalzemePoint::Awake() {
 }
 
 void MalzemePoint::Basla() {
-  if (SceneObject* button = engine().Find("FillTrailer")) button->SetActive(false);
+  if (SceneObject* button = engine().Find(kFillTrailer)) button->SetActive(false);
   StartRoutine(malzemeolustur());
 }
 

@@ -7,7 +7,7 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "worlds/own_axes.h"
 

@@ -4,7 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/physics/collision.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "worlds/wheel_rules.h"
 

@@ -3,13 +3,14 @@
 #include "play/yol_ciz.h"
 #include "vehicle/car_controller.h"
 #include "worlds/level5_parca_dus.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
 void YolCiz::DropWorld5Parts(SceneObject& body) {
   Engine& e = engine();
   cc = body.GetComponent<CarController>();
-  SceneObject* dropper = e.Find("_Level5ParcaDus");
+  SceneObject* dropper = e.Find(kLevel5ParcaDus);
   if (!cc || !dropper) return;
   Vec3 car = body.position();
   if (cc->speed > 10) {

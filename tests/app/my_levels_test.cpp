@@ -22,7 +22,7 @@
 #include "platform/ui/ui.h"
 #include "platform/store/store.h"
 #include "platform/store/temp_folder.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 
 namespace yokus {
 namespace {

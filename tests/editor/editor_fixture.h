@@ -13,7 +13,7 @@
 #include "platform/core/resources.h"
 #include "platform/ui/ui.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "scenes/scenes.h"
 
 namespace yokus {

@@ -1,4 +1,5 @@
 #include "frontend/dil_ayarla.h"
+#include "game/object_names.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 #include "platform/core/resources.h"
 #include "platform/ui/ui.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 
 namespace yokus {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "frontend/dil_ayarla.h"
 #include "frontend/language_table.h"
-#include "play/fail_cause.h"
+#include "game/fail_cause.h"
 
 namespace yokus {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "frontend/menu_fixture.h"
 #include "frontend/oynat.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 
 namespace yokus {
 namespace {

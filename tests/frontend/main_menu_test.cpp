@@ -7,8 +7,8 @@
 #include "frontend/switch_rows.h"
 #include "platform/audio/sound_source.h"
 #include "platform/input/input.h"
-#include "play/game_settings.h"
-#include "play/store_keys.h"
+#include "game/game_settings.h"
+#include "game/store_keys.h"
 
 namespace yokus {
 namespace {

@@ -5,7 +5,7 @@
 #include "frontend/menu_fixture.h"
 #include "frontend/ses_yoneticisi.h"
 #include "platform/audio/sound_source.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {

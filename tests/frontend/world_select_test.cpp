@@ -4,7 +4,7 @@
 #include "frontend/ayarlar.h"
 #include "frontend/menu_fixture.h"
 #include "platform/input/input.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 
 namespace yokus {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/core/rendering.h"
 #include "platform/physics/colliders.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "worlds/moving_props.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "play/score_format.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "play/world_setup.h"
 
 namespace yokus {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "play/game_version.h"
+#include "game/game_version.h"
 #include "server/postgres_cluster.h"
 #include "server/recorded_run.h"
 #include "server/server_process.h"

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "play/game_version.h"
+#include "game/game_version.h"
 #include "server/recorded_run.h"
 #include "services/gpgs_ids.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "play/game_version.h"
+#include "game/game_version.h"
 #include "server/recorded_run.h"
 #include "server/server_process.h"
 #include "services/gpgs_ids.h"

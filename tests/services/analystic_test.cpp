@@ -5,7 +5,7 @@
 #include "fake_services.h"
 #include "platform/core/engine.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "scenes/online_services.h"
 
 namespace yokus {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 
 namespace yokus {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "scenes/online_services.h"
 #include "services/gpgs_ids.h"
 

@@ -6,7 +6,7 @@
 #include "platform/ui/ui.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "vehicle/car_controller.h"
 #include "worlds/wheel_rules.h"

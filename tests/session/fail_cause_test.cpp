@@ -8,8 +8,8 @@
 #include "platform/ui/ui.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "play/fail_cause.h"
-#include "play/store_keys.h"
+#include "game/fail_cause.h"
+#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "vehicle/car_controller.h"
 

@@ -13,7 +13,7 @@
 #include "platform/store/store.h"
 #include "platform/store/temp_folder.h"
 #include "play/ghost_car.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 
 namespace yokus {

@@ -12,7 +12,7 @@
 #include "platform/ui/ui.h"
 #include "platform/services/leaderboard_file.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "scenes/leaderboard_screens.h"
 #include "services/gpgs_ids.h"

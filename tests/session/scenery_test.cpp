@@ -9,7 +9,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "scenes/world_props.h"
 #include "worlds/backdrop_props.h"
 #include "worlds/wheel_rules.h"

@@ -9,7 +9,7 @@
 #include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "scenes/wheel_templates.h"
 
 namespace yokus {

@@ -8,7 +8,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 #include "scenes/wheel_templates.h"
 #include "worlds/wheel_rules.h"
 

@@ -9,6 +9,7 @@
 #include "platform/render/particle_drawing.h"
 #include "platform/render/particle_presets.h"
 #include "platform/render/particles.h"
+#include "game/object_names.h"
 
 namespace yokus {
 
@@ -128,7 +129,7 @@ void ScenePainter::ForgetStale() {
 void ScenePainter::Paint() {
   CameraView view;
   Color clear{0.55f, 0.78f, 0.95f, 1};
-  if (SceneObject* cam = engine_.Find("Main Camera")) {
+  if (SceneObject* cam = engine_.Find(kMainCamera)) {
     view.position = cam->position();
     if (auto* c = cam->GetComponent<Camera>()) {
       view.fovYDegrees = c->fieldOfView;

@@ -5,8 +5,8 @@
 #include "session/game_session.h"
 #include "replay/replay_format.h"
 #include "online/run_end.h"
-#include "play/game_version.h"
-#include "play/store_keys.h"
+#include "game/game_version.h"
+#include "game/store_keys.h"
 #include "scenes/scenes.h"
 #include "services/gpgs_ids.h"
 

@@ -9,7 +9,7 @@
 
 #include "platform/core/log.h"
 #include "platform/services/score_signature.h"
-#include "play/game_version.h"
+#include "game/game_version.h"
 #include "server/lib/master_key.h"
 #include "server/lib/rate_limiter.h"
 #include "server/lib/request_fields.h"

@@ -1,7 +1,7 @@
-#include "play/own_level.h"
+#include "game/own_level.h"
 
 #include "platform/store/store.h"
-#include "play/store_keys.h"
+#include "game/store_keys.h"
 
 namespace yokus {
 

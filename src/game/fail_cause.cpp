@@ -1,4 +1,4 @@
-#include "play/fail_cause.h"
+#include "game/fail_cause.h"
 
 namespace yokus {
 

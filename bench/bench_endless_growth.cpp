@@ -40,7 +40,7 @@ void Drive(int world) {
     }
     if (minute == 1 || minute % 5 == 0)
       std::printf("world %d minute %2d: %5zu objects, %4d bodies, %6ld kB resident, %d restarts\n", world, minute,
-                  session.engine().objects().size(), session.engine().physics().world().GetBodyCount(),
+                  session.engine().objects().size(), PhysicsOf(session.engine()).world().GetBodyCount(),
                   ResidentKilobytes(), restarts);
   }
 }

@@ -44,7 +44,7 @@ void BotFrames(benchmark::State& state, int world, int level) {
     session.Frame(GameSession::kFrameSeconds);
     engine += SecondsSince(start);
     allocations += testing::AllocationCount() - before;
-    box2d += session.engine().physics().world().GetProfile().step / 1000.0;
+    box2d += PhysicsOf(session.engine()).world().GetProfile().step / 1000.0;
     ++frames;
     if (session.engine().sceneLoadCount() != scene) {
       state.SkipWithError("the level ended before the benchmark did");

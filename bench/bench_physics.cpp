@@ -20,7 +20,7 @@ Vec2 Spot(int i) { return {static_cast<float>(i % 20) * 1.5f - 15, 1.0f + static
 // body is stepped and written back each frame.
 void BM_EngineStep(benchmark::State& state) {
   Engine engine;
-  engine.physics().world().SetAllowSleeping(state.range(0) == 0);
+  PhysicsOf(engine).world().SetAllowSleeping(state.range(0) == 0);
   auto* ground = engine.CreateObject("MeshPieceFizikyakup");
   ground->AddComponent<EdgeCollider2D>()->set_points({{-40, 0}, {40, 0}});
   for (int i = 0; i < kBodies; ++i) {

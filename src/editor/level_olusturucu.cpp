@@ -7,6 +7,7 @@
 
 #include "editor/piece_text.h"
 #include "frontend/localized_text.h"
+#include "platform/core/rendering.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/ui/ui.h"

@@ -1,11 +1,11 @@
 // The editor's ± buttons, camera buttons and direct-append buttons.
 #include "editor/level_olusturucu.h"
 #include "level/level_number.h"
+#include "platform/core/rendering.h"
 #include "platform/core/engine.h"
 #include "platform/core/quoted_input.h"
 #include "platform/store/store.h"
 #include "game/store_keys.h"
-#include "game/object_names.h"
 
 namespace yokus {
 

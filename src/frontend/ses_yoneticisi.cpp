@@ -5,8 +5,8 @@
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/store/store.h"
+#include "game/player_body.h"
 #include "game/store_keys.h"
-#include "vehicle/car_controller.h"
 #include "game/object_names.h"
 #include "game/scene_names.h"
 

@@ -5,8 +5,10 @@ namespace yokus {
 // In every scene.
 inline constexpr const char* kSesYoneticisi = "_SesYoneticisi";  // the music manager
 inline constexpr const char* kCokluDil = "_CokluDil";            // the language loader
-inline constexpr const char* kMainCamera = "Main Camera";
 inline constexpr const char* kResimObjesi = "ResimObjesi";  // the loading scene's picture
+// The player's car body (parked cars have a "Body" too, without the tag).
+inline constexpr const char* kBody = "Body";
+inline constexpr const char* kPlayerTag = "Player";
 
 // In the level scene.
 inline constexpr const char* kYolCiz = "_YolCiz";  // the level-run controller

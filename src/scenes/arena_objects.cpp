@@ -1,5 +1,6 @@
 #include "scenes/arena_objects.h"
 
+#include "platform/core/rendering.h"
 #include "platform/core/engine.h"
 #include "play/yol_ciz.h"
 #include "scenes/wheel_templates.h"

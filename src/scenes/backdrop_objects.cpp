@@ -13,7 +13,6 @@
 #include "scenes/car_templates.h"
 #include "scenes/ui_builders.h"
 #include "worlds/backdrop_props.h"
-#include "game/object_names.h"
 
 namespace yokus {
 
@@ -38,7 +37,7 @@ class TabelaYeri : public Component {
       return;
     }
     Vec3 p = gameObject().position();
-    RaycastHit hit = e.physics().Raycast({p.x, 400}, {0, -1}, 800, [](const Collider& c) {
+    RaycastHit hit = PhysicsOf(e).Raycast({p.x, 400}, {0, -1}, 800, [](const Collider& c) {
       return c.gameObject().name() != "MeshPieceFizikyakup";
     });
     if (!hit) {

@@ -8,7 +8,6 @@
 #include "platform/core/rendering.h"
 #include "platform/ui/ui.h"
 #include "scenes/ui_builders.h"
-#include "game/object_names.h"
 
 namespace yokus {
 

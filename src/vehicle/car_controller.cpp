@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/rendering.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -13,11 +14,8 @@
 #include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "vehicle/cameras.h"
-#include "game/object_names.h"
 
 namespace yokus {
-
-SceneObject* PlayerBody(Engine& engine) { return engine.FindTagged("Body", "Player"); }
 
 DriveCase ChooseDriveCase(float axis, float horiTemp, float speed, bool grounded) {
   if (axis > 0 || horiTemp > 0) return DriveCase::Gas;

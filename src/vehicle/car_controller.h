@@ -3,6 +3,7 @@
 // the engine's pitch, the follow camera's framing and the ground watchdog.
 #include <vector>
 
+#include "game/player_body.h"
 #include "platform/core/component.h"
 #include "platform/physics/joints.h"
 
@@ -13,8 +14,6 @@ class SmoothFollow2D;
 class SoundSource;
 class Rigidbody2D;
 
-// The player's car body: the object "Body" tagged "Player" (parked cars have a "Body" too).
-SceneObject* PlayerBody(Engine& engine);
 
 // Which pedal case a physics step is in.
 enum class DriveCase { Gas, Braking, Reverse, None };

@@ -1,10 +1,10 @@
 #include "vehicle/start_point.h"
 
+#include "platform/core/rendering.h"
 #include "platform/core/engine.h"
 #include "platform/store/store.h"
 #include "game/store_keys.h"
 #include "vehicle/cameras.h"
-#include "game/object_names.h"
 
 namespace yokus {
 

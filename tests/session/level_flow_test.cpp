@@ -191,7 +191,7 @@ TEST(LevelStart, TheParkingAreaStandsOnRoadACarCanReach) {
     ASSERT_NE(area, nullptr);
     EXPECT_LE(area->position().x, finish->position().x) << level;
     EXPECT_GT(area->position().x, finish->position().x - 40) << level;
-    RaycastHit below = s->engine().physics().Raycast({area->position().x, area->position().y + 1}, {0, -1}, 3);
+    RaycastHit below = PhysicsOf(s->engine()).Raycast({area->position().x, area->position().y + 1}, {0, -1}, 3);
     EXPECT_TRUE(below) << "no road under the parking area of level " << level;
   }
 }

@@ -20,7 +20,7 @@ namespace {
 using testing::StartLevel;
 
 float RoadBelow(Engine& e, float x) {
-  RaycastHit hit = e.physics().Raycast({x, 400}, {0, -1}, 800,
+  RaycastHit hit = PhysicsOf(e).Raycast({x, 400}, {0, -1}, 800,
                                        [](const Collider& c) { return c.gameObject().name() != "MeshPieceFizikyakup"; });
   return hit ? hit.point.y : -1e9f;
 }

@@ -137,7 +137,7 @@ TEST(ScreenLayoutTest, TheWholeArenaFloorIsInViewAndClearOfThePedals) {
       pedals.push_back(s->engine().Find(name)->GetComponent<UiRect>()->ScreenBox());
     int roadSeen = 0;
     for (float x = -7; x <= 92; x += 0.5f) {
-      RaycastHit hit = s->engine().physics().Raycast({x, 300}, {0, -1}, 400, [](const Collider& c) {
+      RaycastHit hit = PhysicsOf(s->engine()).Raycast({x, 300}, {0, -1}, 400, [](const Collider& c) {
         return c.gameObject().name() != "MeshPieceFizikyakup";
       });
       // The gap between the hill and the right block, and the steep walls down into it.

@@ -4,13 +4,12 @@
 
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
-#include "platform/physics/physics_world.h"
 #include "platform/store/store.h"
 
 namespace yokus {
 
 Engine::Engine(Config config)
-    : config_(config), random_(config.seed), physics_(std::make_unique<PhysicsWorld>(*this)),
+    : config_(config), random_(config.seed),
       resources_(std::make_unique<Resources>()) {
   time_.fixedDeltaTime = config.fixedStep;
 }
@@ -123,7 +122,7 @@ SceneObject* Engine::Instantiate(std::string_view path, Vec3 position, float rot
   root->set_position(position);
   root->set_rotation(rotation);
   root->set_name(root->name() + "(Clone)");
-  physics_->SyncObjectTree(*root);
+  if (physics_) physics_->SyncObjectTree(*root);
   return root;
 }
 
@@ -176,7 +175,7 @@ void Engine::DoLoadScene(const std::string& name) {
   accumulator_ = 0;
   // A fresh physics world per scene: the same scene and inputs then step the same way
   // whatever scenes came before (replays rely on it).
-  physics_->ResetWhenEmpty();
+  if (physics_) physics_->ResetWhenEmpty();
   for (auto& hook : sceneLoadHooks_) hook(name);
   scenes_.at(name)(*this);
   RunStarts();
@@ -306,8 +305,10 @@ void Engine::FixedStep() {
   float savedDelta = time_.deltaTime;
   time_.deltaTime = time_.fixedDeltaTime;
   ForEachLiveComponent(fixedUpdates_, Component::kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
-  physics_->Step(time_.fixedDeltaTime);
-  physics_->DeliverContacts();
+  if (physics_) {
+    physics_->Step(time_.fixedDeltaTime);
+    physics_->DeliverContacts();
+  }
   time_.deltaTime = savedDelta;
   time_.inFixedStep = false;
 }
@@ -402,7 +403,7 @@ void Engine::FlushDestroyed() {
     if (o->destroyed_)
       for (auto& c : o->components_)
         if (!c->dead_) o->DestroyComponent(c.get());
-  physics_->ForgetDestroyed();
+  if (physics_) physics_->ForgetDestroyed();
   for (auto& o : objects_)
     if (o->destroyed_ && o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o.get());
   auto gone = [](Component* c) { return c->dead_ || c->owner_->destroyed_; };

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/name_index.h"
+#include "platform/core/physics_step.h"
 #include "platform/core/random.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene_object.h"
@@ -23,7 +24,6 @@
 
 namespace yokus {
 
-class PhysicsWorld;
 class Store;
 class Resources;
 
@@ -53,7 +53,10 @@ class Engine {
   void set_screenSize(Vec2 size) { screenSize_ = size; }
   Time& time() { return time_; }
   Random& random() { return random_; }
-  PhysicsWorld& physics() { return *physics_; }
+  // The physics world stepped each fixed step; null until something physical needs one
+  // (platform/physics: PhysicsOf).
+  PhysicsStep* physicsStep() { return physics_.get(); }
+  void set_physicsStep(std::unique_ptr<PhysicsStep> physics) { physics_ = std::move(physics); }
 
   // The persistent store: the application's, or an empty one in memory when none was set.
   Store* store();
@@ -176,7 +179,7 @@ class Engine {
   Vec2 screenSize_{1280, 720};
   Time time_;
   Random random_;
-  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<PhysicsStep> physics_;
   std::unique_ptr<Resources> resources_;
   Store* store_ = nullptr;
   std::unique_ptr<Store> ownStore_;

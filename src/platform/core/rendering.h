@@ -78,6 +78,9 @@ class ParticleEffect : public Component {
 };
 
 // The view: a perspective camera on its object looking along +z.
+// The camera the scene is painted through.
+inline constexpr const char* kMainCamera = "Main Camera";
+
 class Camera : public Component {
  public:
   float fieldOfView = 60;  // vertical, degrees

@@ -9,7 +9,6 @@
 #include "platform/render/particle_drawing.h"
 #include "platform/render/particle_presets.h"
 #include "platform/render/particles.h"
-#include "game/object_names.h"
 
 namespace yokus {
 

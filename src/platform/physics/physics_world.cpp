@@ -12,7 +12,10 @@
 
 namespace yokus {
 
-PhysicsWorld& PhysicsOf(Engine& engine) { return engine.physics(); }
+PhysicsWorld& PhysicsOf(Engine& engine) {
+  if (!engine.physicsStep()) engine.set_physicsStep(std::make_unique<PhysicsWorld>(engine));
+  return static_cast<PhysicsWorld&>(*engine.physicsStep());
+}
 
 static Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/physics_step.h"
 #include "platform/physics/collision.h"
 
 class b2World;
@@ -22,10 +23,10 @@ class Collider;
 class Rigidbody2D;
 class Joint2D;
 
-class PhysicsWorld {
+class PhysicsWorld : public PhysicsStep {
  public:
   explicit PhysicsWorld(Engine& engine);
-  ~PhysicsWorld();
+  ~PhysicsWorld() override;
 
   Vec2 gravity() const;
   void set_gravity(Vec2 g);
@@ -33,9 +34,9 @@ class PhysicsWorld {
   int positionIterations = 8;
 
   // Builds what is missing, steps, writes dynamic bodies back to their objects.
-  void Step(float dt);
+  void Step(float dt) override;
   // Collision-begin and trigger-enter callbacks of the last step.
-  void DeliverContacts();
+  void DeliverContacts() override;
   // Closest hit along the ray, leaving out colliders the filter rejects.
   RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance,
                      const std::function<bool(const Collider&)>& ignore = {});
@@ -44,10 +45,10 @@ class PhysicsWorld {
   // Builds pending bodies, shapes and joints now (tests and queries call it).
   void Refresh();
   // Moves bodies of an object tree to where their objects now stand.
-  void SyncObjectTree(SceneObject& root);
-  void ForgetDestroyed();
+  void SyncObjectTree(SceneObject& root) override;
+  void ForgetDestroyed() override;
   // Starts over with a new Box2D world (same gravity) when nothing is left in this one.
-  void ResetWhenEmpty();
+  void ResetWhenEmpty() override;
 
   b2World& world() { return *world_; }
   Engine& engine() { return engine_; }
@@ -92,6 +93,7 @@ class PhysicsWorld {
   uint64_t seenMoves_ = ~uint64_t{0};  // Engine::physicsMoves at the last full comparison
 };
 
+// The engine's physics world, made and installed on first use.
 PhysicsWorld& PhysicsOf(Engine& engine);
 
 }  // namespace yokus

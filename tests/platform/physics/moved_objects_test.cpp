@@ -20,10 +20,10 @@ TEST(MovedObjects, ARaySeesAStaticColliderWhereItsObjectNowStands) {
   auto* wall = engine.CreateObject("Wall");
   wall->AddComponent<BoxCollider2D>(Vec2{1, 1});
   engine.Frame(kFrame);
-  EXPECT_TRUE(engine.physics().Raycast({-5, 0}, {1, 0}, 10));
+  EXPECT_TRUE(PhysicsOf(engine).Raycast({-5, 0}, {1, 0}, 10));
   wall->set_position({0, 20, 0});
-  EXPECT_FALSE(engine.physics().Raycast({-5, 0}, {1, 0}, 10));
-  EXPECT_TRUE(engine.physics().Raycast({-5, 20}, {1, 0}, 10));
+  EXPECT_FALSE(PhysicsOf(engine).Raycast({-5, 0}, {1, 0}, 10));
+  EXPECT_TRUE(PhysicsOf(engine).Raycast({-5, 20}, {1, 0}, 10));
 }
 
 // The parameter: whether the script moves the body's parent rather than the body itself.

@@ -93,15 +93,15 @@ TEST(Physics, RaycastLeavesOutTheCastersOwnColliders) {
   auto* head = engine.CreateObject("Kafa", car);
   head->set_localPosition({0, 1, 0});
   head->AddComponent<CircleCollider2D>(0.3f);
-  engine.physics().Refresh();
-  RaycastHit own = engine.physics().Raycast({0, 4}, {0, -1}, 10);
+  PhysicsOf(engine).Refresh();
+  RaycastHit own = PhysicsOf(engine).Raycast({0, 4}, {0, -1}, 10);
   ASSERT_TRUE(own);
   EXPECT_EQ(own.collider->gameObject().name(), "Kafa");
-  RaycastHit hit = engine.physics().RaycastIgnoring({0, 4}, {0, -1}, 10, *car);
+  RaycastHit hit = PhysicsOf(engine).RaycastIgnoring({0, 4}, {0, -1}, 10, *car);
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit.collider->gameObject().name(), "MeshPieceFizikyakup");
   EXPECT_NEAR(hit.distance, 4, 1e-3);
-  EXPECT_FALSE(engine.physics().Raycast({0, 4}, {0, -1}, 3, [](const Collider&) { return true; }));
+  EXPECT_FALSE(PhysicsOf(engine).Raycast({0, 4}, {0, -1}, 3, [](const Collider&) { return true; }));
 }
 
 TEST(Physics, CollisionBeginArrivesOncePerContactStartOnBothSides) {
@@ -150,7 +150,7 @@ TEST(Physics, DestroyedObjectsLeaveTheWorldAndHearNothing) {
   engine.Destroy(a);
   engine.RunFrames(60, kFrame);
   EXPECT_EQ(engine.FindIncludingInactive("A"), nullptr);
-  EXPECT_FALSE(engine.physics().Raycast({0, 5}, {0, -1}, 4.5f));
+  EXPECT_FALSE(PhysicsOf(engine).Raycast({0, 5}, {0, -1}, 4.5f));
   (void)counter;
 }
 

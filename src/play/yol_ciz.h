@@ -13,6 +13,7 @@
 #include "platform/input/press_edge.h"
 #include "platform/physics/collision.h"
 #include "game/fail_cause.h"
+#include "game/level_run.h"
 
 namespace yokus {
 
@@ -25,7 +26,7 @@ class SoundSource;
 class Store;
 struct Mesh;
 
-class YolCiz : public Component {
+class YolCiz : public Component, public LevelRun {
  public:
   // --- Scene references (set by the scene builder; any may be missing).
   DilAyarla* dil = nullptr;
@@ -163,6 +164,22 @@ class YolCiz : public Component {
   FailCause failCause = FailCause::Unknown;
 
   Store& store() const;
+
+  // --- What the level's objects ask of the run (LevelRun), on top of the methods above.
+  bool LoseLife() override;
+  void GainLife() override;
+  void AddPoint() override;
+  void RefreshHud() override;
+  void ShowPlusOne(Vec3 where) override;
+  void ShowStars() override;
+  int GoodsToLoad() const override;
+  int GoodsType() const override;
+  void GoodLoaded() override;
+  void LoseCargo() override;
+  int DropsCounted() const override;
+  void CountDrop() override;
+  void Win() override;
+  void Fail(FailCause cause) override;
 
  protected:
   void Start() override;

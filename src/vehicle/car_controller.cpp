@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/level_run.h"
 #include "platform/core/rendering.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
@@ -12,7 +13,6 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
 #include "game/store_keys.h"
-#include "play/yol_ciz.h"
 #include "vehicle/cameras.h"
 
 namespace yokus {
@@ -233,7 +233,7 @@ void CarController::LateUpdate() {
     if (failedbirkez) {
       failedbirkez = false;
       float moving = std::hypot(speed, speeddikey);
-      if (YolCiz* y = FindYolCiz(engine())) y->levelfailedgetir(GroundWatchdogCause(joints < 2, moving));
+      if (LevelRun* run = FindLevelRun(engine())) run->Fail(GroundWatchdogCause(joints < 2, moving));
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/level_run.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -12,7 +13,6 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
 #include "game/store_keys.h"
-#include "play/yol_ciz.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"
 
@@ -133,7 +133,7 @@ void KafaLevelFailed::OnCollisionEnter(const Collision& collision) {
   if (!sadecebirkez || !IsHeadHazard(NamePrefix(collision.gameObject->name()))) return;
   if (engine().store()->GetString(keys::uyeses, "") == keys::acik)
     if (auto* src = gameObject().GetComponent<SoundSource>()) src->Play();
-  if (YolCiz* y = FindYolCiz(engine())) y->levelfailedgetir(FailCause::HeadHit);
+  if (LevelRun* run = FindLevelRun(engine())) run->Fail(FailCause::HeadHit);
   sadecebirkez = false;
 }
 

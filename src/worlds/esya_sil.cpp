@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "game/level_run.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collision.h"
 #include "platform/store/store.h"
 #include "game/store_keys.h"
-#include "play/yol_ciz.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {
@@ -65,28 +65,24 @@ void EsyaSil::TouchInWorld5(std::string_view other) {
     return;
   }
   if (other != "Kafa") return;
-  YolCiz* y = FindYolCiz(engine());
-  if (!y) return;
+  LevelRun* run = FindLevelRun(engine());
+  if (!run) return;
   if (life) {
-    ++y->can;
+    run->GainLife();
   } else {
     engine().Destroy(&gameObject());
-    --y->can;
-    if (y->can <= 0) y->levelfailedgetir(FailCause::LivesOut);
-    else y->UzakYildizlariAc();
+    run->LoseLife();
   }
-  y->CanveSkorGuncelle();
 }
 
 void EsyaSil::TouchInCargoWorld(std::string_view other) {
-  YolCiz* y = FindYolCiz(engine());
-  if (!y) return;
+  LevelRun* run = FindLevelRun(engine());
+  if (!run) return;
   if (other == "Kafa") {
-    y->UzakYildizlariAc();
+    run->ShowStars();
   } else if (other == "MeshPieceFizikyakup") {
     // The good fell off the trailer onto the road: it is lost.
-    --y->_gmalzemesayisi;
-    if (y->_gmalzemesayisi < y->_hedef) y->levelfailedgetir(FailCause::GoodsLost);
+    run->LoseCargo();
     engine().Destroy(&gameObject());
   }
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "game/level_run.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
@@ -12,7 +13,6 @@
 #include "platform/physics/physics_world.h"
 #include "platform/store/store.h"
 #include "game/store_keys.h"
-#include "play/yol_ciz.h"
 #include "game/object_names.h"
 
 namespace yokus {
@@ -78,7 +78,7 @@ void BitisAlani::Update() {
       s.SetString(keys::bitisdurum, keys::aracdisarda);
       SetCountdown(e, "");
       CompletedIn(e, gameObject()) = true;
-      if (YolCiz* y = FindYolCiz(e)) y->levelbittigetir();
+      if (LevelRun* run = FindLevelRun(e)) run->Win();
     }
   }
   // World 2 is won when every parked car has fallen off the road.
@@ -89,9 +89,9 @@ void BitisAlani::Update() {
 
 void BitisAlaniTekBayrak::OnTriggerEnter(Collider&) {
   if (!birkez) return;
-  if (YolCiz* y = FindYolCiz(engine())) {
-    if (engine().Find(kFillTrailer)) y->levelfailedgetir(FailCause::NeverLoaded);
-    else y->levelbittigetir();
+  if (LevelRun* run = FindLevelRun(engine())) {
+    if (engine().Find(kFillTrailer)) run->Fail(FailCause::NeverLoaded);
+    else run->Win();
   }
   birkez = false;
 }

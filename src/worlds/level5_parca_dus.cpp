@@ -1,7 +1,7 @@
 #include "worlds/level5_parca_dus.h"
 
+#include "game/level_run.h"
 #include "platform/core/engine.h"
-#include "play/yol_ciz.h"
 #include "worlds/drop_interval.h"
 #include "worlds/esya_sil.h"
 #include "worlds/teker_oyunu.h"
@@ -17,11 +17,11 @@ Routine Level5ParcaDus::malzemeolustur() {
   bekle = true;
   int k = e.random().Range(0, static_cast<int>(malzemeler.size()) - 1);
   DropTiming timing{0.4f, false};
-  if (YolCiz* y = FindYolCiz(e)) {
-    timing = DropIntervalFor(y->DusenNesneSaniye);
+  if (LevelRun* run = FindLevelRun(e)) {
+    timing = DropIntervalFor(run->DropsCounted());
     if (timing.counted) {
-      dnesne = y->DusenNesneSaniye;
-      ++y->DusenNesneSaniye;
+      dnesne = run->DropsCounted();
+      run->CountDrop();
     }
   }
   if (!malzemeler.empty())

@@ -1,11 +1,11 @@
 #include "worlds/malzeme_point.h"
 
+#include "game/level_run.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/store/store.h"
 #include "game/store_keys.h"
-#include "play/yol_ciz.h"
 #include "game/object_names.h"
 
 namespace yokus {
@@ -13,7 +13,7 @@ namespace yokus {
 MalzemePoint::MalzemePoint() : malzemeler(kMalzemeSablonlari.begin(), kMalzemeSablonlari.end()) {}
 
 void MalzemePoint::Awake() {
-  _yolciz = FindYolCiz(engine());
+  _yolciz = FindLevelRun(engine());
   source_ = gameObject().AddComponent<SoundSource>();
   source_->clip = sound;
 }
@@ -25,10 +25,10 @@ void MalzemePoint::Basla() {
 
 Routine MalzemePoint::malzemeolustur() {
   if (!_yolciz) co_return;
-  for (int i = 0; i < _yolciz->_malzemesayisi; ++i) {
+  for (int i = 0; i < _yolciz->GoodsToLoad(); ++i) {
     if (engine().store()->GetString(keys::uyeses, "") == keys::acik && source_) source_->PlayOneShot(sound);
-    ++_yolciz->_malzemesayisisabit;
-    int type = _yolciz->_malzemetipi;
+    _yolciz->GoodLoaded();
+    int type = _yolciz->GoodsType();
     if (type >= 0 && type < static_cast<int>(malzemeler.size()))
       engine().Instantiate(malzemeler[type], gameObject().position(), gameObject().rotation());
     else

@@ -11,7 +11,7 @@
 namespace yokus {
 
 class SoundSource;
-class YolCiz;
+class LevelRun;
 
 // The goods templates, by the level's goods type `_malzemetipi` (0–8); each matches the
 // level's cargo icon.
@@ -24,7 +24,7 @@ class MalzemePoint : public Component {
  public:
   MalzemePoint();
   std::vector<std::string> malzemeler;  // "goods": the templates, by goods type
-  YolCiz* _yolciz = nullptr;              // the level run whose goods count it fills
+  LevelRun* _yolciz = nullptr;            // the level run whose goods count it fills
   std::string sound = "Muzik/alma";       // played as each good drops ("alma": taking)
   static constexpr float kBetweenGoods = 0.5f;  // seconds from one good to the next
 

@@ -1,5 +1,6 @@
 #include "worlds/pickups.h"
 
+#include "game/level_run.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
@@ -8,7 +9,6 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
 #include "game/store_keys.h"
-#include "play/yol_ciz.h"
 #include "worlds/own_axes.h"
 
 namespace yokus {
@@ -45,10 +45,7 @@ void CanAl::Awake() {
 void CanAl::OnCollisionEnter(const Collision& collision) {
   if (!collision.gameObject || !IsCarPart(collision.gameObject->name())) return;
   // Collected once: its collider goes off below, so no second contact begins.
-  if (YolCiz* y = FindYolCiz(engine())) {
-    y->can += 1;
-    y->CanveSkorGuncelle();
-  }
+  if (LevelRun* run = FindLevelRun(engine())) run->GainLife();
   if (engine().store()->GetString(keys::uyeses, "") == keys::acik && source) source->PlayOneShot(sound);
   if (auto* rb = gameObject().GetComponent<Rigidbody2D>()) rb->set_bodyType(BodyType::Static);
   if (auto* circle = gameObject().GetComponent<CircleCollider2D>()) circle->set_enabled(false);

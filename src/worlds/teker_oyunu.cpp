@@ -1,11 +1,11 @@
 #include "worlds/teker_oyunu.h"
 
+#include "game/level_run.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/collision.h"
 #include "platform/store/store.h"
 #include "game/store_keys.h"
-#include "play/yol_ciz.h"
 #include "worlds/wheel_rules.h"
 
 namespace yokus {
@@ -60,21 +60,17 @@ void TekerSil::Update() {
     StartRoutine(Sil(*exit == WheelExit::Left ? "x" : *exit == WheelExit::Bottom ? "y" : ""));
   }
   if (arena)
-    if (YolCiz* y = FindYolCiz(e)) y->CanveSkorGuncelle();
+    if (LevelRun* run = FindLevelRun(e)) run->RefreshHud();
 }
 
 Routine TekerSil::Sil(std::string tip) {
   Engine& e = engine();
   if (yanlizcabirkez) {
-    YolCiz* y = FindYolCiz(e);
+    LevelRun* run = FindLevelRun(e);
     Vec3 p = gameObject().position();
     WheelExit exit = tip == "x" ? WheelExit::Left : tip == "y" ? WheelExit::Bottom : WheelExit::BelowMenu;
-    if (auto marker = PlusOnePlace(exit, p); marker && y) y->ArtiBirOlustur(*marker);
-    if (World(e) == 4 && y) {
-      y->skor += 1;
-      if (e.store()->GetInt(keys::LevelKey(4, keys::Best), 0) < y->skor) e.store()->SetInt(keys::TekerBestSkor, y->skor);
-      y->CanveSkorGuncelle();
-    }
+    if (auto marker = PlusOnePlace(exit, p); marker && run) run->ShowPlusOne(*marker);
+    if (World(e) == 4 && run) run->AddPoint();
     yanlizcabirkez = false;
   }
   co_await WaitSeconds{2};
@@ -95,16 +91,8 @@ void TekerOyunuBitir::OnCollisionEnter(const Collision& collision) {
   if (!birkez || !collision.gameObject) return;
   const std::string& other = collision.gameObject->name();
   if (other != "Vucut" && other != "Kafa") return;
-  if (YolCiz* y = FindYolCiz(engine())) {
-    y->can -= 1;
-    y->CanveSkorGuncelle();
-    if (y->can <= 0) {
-      y->levelbittigetir();  // the wheel that ended the game stays where it hit
-    } else {
-      engine().Destroy(&gameObject());
-      y->UzakYildizlariAc();
-    }
-  }
+  // The wheel that ended the game stays where it hit.
+  if (LevelRun* run = FindLevelRun(engine()); run && run->LoseLife()) engine().Destroy(&gameObject());
   birkez = false;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/engine.h"
-#include "platform/core/ui.h"
+#include "platform/ui/ui.h"
 #include "platform/store/store.h"
 #include "game/object_names.h"
 #include "game/store_keys.h"

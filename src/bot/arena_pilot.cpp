@@ -15,11 +15,15 @@ namespace yokus {
 
 namespace {
 
-// Where the car can stand: the arena's left block, short of the hollow at its left end and
-// of its edge over the gap at the right.
-constexpr float kLeftmost = 4, kRightmost = 58, kPlaceStep = 2;
+// The wheels the fixed spawner drops at x = 38.2 roll away downhill to the arena's left edge,
+// where they leave; the other spawner's land beyond the gap. So the car keeps to the right of
+// that drop, short of its block's edge over the gap: left of it, every wheel rolls into the
+// car, and a car that followed a heart there has the next wheels between it and its way back.
+// Just under the drop it catches a falling heart.
+constexpr float kLeftmost = 34, kRightmost = 58, kPlaceStep = 2;
+constexpr float kHome = 50;
 constexpr float kLookSeconds = 3;
-constexpr float kTopSpeed = 9;      // the arena is small; faster, the car overshoots
+constexpr float kTopSpeed = 20;     // across the drop between two wheels
 constexpr float kApproach = 1.5f;   // speed per metre still to go
 // The stretch of road whose heights the look needs: the arena from its left edge to the gap.
 constexpr float kProfileFrom = -40, kProfileTo = 120, kProfileStep = 0.25f;
@@ -56,7 +60,7 @@ float ArenaPilot::TargetSpeed(Engine& engine, const RoadView& road, float x, flo
     float f = i - static_cast<float>(k);
     return k + 1 < heights_.size() ? heights_[k] * (1 - f) + heights_[k + 1] * f : heights_[k];
   };
-  PlaceVerdict v = ChoosePlace(things_, {x, speed}, places_, height, kLookSeconds, kTopSpeed);
+  PlaceVerdict v = ChoosePlace(things_, {x, speed}, places_, kHome, height, kLookSeconds, kTopSpeed);
   char buf[160];
   std::snprintf(buf, sizeof buf, "arena: to %.0f, %s (%zu wheels and hearts)", v.x,
                 v.heart ? "a heart on the way" : v.clearSeconds >= kLookSeconds ? "clear" : "clear the longest",

@@ -24,10 +24,11 @@ constexpr float kProgress = 2;       // metres that count as getting somewhere
 }  // namespace
 
 float ScoredWorldGoalSeconds(int world) {
-  // The arena: five times a car left standing there (16.8 s); wheel rain: three minutes, past
-  // the drop table's first fast stretch; the platforms: half an hour, past tier 1 000.
+  // The arena: five times a car left standing there (221 s, the median of seeds 1 to 5);
+  // wheel rain: three minutes, past the drop table's first fast stretch; the platforms: half
+  // an hour, past tier 1 000.
   switch (world) {
-    case 4: return 5 * 16.8f;
+    case 4: return 5 * 221.0f;
     case 5: return 3 * 60;
     case 6: return 30 * 60;
     default: return 0;

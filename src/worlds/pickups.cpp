@@ -10,6 +10,7 @@
 #include "platform/store/store.h"
 #include "game/store_keys.h"
 #include "worlds/own_axes.h"
+#include "worlds/wheel_rules.h"
 
 namespace yokus {
 
@@ -40,6 +41,12 @@ void CanAl::Awake() {
   source = gameObject().AddComponent<SoundSource>();
   source->clip = sound;
   source->playOnAwake = false;
+}
+
+void CanAl::Update() {
+  YukselipSolan::Update();
+  bool arena = engine().store()->GetInt(keys::hangidunya, 0) == 4;
+  if (arena && !Fade && gameObject().position().y < kArenaFloor) engine().Destroy(&gameObject());
 }
 
 void CanAl::OnCollisionEnter(const Collision& collision) {

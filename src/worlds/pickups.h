@@ -28,7 +28,9 @@ class YukselipSolan : public Component {
   void Update() override;
 };
 
-// The falling heart: a life for the car that catches it.
+// The falling heart: a life for the car that catches it. One that drops past the arena's
+// floor into the gap can never be caught and would fall for ever: it is removed there, as a
+// dodged wheel is.
 class CanAl : public YukselipSolan {
  public:
   std::string sound = "Muzik/bitis";
@@ -36,6 +38,7 @@ class CanAl : public YukselipSolan {
 
  protected:
   void Awake() override;
+  void Update() override;
   void OnCollisionEnter(const Collision& collision) override;
 };
 

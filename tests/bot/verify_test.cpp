@@ -44,7 +44,8 @@ TEST(Verify, AScoredRunPassesWhenItLastsItsGoal) {
   EXPECT_FALSE(Passed({6, 1, "running", "stuck", 150, 900}));
   EXPECT_TRUE(Passed({5, 1, "failed", "head", 180, 3000}));
   EXPECT_FALSE(Passed({5, 1, "failed", "head", 179, 3000}));
-  EXPECT_TRUE(Passed({4, 1, "running", "", 84, 0, 60}));
+  EXPECT_TRUE(Passed({4, 1, "running", "", 1105, 0, 260}));
+  EXPECT_FALSE(Passed({4, 1, "failed", "lives", 1000, 0, 240}));
   EXPECT_FALSE(Passed({4, 1, "failed", "wheel", 20, 0, 12}));
   EXPECT_FALSE(Passed({0, 4, "failed", "ground watchdog", 22, 269}));
 }
@@ -53,7 +54,7 @@ TEST(Verify, TheTableShowsTheScoreAndTheGoalOfEachScoredWorld) {
   std::string arena = VerifyTableRow({4, 1, "failed", "wheel", 95.5f, 3, 41});
   EXPECT_NE(arena.find("95.5 s"), std::string::npos);
   EXPECT_NE(arena.find(" 41 "), std::string::npos);
-  EXPECT_NE(arena.find("84 s"), std::string::npos);
+  EXPECT_NE(arena.find("1105 s"), std::string::npos);
   std::string platforms = VerifyTableRow({6, 1, "failed", "ground watchdog", 700, 15234.5f});
   EXPECT_NE(platforms.find(" 15234 "), std::string::npos);
   EXPECT_NE(platforms.find("1800 s"), std::string::npos);

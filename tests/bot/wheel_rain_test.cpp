@@ -62,14 +62,14 @@ TEST(ArenaDodge, TheCarDrivesOutOfTheWayOfARollingWheel) {
   EXPECT_LT(stay.clearSeconds, 3);
   EXPECT_NEAR(stay.clearSeconds, (30 - 10 - 1 - 2 - 0.6f) / 8, 0.15f);
   // Nowhere on this flat road is out of its way for long, but away from it is clear longer.
-  PlaceVerdict best = ChoosePlace(things, car, {-10, 0, 10, 20}, kFlat, 3, 9);
+  PlaceVerdict best = ChoosePlace(things, car, {-10, 0, 10, 20}, 10, kFlat, 3, 9);
   EXPECT_LT(best.x, 10);
   EXPECT_GT(best.clearSeconds, stay.clearSeconds + 0.4f);
 }
 
 TEST(ArenaDodge, AHeartOnTheWayIsTaken) {
   FallingThing heart = DropAt(16, 0.5f, true);
-  PlaceVerdict v = ChoosePlace({heart}, {10, 0}, {4, 10, 18}, kFlat, 3, 9);
+  PlaceVerdict v = ChoosePlace({heart}, {10, 0}, {4, 10, 18}, 4, kFlat, 3, 9);
   EXPECT_EQ(v.x, 18);
   EXPECT_TRUE(v.heart);
 }

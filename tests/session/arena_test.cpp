@@ -193,5 +193,15 @@ TEST(ArenaTest, TheHeartGivesALifeToTheCarNotToAWheel) {
   EXPECT_EQ(a.y->can, 2);
 }
 
+TEST(ArenaTest, AHeartThatFallsIntoTheGapIsRemovedWithoutALife) {
+  Arena a;
+  // Over the gap between the two blocks: nothing stops its fall.
+  SceneObject* heart = a.Drop("Prefabs/Can", {82, 70, 0});
+  ASSERT_TRUE(heart);
+  ASSERT_TRUE(a.RunUntil([&] { return !a.Alive(heart); }, 5));
+  EXPECT_EQ(a.y->can, 1);
+  EXPECT_EQ(a.y->skor, 0) << "only a wheel scores";
+}
+
 }  // namespace
 }  // namespace yokus

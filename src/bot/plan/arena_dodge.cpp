@@ -8,7 +8,9 @@ namespace yokus {
 namespace {
 
 constexpr float kStep = 1.0f / 30.0f;
-constexpr float kAcceleration = 5;
+constexpr float kAcceleration = 12;
+// Backwards the brake pedal drives at a walking pace.
+constexpr float kReverseSpeed = 4;
 // The car from its middle: half its length, and its driver's torso and head from the road.
 constexpr float kHalfLength = 2.0f;
 constexpr float kLowest = 1.4f, kHighest = 3.0f;  // torso bottom to head top, over the road
@@ -51,7 +53,7 @@ PlaceVerdict CheckPlace(const std::vector<FallingThing>& things, const ArenaCar&
     float x = car.x, s = car.speed;
     for (float t = 0; t < seconds; t += kStep) {
       // Toward the place, slowing to arrive there at rest.
-      float want = std::clamp((placeX - x) * 1.5f, -topSpeed, topSpeed);
+      float want = std::clamp((placeX - x) * 1.5f, -kReverseSpeed, topSpeed);
       s += std::clamp(want - s, -kAcceleration * kStep, kAcceleration * kStep);
       x += s * kStep;
       Advance(f, road);
@@ -68,15 +70,16 @@ PlaceVerdict CheckPlace(const std::vector<FallingThing>& things, const ArenaCar&
 }
 
 PlaceVerdict ChoosePlace(const std::vector<FallingThing>& things, const ArenaCar& car,
-                         const std::vector<float>& places, const RoadHeight& road, float seconds, float topSpeed) {
+                         const std::vector<float>& places, float home, const RoadHeight& road, float seconds,
+                         float topSpeed) {
   PlaceVerdict best;
   bool first = true;
   for (float p : places) {
     PlaceVerdict v = CheckPlace(things, car, p, road, seconds, topSpeed);
     auto score = [&](const PlaceVerdict& a) {
-      // Whole seconds clear count; within one, a heart, then nearness.
+      // Whole seconds clear count; within one, a heart, then nearness to home.
       return (a.heart && a.clearSeconds >= seconds ? 100.0f : 0.0f) + std::floor(a.clearSeconds * 2) * 10 -
-             std::abs(a.x - car.x) * 0.05f;
+             std::abs(a.x - home) * 0.05f;
     };
     if (first || score(v) > score(best)) {
       best = v;

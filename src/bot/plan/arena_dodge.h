@@ -25,8 +25,9 @@ PlaceVerdict CheckPlace(const std::vector<FallingThing>& things, const ArenaCar&
                         const RoadHeight& road, float seconds, float topSpeed);
 
 // The best of `places`: a heart met before any wheel, then the longest clear, then the one
-// nearest the car.
+// nearest `home`.
 PlaceVerdict ChoosePlace(const std::vector<FallingThing>& things, const ArenaCar& car,
-                         const std::vector<float>& places, const RoadHeight& road, float seconds, float topSpeed);
+                         const std::vector<float>& places, float home, const RoadHeight& road, float seconds,
+                         float topSpeed);
 
 }  // namespace yokus

@@ -17,6 +17,9 @@ function(yokus_module name)
   endforeach()
   list(REMOVE_DUPLICATES visible)
   set_property(GLOBAL PROPERTY yokus_visible_${name} ${visible})
+  string(REPLACE ";" "," dirs_text "${M_DIRS}")
+  string(REPLACE ";" "," visible_text "${visible}")
+  set_property(GLOBAL APPEND PROPERTY yokus_layers "${name} ${dirs_text} ${visible_text}")
   set(view ${CMAKE_BINARY_DIR}/include_view/${name})
   file(REMOVE_RECURSE ${view})
   foreach(dir ${visible})
@@ -70,4 +73,13 @@ function(yokus_benchmarks dir)
     set_target_properties(${stem} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
     add_dependencies(benchmarks ${stem})
   endforeach()
+endfunction()
+
+# Writes each library's folders and the folders it may include from, one library a line, for
+# the layer check (tools/check_layers.py): it sees what the build alone cannot, such as a
+# header that no source of its own library compiles.
+function(yokus_write_layers file)
+  get_property(layers GLOBAL PROPERTY yokus_layers)
+  string(REPLACE ";" "\n" text "${layers}")
+  file(WRITE ${file} "${text}\n")
 endfunction()

@@ -3,11 +3,13 @@
 
     check_layers.py LAYERS_FILE SOURCE_DIR [--arrows]
 
-LAYERS_FILE is written by CMake (build/layers.txt): one library a line, "name dirs visible",
-dirs and visible comma-separated folders relative to the source tree. A file belongs to the
-library whose folder holds it; each of its includes must lie in a folder that library may see
-(its own and those of the libraries it builds on). Files outside every library (the programs'
-main files) may include anything. Also fails on a cycle between folders.
+LAYERS_FILE is written by CMake (build/layers.txt): one library a line, "name dirs visible
+internals": dirs and visible comma-separated folders relative to the source tree, internals
+the comma-separated names of headers in its first folder that are its own ("-" for none).
+A file belongs to the library whose folder holds it; each of its includes must lie in a folder
+that library may see (its own and those of the libraries it builds on), and must not be another
+library's internal header. Files outside every library (the programs' main files) may include
+anything. Also fails on a cycle between folders.
 With --arrows, prints the folders' include arrows (with counts), highest layer first.
 """
 import os
@@ -22,10 +24,12 @@ def read_layers(path):
     libraries = []
     for line in open(path, encoding="utf-8"):
         parts = line.split()
-        if len(parts) != 3:
+        if len(parts) != 4:
             continue
-        name, dirs, visible = parts
-        libraries.append((name, dirs.split(","), set(visible.split(","))))
+        name, dirs, visible, internals = parts
+        dirs = dirs.split(",")
+        private = set() if internals == "-" else {f"{dirs[0]}/{h}" for h in internals.split(",")}
+        libraries.append((name, dirs, set(visible.split(",")), private))
     return libraries
 
 
@@ -41,7 +45,7 @@ def owner(folder, folders):
 
 def include_graph(root, folders):
     """(from folder, to folder) -> [file:line] for every include between two library folders."""
-    arrows = defaultdict(list)
+    arrows = defaultdict(list)  # (from folder, to folder) -> [(site, included file)]
     for base, _, files in os.walk(os.path.join(root, "src")):
         for name in sorted(files):
             if not name.endswith((".h", ".cpp")):
@@ -60,7 +64,7 @@ def include_graph(root, folders):
                     continue  # a system or generated header
                 target = owner(os.path.dirname(target_file), folders)
                 if target and target != source:
-                    arrows[(source, target)].append(f"{rel}:{number}")
+                    arrows[(source, target)].append((f"{rel}:{number}", target_file))
     return arrows
 
 
@@ -94,19 +98,22 @@ def main(argv):
     if not libraries:
         print(f"{argv[1]}: no libraries listed", file=sys.stderr)
         return 2
-    library_of = {d: (name, visible) for name, dirs, visible in libraries for d in dirs}
+    library_of = {d: (name, visible) for name, dirs, visible, _ in libraries for d in dirs}
+    internal = set().union(*(private for *_, private in libraries))
     arrows = include_graph(root, list(library_of))
     wrong = []
     for (source, target), sites in sorted(arrows.items()):
         name, visible = library_of[source]
-        if target not in visible:
-            for site in sites:
+        for site, header in sites:
+            if target not in visible:
                 wrong.append(f"{site}: {source} ({name}) may not include from {target}")
+            elif header in internal:
+                wrong.append(f"{site}: {header} is internal to {target}")
     loops = cycles(arrows)
     for loop in loops:
         wrong.append("cycle: " + " -> ".join(loop))
     if "--arrows" in argv:
-        order = {d: i for i, (_, dirs, _) in enumerate(libraries) for d in dirs}
+        order = {d: i for i, (_, dirs, *_) in enumerate(libraries) for d in dirs}
         for (a, b), sites in sorted(arrows.items(), key=lambda kv: (-order[kv[0][0]], order[kv[0][1]])):
             print(f"{a} -> {b}  ({len(sites)})")
     for w in wrong:

@@ -12,9 +12,9 @@
 
 namespace yokus {
 
-std::string_view MusicTrackFor(std::string_view scene, int hangidunya) {
+std::string_view MusicTrackFor(std::string_view scene, int world) {
   if (scene != kSceneLevel) return "Muzik/acilisintro";
-  return hangidunya == 5 || hangidunya == 6 ? "Muzik/yarissonsuz1" : "Muzik/yarissonsuz";
+  return world == 5 || world == 6 ? "Muzik/yarissonsuz1" : "Muzik/yarissonsuz";
 }
 
 SoundSource* SesYoneticisi::Music() const { return gameObject().GetComponent<SoundSource>(); }

@@ -10,7 +10,7 @@
 namespace yokus {
 
 // The background track of a scene: the two race tracks in "Level0", the intro elsewhere.
-std::string_view MusicTrackFor(std::string_view scene, int hangidunya);
+std::string_view MusicTrackFor(std::string_view scene, int world);
 
 class SoundSource;
 

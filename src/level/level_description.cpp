@@ -276,16 +276,16 @@ std::uint8_t PropType(const RoadSegment& segment) {
   return static_cast<std::uint8_t>(wrapped);
 }
 
-LevelReadResult ReadLevelDescription(std::string_view gelen) {
+LevelReadResult ReadLevelDescription(std::string_view text) {
   LevelReadResult result;
-  if (gelen.size() > kMaxDescriptionBytes) {
+  if (text.size() > kMaxDescriptionBytes) {
     result.error = LevelError{0, 0, 0,
-                              "the description is " + std::to_string(gelen.size()) + " bytes long, more than the " +
+                              "the description is " + std::to_string(text.size()) + " bytes long, more than the " +
                                   FormatByteCount(kMaxDescriptionBytes) + " a level description may hold"};
     return result;
   }
   LevelDescription& description = result.description;
-  const std::vector<std::string_view> blockTexts = SplitText(gelen, "#");
+  const std::vector<std::string_view> blockTexts = SplitText(text, "#");
   int levelBudget = kMaxPointsPerLevel;
   ReadCounts counts;
   for (std::size_t b = 0; b < blockTexts.size() && !blockTexts[b].empty(); ++b) {
@@ -339,7 +339,7 @@ LevelReadResult ReadLevelDescription(std::string_view gelen) {
     }
   }
 
-  const std::string finishText = AralikGetir(gelen, "Bitis");
+  const std::string finishText = AralikGetir(text, "Bitis");
   const std::vector<std::string_view> finishParts = SplitText(finishText, ",");
   if (finishParts.size() >= 2) description.finish = ReadTriple(finishParts, 0, "finish triple", result.error);
   return result;

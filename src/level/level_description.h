@@ -131,6 +131,6 @@ struct LevelReadResult {
 // positive step, a non-zero divisor, at most four points in a "5" segment, a well-formed arc
 // specification, at most kMaxPointsPerBlock points per block and kMaxPointsPerLevel in all,
 // and the counts above (text length, blocks, segments, props per block, boxes, cars).
-LevelReadResult ReadLevelDescription(std::string_view gelen);
+LevelReadResult ReadLevelDescription(std::string_view text);
 
 }  // namespace yokus

@@ -114,8 +114,8 @@ std::vector<Vec3> ThinRoadPoints(const std::vector<Vec3>& raw) {
   return kept;
 }
 
-LevelBuild GenerateRoadProfile(std::string_view gelen, RoadProfileState& state) {
-  return GenerateRoadProfile(ReadLevelDescription(gelen), state);
+LevelBuild GenerateRoadProfile(std::string_view description, RoadProfileState& state) {
+  return GenerateRoadProfile(ReadLevelDescription(description), state);
 }
 
 LevelBuild GenerateRoadProfile(const LevelReadResult& read, RoadProfileState& state) {

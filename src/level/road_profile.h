@@ -66,10 +66,10 @@ std::string BlockObjectName(int saygenelparca);
 // more than 3.0 (lastY starts at -1000, lastX at 0, so the first point is always kept).
 std::vector<Vec3> ThinRoadPoints(const std::vector<Vec3>& raw);
 
-// Builds from `gelen`, continuing `state`: the running height carries over from the previous
+// Builds from `description`, continuing `state`: the running height carries over from the previous
 // build, completed blocks raise saygenelparca. On an error, everything before it stays built
 // and `state` holds what that part left.
-LevelBuild GenerateRoadProfile(std::string_view gelen, RoadProfileState& state);
+LevelBuild GenerateRoadProfile(std::string_view description, RoadProfileState& state);
 
 // The same for records already read (the error of the read, if any, ends the build there).
 LevelBuild GenerateRoadProfile(const LevelReadResult& read, RoadProfileState& state);

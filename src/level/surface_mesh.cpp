@@ -43,15 +43,15 @@ TextureFrame FrameFor(std::string_view tip, const GroundUvSettings& settings) {
 
 }  // namespace
 
-std::vector<Vec3> SurfaceVertices(const std::vector<Vec3>& gelen) {
-  return PairedVertices(gelen, kSurfaceBandHeight);
+std::vector<Vec3> SurfaceVertices(const std::vector<Vec3>& points) {
+  return PairedVertices(points, kSurfaceBandHeight);
 }
 
-std::vector<Vec3> UnderGroundVertices(const std::vector<Vec3>& gelen, float altuzunluk) {
-  return PairedVertices(gelen, altuzunluk);
+std::vector<Vec3> UnderGroundVertices(const std::vector<Vec3>& points, float depth) {
+  return PairedVertices(points, depth);
 }
 
-std::vector<Vec3> PhysicsVertices(const std::vector<Vec3>& gelen) { return gelen; }
+std::vector<Vec3> PhysicsVertices(const std::vector<Vec3>& points) { return points; }
 
 Vec3 SurfacePiecePosition() { return {0, 0, kVisibleDepth}; }
 
@@ -126,8 +126,8 @@ std::vector<Vec2> ChainSafePoints(const std::vector<Vec2>& points, float minDist
   return safe;
 }
 
-GroundPieceMesh BuildSurfaceMesh(const std::vector<Vec3>& gelen, const GroundUvSettings& settings) {
-  GroundPieceMesh mesh{SurfacePiecePosition(), SurfaceVertices(gelen), {}, {}};
+GroundPieceMesh BuildSurfaceMesh(const std::vector<Vec3>& points, const GroundUvSettings& settings) {
+  GroundPieceMesh mesh{SurfacePiecePosition(), SurfaceVertices(points), {}, {}};
   mesh.triangles = GetMeshTriangles(mesh.vertices);
   mesh.uv = GetUVMapping(mesh.vertices, kUvZemin, settings);
   return mesh;

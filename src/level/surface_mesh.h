@@ -33,9 +33,9 @@ struct GroundUvSettings {
 
 // Vertex lists, two per point for the visible pieces (lower, then upper), one per point for
 // the physics piece.
-std::vector<Vec3> SurfaceVertices(const std::vector<Vec3>& gelen);
-std::vector<Vec3> UnderGroundVertices(const std::vector<Vec3>& gelen, float altuzunluk);
-std::vector<Vec3> PhysicsVertices(const std::vector<Vec3>& gelen);
+std::vector<Vec3> SurfaceVertices(const std::vector<Vec3>& points);
+std::vector<Vec3> UnderGroundVertices(const std::vector<Vec3>& points, float depth);
+std::vector<Vec3> PhysicsVertices(const std::vector<Vec3>& points);
 
 // Positions of the pieces relative to their (unrotated, origin-placed) block object.
 Vec3 SurfacePiecePosition();
@@ -70,7 +70,7 @@ struct GroundPieceMesh {
   std::vector<Vec2> uv;
 };
 
-GroundPieceMesh BuildSurfaceMesh(const std::vector<Vec3>& gelen, const GroundUvSettings& settings);
+GroundPieceMesh BuildSurfaceMesh(const std::vector<Vec3>& points, const GroundUvSettings& settings);
 GroundPieceMesh BuildUnderGroundMesh(const std::vector<Vec3>& gelen, bool tersmi, float altuzunluk,
                                      const GroundUvSettings& settings);
 // The physics piece's mesh is never drawn; its vertices also give the edge collider.

@@ -61,8 +61,8 @@ const PatternLevel& WheelRainLevel() {
 
 }  // namespace
 
-int LevelCountOfWorld(int dunya) {
-  switch (dunya) {
+int LevelCountOfWorld(int world) {
+  switch (world) {
     case 0: case 1: case 3: return 24;
     case 2: return 10;
     case 4: case 5: case 6: return 1;
@@ -70,8 +70,8 @@ int LevelCountOfWorld(int dunya) {
   }
 }
 
-WorldMaterials MaterialsOfWorld(int dunya) {
-  switch (dunya) {
+WorldMaterials MaterialsOfWorld(int world) {
+  switch (world) {
     case 1: return {"Material/t1", "Material/tl1"};
     case 2: return {"Material/t2", "Material/tl2"};
     case 3: return {"Material/t2", "Material/KarZemin"};
@@ -81,8 +81,8 @@ WorldMaterials MaterialsOfWorld(int dunya) {
   }
 }
 
-std::optional<RoadBuildArgs> RoadBuildArgsOf(int dunya, int level, int call) {
-  switch (dunya) {
+std::optional<RoadBuildArgs> RoadBuildArgsOf(int world, int level, int call) {
+  switch (world) {
     case -1: return kWorld0Args;
     case 0:
       if (level == 22 && call == 1) return kLowerArcStripArgs;
@@ -98,10 +98,10 @@ std::optional<std::string_view> CargoIconPath(int malzemetipi) {
   return kCargoIcons[malzemetipi];
 }
 
-const PatternLevel* PatternLevelOf(int dunya, int level) {
-  if (dunya == 3 && level >= 1 && level <= static_cast<int>(CargoLevels().size()))
+const PatternLevel* PatternLevelOf(int world, int level) {
+  if (world == 3 && level >= 1 && level <= static_cast<int>(CargoLevels().size()))
     return &CargoLevels()[level - 1];
-  if (dunya == 5 && level == 1) return &WheelRainLevel();
+  if (world == 5 && level == 1) return &WheelRainLevel();
   return nullptr;
 }
 

@@ -10,7 +10,7 @@ namespace yokus {
 
 // Levels of a world: 24 in worlds 0, 1 and 3, 10 in world 2, one in worlds 4, 5 and 6, none
 // elsewhere. A level outside 1..count builds nothing.
-int LevelCountOfWorld(int dunya);
+int LevelCountOfWorld(int world);
 
 // Resource paths of `zeminmetaryeli` and `zeminaltimetaryeli`; an empty optional keeps the
 // material the scene gave the play controller.
@@ -19,7 +19,7 @@ struct WorldMaterials {
   std::optional<std::string_view> zeminaltimetaryeli;
 };
 // Worlds 1 to 5 change both materials; -1, 0, 6 and every other world keep them.
-WorldMaterials MaterialsOfWorld(int dunya);
+WorldMaterials MaterialsOfWorld(int world);
 
 // LevelOlustur arguments after the description; the angle is always 0.
 struct RoadBuildArgs {
@@ -31,7 +31,7 @@ struct RoadBuildArgs {
 // For call `call` (from 0) of a stored level: worlds -1 and 0 build with a collision line 1.34
 // above the road, worlds 1, 2 and 4 with 1.25; world 0 level 22 builds two more strips, a shallow
 // lower arc and an upside-down upper arc. Empty for worlds without stored descriptions.
-std::optional<RoadBuildArgs> RoadBuildArgsOf(int dunya, int level, int call);
+std::optional<RoadBuildArgs> RoadBuildArgsOf(int world, int level, int call);
 
 // Sprite path of the cargo icon for `_malzemetipi` 0..8; empty above 8 (no sprite).
 std::optional<std::string_view> CargoIconPath(int malzemetipi);
@@ -56,6 +56,6 @@ struct PatternLevel {
 };
 
 // World 3 levels 1..24 and world 5 level 1; nullptr for any other level.
-const PatternLevel* PatternLevelOf(int dunya, int level);
+const PatternLevel* PatternLevelOf(int world, int level);
 
 }  // namespace yokus

@@ -21,6 +21,6 @@ struct WorldSetup {
 };
 
 // The HUD row of a world; nullopt for worlds that set up no HUD (2, the menus, the editor).
-std::optional<WorldSetup> WorldSetupFor(int hangidunya);
+std::optional<WorldSetup> WorldSetupFor(int world);
 
 }  // namespace yokus

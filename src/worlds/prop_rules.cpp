@@ -8,7 +8,7 @@ Oscillation OscillationStep(float value, float start, bool reversed, float speed
   return {reversed, (reversed ? -0.5f : 0.5f) * speed * dt};
 }
 
-float SpinnerAngle(float aci, float speed, float dt) { return aci < 359 ? aci + speed * dt : 0; }
+float SpinnerAngle(float angle, float speed, float dt) { return angle < 359 ? angle + speed * dt : 0; }
 
 int NextBannerWait(int seconds) { return seconds * 2; }
 

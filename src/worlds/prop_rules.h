@@ -17,7 +17,7 @@ Oscillation OscillationStep(float value, float start, bool reversed, float speed
 
 // The spinner's angle grows by speed × dt until it reaches 359, then starts again at 0; the
 // object turns by the new angle every frame, so its turning speed grows with time.
-float SpinnerAngle(float aci, float speed, float dt);
+float SpinnerAngle(float angle, float speed, float dt);
 
 // The banner waits twice as long after every flight.
 inline constexpr int kFirstBannerWait = 15;

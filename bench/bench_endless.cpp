@@ -47,12 +47,13 @@ BENCHMARK(BM_EndlessPiecePoints);
 void BM_EndlessPieceBuild(benchmark::State& state) {
   Engine engine;
   YolCiz* yol = engine.CreateObject("_YolCiz")->AddComponent<YolCiz>();
-  FillWorld5(yol->_desen, yol->_mesafe);
-  yol->arabakonumx = 4000;
+  PatternNames desen{};
+  PatternBounds mesafe{};
+  FillWorld5(desen, mesafe);
+  yol->StartPatternRoad(0, desen, mesafe);
   for (auto _ : state) {
-    ++yol->saygenelparca;
-    yol->SonsuzYolParcaOlustur(yol->_desen, yol->_mesafe);
-    if (SceneObject* old = engine.Find("AnaParca" + std::to_string(yol->saygenelparca - 2))) {
+    yol->NextPatternPiece(4000);
+    if (SceneObject* old = engine.Find("AnaParca" + std::to_string(yol->roadBlocks() - 2))) {
       DestroyTree(engine, old);
     }
   }
@@ -73,10 +74,7 @@ void BM_PlatformRowBuild(benchmark::State& state) {
   Engine engine;
   YolCiz* yol = engine.CreateObject("_YolCiz")->AddComponent<YolCiz>();
   for (auto _ : state) {
-    yol->sonlevel6x = 50;
-    yol->sonlevel6y = 60;
-    yol->level6parcasayisi = 300;  // a tier with chains
-    yol->Level6SonsuzYol();
+    yol->StartPlatformRow({50, 60, 300, 0});  // a tier with chains
     state.PauseTiming();
     std::vector<SceneObject*> platforms;
     for (SceneObject* o : engine.FindAllWithTag("EditorOnly"))

@@ -29,7 +29,8 @@ void Drive(int world) {
   for (int minute = 1; minute <= 30; ++minute) {
     for (int second = 0; second < 60; ++second) {
       session.RunSeconds(1);
-      if (yokus::YolCiz* y = yokus::FindYolCiz(session.engine())) y->can = 99;  // lives without end
+      if (yokus::YolCiz* y = yokus::FindYolCiz(session.engine()))
+        while (y->lives() < 99) y->GainLife();  // lives without end
       if (session.Car().state != "running") {
         session.OpenLevel(world, 1);
         session.RunFrames(1);

@@ -57,9 +57,9 @@ void BM_BuildManyBlocksInScene(benchmark::State& state) {
     session.RunFrames(1);
     YolCiz* yolCiz = FindYolCiz(session.engine());
     state.ResumeTiming();
-    yolCiz->saygenelparca = 0;
+    yolCiz->StartNewRoad();
     if (!yolCiz->LevelOlustur(text, false, 0, 50, 1.34f, "MeshPieceFizikyakup"))
-      state.SkipWithError(yolCiz->lastLevelError.c_str());
+      state.SkipWithError(yolCiz->lastLevelError().c_str());
   }
   state.SetComplexityN(state.range(0));
 }
@@ -82,7 +82,7 @@ void BM_PlayStackedProps(benchmark::State& state, int kind) {
     session.RunFrames(1);
     YolCiz* yolCiz = FindYolCiz(session.engine());
     if (!yolCiz->LevelOlustur(text, false, 0, 50, 1.34f, "MeshPieceFizikyakup"))
-      state.SkipWithError(yolCiz->lastLevelError.c_str());
+      state.SkipWithError(yolCiz->lastLevelError().c_str());
     state.ResumeTiming();
     session.RunFrames(60);
   }

@@ -150,7 +150,7 @@ bool Autopilot::PrepareWorld() {
       return false;
     }
     // Wait until every good lies in the trailer.
-    bool loaded = !y || y->_malzemesayisisabit >= y->_malzemesayisi;
+    bool loaded = !y || y->goodsLoaded() >= y->GoodsToLoad();
     if (!loaded || clock_ - fillPressedAt_ < 1.5f) return false;
   }
   prepared_ = true;
@@ -187,7 +187,7 @@ Pedal Autopilot::InAir(const CarView& car) {
 float Autopilot::PlanSpeed(const CarView& car, float groundY) {
   if (world_ == 3) {
     YolCiz* y = FindYolCiz(engine_);
-    float pace = CargoSpeedOver(road_, car.position.x, groundY, y ? y->_gmalzemesayisi - y->_hedef : 0, kGravity);
+    float pace = CargoSpeedOver(road_, car.position.x, groundY, y ? y->goodsOnBoard() - y->goodsTarget() : 0, kGravity);
     CargoPlan plan = PlanCargoSpeed(Look(), {car.position.x, groundY, car.speed}, pace);
     reason_ = plan.reason;
     return plan.speed;

@@ -61,7 +61,7 @@ void BotLevelJudge::Conclude() {
     v.kind = LevelVerdict::Kind::Finished;
   } else if (r.state == "failed" && r.cause != "time-out") {
     v.kind = LevelVerdict::Kind::NotFinished;
-    v.cause = y ? y->failCause : FailCause::Unknown;
+    v.cause = y ? y->failCause() : FailCause::Unknown;
     v.causeWord = r.cause;
   } else {
     // A car that got nowhere for long will never get further; one still going needed more time.

@@ -37,7 +37,7 @@ float ScoredWorldGoalSeconds(int world) {
 
 std::string FailureCause(Engine& engine) {
   YolCiz* y = FindYolCiz(engine);
-  switch (y ? y->failCause : FailCause::Unknown) {
+  switch (y ? y->failCause() : FailCause::Unknown) {
     case FailCause::HeadHit: return "head";
     case FailCause::LivesOut: return "lives";
     case FailCause::WheelOff: return "lost wheel";
@@ -63,7 +63,7 @@ BotDrive::BotDrive(GameSession& session, const BotLimits& limits)
   // The cargo roads run to 4.6 km, driven at a walking pace over their bumps.
   float seconds = limits.seconds.value_or(IsScoredWorld(world) ? ScoredWorldGoalSeconds(world) : kDefaultSeconds);
   if (YolCiz* y = FindYolCiz(e); y && world == 3 && !limits.seconds)
-    seconds = std::max(seconds, y->_yoluzunlugu / 3 + 60);
+    seconds = std::max(seconds, y->roadLength() / 3 + 60);
   limit_ = limits.frames.value_or(static_cast<int>(std::lround(seconds / GameSession::kFrameSeconds)));
 }
 
@@ -94,7 +94,7 @@ bool BotDrive::Step() {
     ++framesSinceProgress_;
   }
   YolCiz* y = FindYolCiz(e);
-  if (y && y->outcome != YolCiz::Outcome::Running) {
+  if (y && y->outcome() != YolCiz::Outcome::Running) {
     Finish();
     return false;
   }
@@ -121,8 +121,8 @@ void BotDrive::Finish() {
   result_.seconds = frames_ * GameSession::kFrameSeconds;
   Engine& e = session_.engine();
   YolCiz* y = FindYolCiz(e);
-  YolCiz::Outcome outcome = y ? y->outcome : YolCiz::Outcome::Running;
-  if (y && result_.world == 4) result_.score = y->skor;
+  YolCiz::Outcome outcome = y ? y->outcome() : YolCiz::Outcome::Running;
+  if (y && result_.world == 4) result_.score = y->score();
   if (outcome == YolCiz::Outcome::Won && result_.world == 4) {
     // The arena has no finish: its level ends when a wheel takes the last life.
     result_.state = "failed";

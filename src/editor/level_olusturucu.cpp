@@ -154,13 +154,13 @@ void LevelOlusturuCu::LevelOlustur(const std::string& gelen) {
     Tell("No play controller \"_YolCiz\" in this scene: nothing can be drawn", true);
     return;
   }
-  yc->saygenelparca = 0;
+  yc->StartNewRoad();
   std::string text = gelen + BitisBolumu();
   Log("Son Cikti=" + text);
   if (yc->LevelOlustur(text, false, 0, kAltUzunluk, kFizikCizgiFarki, kYolNesneAdi))
     Tell("Drawn", false);
   else
-    Tell("The road stops where it cannot be read: " + yc->lastLevelError, true);
+    Tell("The road stops where it cannot be read: " + yc->lastLevelError(), true);
 }
 
 void LevelOlusturuCu::LevelSil() {

@@ -21,7 +21,7 @@ RunEndWatch::RunEndWatch(GameSession& session) : state_(std::make_shared<State>(
     Engine& e = session.engine();
     if (e.activeSceneName() != kSceneLevel) return;
     YolCiz* play = FindYolCiz(e);
-    if (!play || play->outcome == YolCiz::Outcome::Running) return;
+    if (!play || play->outcome() == YolCiz::Outcome::Running) return;
     Store& store = *e.store();
     int world = store.GetInt(keys::hangidunya, 0);
     if (!IsScoredWorld(world)) return;

@@ -188,10 +188,10 @@ void GhostCar::ShowBest() {
 // end of an endless world by its score. Watching a run again keeps nothing.
 void GhostCar::KeepIfBest() {
   YolCiz* y = FindYolCiz(engine());
-  if (!y || y->outcome == YolCiz::Outcome::Running) return;
+  if (!y || y->outcome() == YolCiz::Outcome::Running) return;
   decided_ = true;
   bool endless = EndlessWorld(world_);
-  if (!endless && y->outcome != YolCiz::Outcome::Won) return;
+  if (!endless && y->outcome() != YolCiz::Outcome::Won) return;
   if (auto* theater = engine().service<ReplayTheater>(); theater && theater->Watching()) return;
   Store* s = engine().store();
   live_.best = endless ? static_cast<float>(s->GetInt(keys::LevelKey(world_, keys::Skor), 0)) : time_;

@@ -20,6 +20,9 @@ namespace yokus {
 class CarController;
 class DilAyarla;
 class EdgeCollider2D;
+struct EndlessRoadState;
+struct GroundUvSettings;
+struct PlatformRowState;
 class MeshFilter;
 class MeshRenderer;
 class SoundSource;
@@ -53,60 +56,11 @@ class YolCiz : public Component, public LevelRun {
   SoundSource* source = nullptr;
   std::string levelbitticlip, levelfailclip, artibirclip;
 
-  // --- Level play state.
-  CarController* cc = nullptr;
-  int can = 1;
-  int skor = 0;
-  int fxuhangidunya = -1;
-  int hangiarabahizguc = 1;
-  float arabakonumx = 0;
-  float _yoluzunlugu = 0;
-  int _gmalzemesayisi = 0;
-  int _malzemesayisisabit = 0;
-  int _hedef = 0;
-  bool oyundurdumu = false;
-  int DusenNesneSaniye = 0;  // drops of the falling-goods world counted so far
-
-  // --- Road builder state.
-  float adim = 2;
-  float yoluzunlugu = 300;
-  float yolyuksekligi = 50;
-  float sonkaraparcasix = 130;
-  float YamacYuksekligi = 310;
-  std::array<std::string, 15> _desen{};
-  std::array<int, 15> _mesafe{};
-  int saygenelparca = 0;
-  int _malzemetipi = 0;
-  int _malzemesayisi = 0;
-  float sonlevel6x = 0, sonlevel6y = 0;
-  // Endless road: where the next pattern piece starts, the height it carries, the blend-in,
-  // and the platform row's count and previous kind.
-  float yolpozisyonsonx = 0;
-  float yolpozisyonsony = 0;
-  bool birkezbirlestir = false;
-  int level6parcasayisi = 0;
-  unsigned char oncekikututipi = 0;
-
-  // Ground materials and the scene values of the texture rule.
+  // Ground materials (set by the scene builder, replaced by the world's own).
   std::shared_ptr<Material> zeminmetaryeli;
   std::shared_ptr<Material> zeminmetaryeliters;
   std::shared_ptr<Material> zeminaltimetaryeli;
   PhysicsMaterial2D _ZeminFizikNesnesi{0.9f, 0};
-  // Scene values of the texture rule: the surface band uses its texture's full height, the
-  // ground tile repeats about every 9 units.
-  float ZeminYuksekligi = 0;
-  float ZeminAltixTiling = 28;
-  float ZeminAltiyTiling = 28;
-  float xTiling = 1, yTiling = 1;
-
-  // Working references of the ground builders.
-  std::shared_ptr<Mesh> mesh;
-  SceneObject* MeshObject = nullptr;
-  MeshFilter* meshFilter = nullptr;
-  MeshRenderer* meshRenderer = nullptr;
-  EdgeCollider2D* edgeCollider = nullptr;
-  // The message of the last description that could not be read (empty when it could).
-  std::string lastLevelError;
 
   // --- Start-up and scene changes.
   void GeriDon();
@@ -159,11 +113,41 @@ class YolCiz : public Component, public LevelRun {
   Routine YildizlariAc();
   void SkipLevel();
   void UnlockAllLevels();
-  enum class Outcome { Running, Won, Failed };
-  Outcome outcome = Outcome::Running;
-  FailCause failCause = FailCause::Unknown;
 
   Store& store() const;
+
+  // --- Set-ups the game makes, which tests make as well.
+  // The level's goods: how many go on the trailer, of which kind, and how many must arrive.
+  void LoadCargo(int goods, int type, int target);
+  // The pattern road of a level `length` long, its first piece built at once.
+  void StartPatternRoad(float length, const std::array<std::string, 15>& desen, const std::array<int, 15>& mesafe);
+  // The next piece of the pattern road, after the last one, with the car at `carX` (the
+  // pattern in use and the blend-in follow the car).
+  void NextPatternPiece(float carX);
+  // The platform row of world 6 from `row`, its first stretch built at once.
+  void StartPlatformRow(const PlatformRowState& row);
+  // The next road drawn (LevelOlustur) starts again from block 0.
+  void StartNewRoad() { saygenelparca = 0; }
+
+  // --- What the rest of the game reads of the run.
+  enum class Outcome { Running, Won, Failed };
+  Outcome outcome() const { return outcome_; }
+  FailCause failCause() const { return failCause_; }
+  bool stopped() const { return oyundurdumu; }  // the level has ended, until a retry
+  int lives() const { return can; }
+  int score() const { return skor; }
+  float roadLength() const { return _yoluzunlugu; }
+  int goodsOnBoard() const { return _gmalzemesayisi; }
+  int goodsLoaded() const { return _malzemesayisisabit; }
+  int goodsTarget() const { return _hedef; }
+  float slopeHeight() const { return YamacYuksekligi; }  // the ramp of world 2
+  float roadHeight() const { return yolyuksekligi; }
+  int roadBlocks() const { return saygenelparca; }
+  float lastPieceX() const { return sonkaraparcasix; }  // the streaming trigger: 120 before it
+  EndlessRoadState endlessRoad() const;
+  PlatformRowState platformRow() const;
+  // The message of the last description that could not be read (empty when it could).
+  const std::string& lastLevelError() const { return lastLevelError_; }
 
   // --- What the level's objects ask of the run (LevelRun), on top of the methods above.
   bool LoseLife() override;
@@ -187,12 +171,66 @@ class YolCiz : public Component, public LevelRun {
   void Update() override;
 
  private:
+  // --- Level play state.
+  CarController* cc = nullptr;
+  int can = 1;
+  int skor = 0;
+  int fxuhangidunya = -1;
+  int hangiarabahizguc = 1;
+  float arabakonumx = 0;
+  float _yoluzunlugu = 0;
+  int _gmalzemesayisi = 0;
+  int _malzemesayisisabit = 0;
+  int _hedef = 0;
+  bool oyundurdumu = false;
+  int DusenNesneSaniye = 0;  // drops of the falling-goods world counted so far
+
+  // --- Road builder state.
+  float adim = 2;
+  float yoluzunlugu = 300;
+  float yolyuksekligi = 50;
+  float sonkaraparcasix = 130;
+  float YamacYuksekligi = 310;
+  std::array<std::string, 15> _desen{};
+  std::array<int, 15> _mesafe{};
+  int saygenelparca = 0;
+  int _malzemetipi = 0;
+  int _malzemesayisi = 0;
+  float sonlevel6x = 0, sonlevel6y = 0;
+  // Endless road: where the next pattern piece starts, the height it carries, the blend-in,
+  // and the platform row's count and previous kind.
+  float yolpozisyonsonx = 0;
+  float yolpozisyonsony = 0;
+  bool birkezbirlestir = false;
+  int level6parcasayisi = 0;
+  unsigned char oncekikututipi = 0;
+
+  // Scene values of the texture rule: the surface band uses its texture's full height, the
+  // ground tile repeats about every 9 units.
+  float ZeminYuksekligi = 0;
+  float ZeminAltixTiling = 28;
+  float ZeminAltiyTiling = 28;
+  float xTiling = 1, yTiling = 1;
+
+  // Working references of the ground builders.
+  std::shared_ptr<Mesh> mesh;
+  SceneObject* MeshObject = nullptr;
+  MeshFilter* meshFilter = nullptr;
+  MeshRenderer* meshRenderer = nullptr;
+  EdgeCollider2D* edgeCollider = nullptr;
+  std::string lastLevelError_;
+
+  Outcome outcome_ = Outcome::Running;
+  FailCause failCause_ = FailCause::Unknown;
+
   void ChangeTuning(std::string_view word, int by);
   // Streams the pattern road and the platform row ahead of the car.
   void StreamRoad(float carX);
   // Keeps the falling-goods dropper ahead of the car and asks it for a drop.
   void DropWorld5Parts(SceneObject& body);
 
+  // The texture sizes and tiling the ground meshes are laid out with.
+  GroundUvSettings UvSettings() const;
   SceneObject* NewGroundPiece(const std::string& name, Vec3 position);
   // The block object LevelOlustur just made, while its three pieces are built: found by name
   // otherwise, which is a search of every object and would make a long level quadratic.

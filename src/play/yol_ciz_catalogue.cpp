@@ -2,6 +2,7 @@
 // icon and the caption.
 #include "frontend/localize.h"
 #include "level/catalogue.h"
+#include "level/platform_row.h"
 #include "level/world_tables.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
@@ -18,20 +19,25 @@ void YolCiz::SetMaterials(const std::string& ground, const std::string& under) {
   zeminaltimetaryeli = engine().resources().LoadMaterial(under);
 }
 
+void YolCiz::LoadCargo(int goods, int type, int target) {
+  _hedef = target;
+  _malzemetipi = type;
+  _malzemesayisi = goods;
+  _gmalzemesayisi = goods;
+  _malzemesayisisabit = 0;
+}
+
 void YolCiz::ApplyPatternLevel(int level, int dunya) {
   const PatternLevel* p = PatternLevelOf(dunya, level);
   if (!p) return;
-  _hedef = p->_hedef;
-  _yoluzunlugu = p->_yoluzunlugu;
-  _malzemetipi = p->_malzemetipi;
-  _malzemesayisi = p->_malzemesayisi;
-  _gmalzemesayisi = p->_malzemesayisi;
-  _malzemesayisisabit = 0;
-  for (size_t i = 0; i < p->entries.size() && i < _desen.size(); ++i) {
-    _desen[i] = std::string(p->entries[i].desen);
-    _mesafe[i] = p->entries[i].mesafe;
+  LoadCargo(p->_malzemesayisi, p->_malzemetipi, p->_hedef);
+  std::array<std::string, 15> desen = _desen;
+  std::array<int, 15> mesafe = _mesafe;
+  for (size_t i = 0; i < p->entries.size() && i < desen.size(); ++i) {
+    desen[i] = std::string(p->entries[i].desen);
+    mesafe[i] = p->entries[i].mesafe;
   }
-  SonsuzYolParcaOlustur(_desen, _mesafe);
+  StartPatternRoad(p->_yoluzunlugu, desen, mesafe);
   if (dunya != 3) return;
   if (SceneObject* icon = engine().FindIncludingInactive("MalzemeIcon"))
     if (auto* image = icon->GetComponent<UiImage>()) {
@@ -56,9 +62,7 @@ void YolCiz::LevelSec(int level, int dunya) {
       case 3:
       case 5: ApplyPatternLevel(level, dunya); break;
       case 6:
-        sonlevel6x = 50;
-        sonlevel6y = 60;
-        Level6SonsuzYol();
+        StartPlatformRow({50, 60});
         break;
       default:
         if (own) LevelOlustur(own->description, false, 0, 50, 1.34f, "MeshPieceFizikyakup");

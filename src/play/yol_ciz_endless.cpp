@@ -46,6 +46,22 @@ void YolCiz::SonsuzYolParcaOlustur(const std::array<std::string, 15>& desen,
   if (store().GetInt(keys::hangidunya, 0) == kCargoWorld) CheckPointOlustur(points);
 }
 
+EndlessRoadState YolCiz::endlessRoad() const {
+  return {arabakonumx, yolpozisyonsonx, yolpozisyonsony, birkezbirlestir};
+}
+
+PlatformRowState YolCiz::platformRow() const {
+  return {static_cast<int>(sonlevel6x), static_cast<int>(sonlevel6y), level6parcasayisi, oncekikututipi};
+}
+
+void YolCiz::StartPlatformRow(const PlatformRowState& row) {
+  sonlevel6x = static_cast<float>(row.sonlevel6x);
+  sonlevel6y = static_cast<float>(row.sonlevel6y);
+  level6parcasayisi = row.level6parcasayisi;
+  oncekikututipi = row.oncekikututipi;
+  Level6SonsuzYol();
+}
+
 void YolCiz::Level6SonsuzYol() {
   PlatformRowState state{static_cast<int>(sonlevel6x), static_cast<int>(sonlevel6y), level6parcasayisi,
                          oncekikututipi};

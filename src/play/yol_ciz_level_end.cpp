@@ -92,7 +92,7 @@ void Bind(SceneObject* panel, const char* name, std::function<void()> action) {
 void YolCiz::levelbittigetir() {
   Engine& e = engine();
   Store& s = store();
-  if (outcome == Outcome::Running) outcome = Outcome::Won;
+  if (outcome_ == Outcome::Running) outcome_ = Outcome::Won;
   // 1. Wins count towards the rating prompt.
   int count = s.GetInt(keys::OylamaIcinSay, 0);
   if (count < s.GetInt(keys::OylamaSayLimit, 30)) s.SetInt(keys::OylamaIcinSay, count + 1);
@@ -142,8 +142,8 @@ Routine YolCiz::BekleLeveliBitir() {
 void YolCiz::levelfailedgetir(FailCause cause) {
   Engine& e = engine();
   Store& s = store();
-  if (outcome == Outcome::Running) outcome = Outcome::Failed;
-  if (failCause == FailCause::Unknown) failCause = cause;
+  if (outcome_ == Outcome::Running) outcome_ = Outcome::Failed;
+  if (failCause_ == FailCause::Unknown) failCause_ = cause;
   oyundurdumu = true;
   Show(_TekerOlustur, false);
   Show(_TekerOlusturSabit, false);
@@ -157,7 +157,7 @@ void YolCiz::levelfailedgetir(FailCause cause) {
     FillTexts(e, levelfailed,
               {{"LostBaslik", "failed_baslik"}, {"PanelText", "failed_panel"}, {"KapatText", "pause_geri"},
                {"RetryText", "pause_retry"}, {"ResumeText", "failed_skip"}, {"TSkipText", "failed_skiptum"}});
-    ShowCause(e, levelfailed, failCause);
+    ShowCause(e, levelfailed, failCause_);
     Bind(levelfailed, "SButton", [this] { SkipLevel(); });
     Bind(levelfailed, "TButton", [this] { UnlockAllLevels(); });
     // Skipping leads to a next level, which the player's own levels do not have.
@@ -190,8 +190,8 @@ void YolCiz::LevelSonsuzGetir(int dunya) {
              {"ResumeText", "sonsuz_skor"}, {"TSkipText", "sonsuz_tumskor"}, {"SkorText", "oyun_skor"},
              {"SkorBestText", "oyun_skorbest"}});
   // World 4 ends only when its last life is lost, through the win path.
-  if (dunya == 4 && failCause == FailCause::Unknown) failCause = FailCause::LivesOut;
-  ShowCause(e, LevelSonsuz, failCause);
+  if (dunya == 4 && failCause_ == FailCause::Unknown) failCause_ = FailCause::LivesOut;
+  ShowCause(e, LevelSonsuz, failCause_);
   if (SceneObject* board = e.Find(kLeaderBoard))
     if (auto* poster = board->GetComponent<ScorePoster>())
       poster->skoryolla(static_cast<long long>(s.GetInt(keys::LevelKey(dunya, keys::Best), 0)),

@@ -7,7 +7,7 @@ namespace yokus {
 
 bool YolCiz::LoseLife() {
   // A hit after the end (goods still falling, a second wheel) must not end the run again.
-  if (outcome != Outcome::Running) return false;
+  if (outcome_ != Outcome::Running) return false;
   --can;
   CanveSkorGuncelle();
   if (can > 0) {

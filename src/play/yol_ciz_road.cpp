@@ -66,11 +66,11 @@ bool YolCiz::LevelOlustur(const std::string& gelen, bool tersmi, float aci, floa
   if (build.finishMarker)
     if (SceneObject* finish = engine().Find(kFinishCollider)) finish->set_position({build.finishMarker->x, build.finishMarker->y, 0});
   if (build.error) {
-    lastLevelError = build.error->message;
+    lastLevelError_ = build.error->message;
     Log("Level description could not be read: " + build.error->message);
     return false;
   }
-  lastLevelError.clear();
+  lastLevelError_.clear();
   return true;
 }
 
@@ -86,19 +86,19 @@ SceneObject* YolCiz::NewGroundPiece(const std::string& name, Vec3 position) {
   return piece;
 }
 
-static GroundUvSettings UvSettingsOf(const YolCiz& y) {
+GroundUvSettings YolCiz::UvSettings() const {
   GroundUvSettings s;
-  if (y.zeminmetaryeli && y.zeminmetaryeli->mainTexture) {
-    s.surfaceTextureWidth = y.zeminmetaryeli->mainTexture->width;
-    s.surfaceTextureHeight = y.zeminmetaryeli->mainTexture->height;
+  if (zeminmetaryeli && zeminmetaryeli->mainTexture) {
+    s.surfaceTextureWidth = zeminmetaryeli->mainTexture->width;
+    s.surfaceTextureHeight = zeminmetaryeli->mainTexture->height;
   }
-  if (y.zeminaltimetaryeli && y.zeminaltimetaryeli->mainTexture) {
-    s.underTextureWidth = y.zeminaltimetaryeli->mainTexture->width;
-    s.underTextureHeight = y.zeminaltimetaryeli->mainTexture->height;
+  if (zeminaltimetaryeli && zeminaltimetaryeli->mainTexture) {
+    s.underTextureWidth = zeminaltimetaryeli->mainTexture->width;
+    s.underTextureHeight = zeminaltimetaryeli->mainTexture->height;
   }
-  s.zeminAltixTiling = y.ZeminAltixTiling;
-  s.zeminAltiyTiling = y.ZeminAltiyTiling;
-  s.zeminYuksekligi = y.ZeminYuksekligi;
+  s.zeminAltixTiling = ZeminAltixTiling;
+  s.zeminAltiyTiling = ZeminAltiyTiling;
+  s.zeminYuksekligi = ZeminYuksekligi;
   return s;
 }
 
@@ -111,7 +111,7 @@ static void FillMesh(Mesh& mesh, const GroundPieceMesh& piece) {
 
 void YolCiz::ZeminCiz(const std::vector<Vec3>& gelen, bool tersmi) {
   if (!mesh) {
-    GroundPieceMesh piece = BuildSurfaceMesh(gelen, UvSettingsOf(*this));
+    GroundPieceMesh piece = BuildSurfaceMesh(gelen, UvSettings());
     SceneObject* o = NewGroundPiece(std::string(kSurfacePieceName), piece.position);
     meshRenderer = o->AddComponent<MeshRenderer>();
     meshRenderer->sortingOrder = 5;
@@ -127,7 +127,7 @@ void YolCiz::ZeminCiz(const std::vector<Vec3>& gelen, bool tersmi) {
 
 void YolCiz::ZeminAltiCiz(const std::vector<Vec3>& gelen, bool tersmi, float altuzunluk) {
   if (!mesh) {
-    GroundPieceMesh piece = BuildUnderGroundMesh(gelen, tersmi, altuzunluk, UvSettingsOf(*this));
+    GroundPieceMesh piece = BuildUnderGroundMesh(gelen, tersmi, altuzunluk, UvSettings());
     SceneObject* o = NewGroundPiece(std::string(kUnderGroundPieceName), piece.position);
     meshRenderer = o->AddComponent<MeshRenderer>();
     meshRenderer->sortingOrder = 5;
@@ -153,7 +153,7 @@ void YolCiz::ZeminAltiCiz(const std::vector<Vec3>& gelen, bool tersmi, float alt
 void YolCiz::ZeminFizikCiz(const std::vector<Vec3>& gelen, bool tersmi, float fizikcizgifarki,
                            const std::string& yolnesneadi) {
   if (!mesh) {
-    GroundPieceMesh piece = BuildPhysicsMesh(gelen, tersmi, fizikcizgifarki, UvSettingsOf(*this));
+    GroundPieceMesh piece = BuildPhysicsMesh(gelen, tersmi, fizikcizgifarki, UvSettings());
     SceneObject* o = NewGroundPiece(yolnesneadi, piece.position);
     edgeCollider = o->AddComponent<EdgeCollider2D>();
     edgeCollider->set_sharedMaterial(_ZeminFizikNesnesi);

@@ -5,6 +5,21 @@
 
 namespace yokus {
 
+void YolCiz::StartPatternRoad(float length, const std::array<std::string, 15>& desen,
+                              const std::array<int, 15>& mesafe) {
+  _yoluzunlugu = length;
+  _desen = desen;
+  _mesafe = mesafe;
+  SonsuzYolParcaOlustur(_desen, _mesafe);
+}
+
+void YolCiz::NextPatternPiece(float carX) {
+  arabakonumx = carX;
+  saygenelparca += 1;
+  sonkaraparcasix += 102;
+  SonsuzYolParcaOlustur(_desen, _mesafe);
+}
+
 void YolCiz::StreamRoad(float x) {
   int world = fxuhangidunya;
   if (world == 6) {
@@ -14,9 +29,7 @@ void YolCiz::StreamRoad(float x) {
   if (world != 3 && world != 5) return;
   float gap = sonkaraparcasix - x;
   if (gap < 120) {
-    saygenelparca += 1;
-    sonkaraparcasix += 102;
-    SonsuzYolParcaOlustur(_desen, _mesafe);
+    NextPatternPiece(x);
   } else if (gap < 140) {
     if (SceneObject* old = engine().Find(BlockObjectName(saygenelparca - 2))) engine().Destroy(old);
   }

@@ -253,8 +253,8 @@ CarState GameSession::Car() {
     if (auto* cc = body->GetComponent<CarController>()) s.speed = cc->speed;
   }
   if (YolCiz* y = FindYolCiz(*engine_)) {
-    if (y->outcome == YolCiz::Outcome::Won) s.state = "won";
-    if (y->outcome == YolCiz::Outcome::Failed) s.state = "failed";
+    if (y->outcome() == YolCiz::Outcome::Won) s.state = "won";
+    if (y->outcome() == YolCiz::Outcome::Failed) s.state = "failed";
   }
   return s;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "level/endless_patterns.h"
+#include "level/platform_row.h"
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
 #include "platform/physics/colliders.h"
@@ -21,20 +22,15 @@ class EndlessRoadScene : public ::testing::Test {
     engine.CreateObject("_Yol");
     yol = engine.CreateObject("_YolCiz")->AddComponent<YolCiz>();
   }
-  // World 3, level 2.
-  void CargoLevel2() {
-    yol->_yoluzunlugu = 400;
-    yol->_desen[0] = "duzyol";
-    yol->_mesafe[0] = 20;
-    yol->_desen[1] = "desen";
-    yol->_mesafe[1] = 400;
-  }
-  // What the step monitor does when the car comes within 120 of the trigger.
-  void NextPiece(float carX) {
-    yol->arabakonumx = carX;
-    ++yol->saygenelparca;
-    yol->sonkaraparcasix += 102;
-    yol->SonsuzYolParcaOlustur(yol->_desen, yol->_mesafe);
+  // A pattern road of two entries, its first piece built.
+  void StartRoad(float length, const char* second, int bound) {
+    PatternNames desen{};
+    PatternBounds mesafe{};
+    desen[0] = "duzyol";
+    mesafe[0] = 20;
+    desen[1] = second;
+    mesafe[1] = bound;
+    yol->StartPatternRoad(length, desen, mesafe);
   }
 
   Engine engine;
@@ -42,9 +38,8 @@ class EndlessRoadScene : public ::testing::Test {
 };
 
 TEST_F(EndlessRoadScene, TwoPiecesMakeTwoBlocksWithTheirPiecesAndJoiningColliders) {
-  CargoLevel2();
-  yol->SonsuzYolParcaOlustur(yol->_desen, yol->_mesafe);  // level start: the car has not moved
-  NextPiece(11);
+  StartRoad(400, "desen", 400);  // world 3, level 2, at the start: the car has not moved
+  yol->NextPatternPiece(11);
 
   std::vector<Vec2> previousEnd;
   for (int block = 0; block < 2; ++block) {
@@ -79,23 +74,19 @@ TEST_F(EndlessRoadScene, TwoPiecesMakeTwoBlocksWithTheirPiecesAndJoiningCollider
     previousEnd = points;
   }
   EXPECT_EQ(engine.Find("AnaParca2"), nullptr);
-  EXPECT_EQ(yol->yolpozisyonsonx, 204.0f);
-  EXPECT_EQ(yol->sonkaraparcasix, 232.0f);
+  EXPECT_EQ(yol->endlessRoad().yolpozisyonsonx, 204.0f);
+  EXPECT_EQ(yol->lastPieceX(), 232.0f);
 }
 
 TEST_F(EndlessRoadScene, CarPastAThresholdRampsTheNextPieceTowardItsPattern) {
-  yol->_desen[0] = "duzyol";
-  yol->_mesafe[0] = 20;
-  yol->_desen[1] = "desen6";
-  yol->_mesafe[1] = 100000;
-  yol->SonsuzYolParcaOlustur(yol->_desen, yol->_mesafe);
-  NextPiece(30);  // desen6 at x = 102 is about 35.6 above the flat road
+  StartRoad(0, "desen6", 100000);
+  yol->NextPatternPiece(30);  // desen6 at x = 102 is about 35.6 above the flat road
   const std::vector<Vec2>& points =
       engine.Find("AnaParca1")->FindChild("MeshPieceFizikyakup")->GetComponent<EdgeCollider2D>()->points();
   ASSERT_EQ(points.size(), 52u);
   EXPECT_NEAR(points[0].y, PatternHeight("duzyol", 102) + 0.05f, 1e-5f);
   for (std::size_t k = 1; k < points.size(); ++k) EXPECT_NEAR(points[k].y - points[k - 1].y, 0.1f, 1e-4f) << k;
-  EXPECT_TRUE(yol->birkezbirlestir);
+  EXPECT_TRUE(yol->endlessRoad().birkezbirlestir);
 }
 
 struct FlagCase {
@@ -110,22 +101,20 @@ TEST_F(EndlessRoadScene, FinishFlagMovesOntoItsPointOnlyInTheCargoWorld) {
     scene.store()->SetInt(keys::hangidunya, c.hangidunya);
     SceneObject* flag = scene.CreateObject("Bitis1");
     auto* y = scene.CreateObject("_YolCiz")->AddComponent<YolCiz>();
-    y->_yoluzunlugu = 100;  // flag point x = 156, in the second piece
-    y->_desen[0] = "desen5";
-    y->_mesafe[0] = 1000;
-    y->SonsuzYolParcaOlustur(y->_desen, y->_mesafe);
+    PatternNames desen{};
+    PatternBounds mesafe{};
+    desen[0] = "desen5";
+    mesafe[0] = 1000;
+    y->StartPatternRoad(100, desen, mesafe);  // flag point x = 156, in the second piece
     EXPECT_EQ(flag->position(), (Vec3{0, 0, 0}));
-    y->saygenelparca = 1;
-    y->SonsuzYolParcaOlustur(y->_desen, y->_mesafe);
+    y->NextPatternPiece(0);
     const Vec3 expected = c.moves ? Vec3{156, PatternHeight("desen5", 156) + 6, 0} : Vec3{0, 0, 0};
     EXPECT_EQ(flag->position(), expected);
   }
 }
 
 TEST_F(EndlessRoadScene, PlatformRowPlacesTenMarkedPlatformsNamedByTheirCount) {
-  yol->sonlevel6x = 50;
-  yol->sonlevel6y = 60;
-  yol->Level6SonsuzYol();
+  yol->StartPlatformRow({50, 60});
   for (int n = 0; n < 10; ++n) {
     // The first five are slabs; the rest are slabs or turning boxes, both "TestKutu_".
     SceneObject* platform = engine.Find("TestKutu_" + std::to_string(n));
@@ -133,12 +122,12 @@ TEST_F(EndlessRoadScene, PlatformRowPlacesTenMarkedPlatformsNamedByTheirCount) {
     EXPECT_EQ(platform->position(), (Vec3{50.0f + 20.0f * n, 60, 0})) << n;
     EXPECT_NE(platform->GetComponent<SabitKutulariSil>(), nullptr) << n;
   }
-  EXPECT_EQ(yol->level6parcasayisi, 10);
-  EXPECT_EQ(yol->sonlevel6x, 250.0f);
+  EXPECT_EQ(yol->platformRow().level6parcasayisi, 10);
+  EXPECT_EQ(yol->platformRow().sonlevel6x, 250);
   yol->Level6SonsuzYol();
   EXPECT_NE(engine.Find("TestKutu_10"), nullptr);
   EXPECT_EQ(engine.Find("TestKutu_10")->position().x, 250.0f);
-  EXPECT_EQ(yol->level6parcasayisi, 20);
+  EXPECT_EQ(yol->platformRow().level6parcasayisi, 20);
 }
 
 }  // namespace

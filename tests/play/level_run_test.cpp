@@ -41,16 +41,16 @@ TEST(LevelRunTest, LosingTheLastLifeEndsTheRunOnce) {
     hud->AddComponent<UiText>();
     auto* y = e.CreateObject(kYolCiz)->AddComponent<YolCiz>();
     y->set_enabled(false);  // no start-up: the case sets the lives
-    y->can = c.lives;
+    for (int i = 1; i < c.lives; ++i) y->GainLife();
     bool goesOn = true;
     int answeredOn = 0;
     for (int i = 0; i < c.hits; ++i) answeredOn += (goesOn = y->LoseLife());
     EXPECT_EQ(answeredOn, std::min(c.hits, c.lives - 1)) << c.what;
     EXPECT_EQ(goesOn, c.outcome == YolCiz::Outcome::Running) << c.what;
-    EXPECT_EQ(y->can, c.livesAfter) << c.what;
+    EXPECT_EQ(y->lives(), c.livesAfter) << c.what;
     EXPECT_EQ(hud->GetComponent<UiText>()->text, std::to_string(c.livesAfter)) << c.what;
-    EXPECT_EQ(y->outcome, c.outcome) << c.what;
-    EXPECT_EQ(y->failCause, c.cause) << c.what;
+    EXPECT_EQ(y->outcome(), c.outcome) << c.what;
+    EXPECT_EQ(y->failCause(), c.cause) << c.what;
     EXPECT_EQ(e.store()->GetInt(keys::OylamaIcinSay, 0), c.wins) << c.what;
   }
 }

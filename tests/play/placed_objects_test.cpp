@@ -137,7 +137,7 @@ TEST(PlacedObjects, ParkedCarsGoUnderTheirHolder) {
 TEST(PlacedObjects, CargoFlagMovesOnlyToTheExactRoadPoint) {
   RoadScene s;
   SceneObject* flag = s.engine.CreateObject("Bitis1");
-  s.y->_yoluzunlugu = 200;
+  s.y->StartPatternRoad(200, {}, {});  // world 0: the first piece sets no flag
   s.y->CheckPointOlustur({{250, 10, 0}, {254, 11, 0}});
   EXPECT_EQ(flag->position(), (Vec3{0, 0, 0}));
   s.y->CheckPointOlustur({{254, 11, 0}, {256, 12, 0}, {258, 13, 0}});

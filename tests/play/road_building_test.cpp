@@ -20,7 +20,7 @@ TEST(RoadBuilding, FirstLevelMakesOneBlockWithItsThreePieces) {
   SceneObject* block = s.engine.Find("AnaParca0");
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(block->parent(), s.engine.Find("_Yol"));
-  EXPECT_EQ(s.y->saygenelparca, 1);
+  EXPECT_EQ(s.y->roadBlocks(), 1);
   SceneObject* surface = block->FindChild("MeshPieceyakup");
   SceneObject* under = block->FindChild("MeshPieceZeminAlti");
   SceneObject* physics = block->FindChild("MeshPieceFizikyakup");
@@ -45,9 +45,9 @@ TEST(RoadBuilding, ASecondCallContinuesTheBlocksAndLeavesTheStart) {
   ASSERT_TRUE(s.y->LevelOlustur("Baslangic0,21,0BaslangicYol136|22|1000*-24*35|cemberustten|bitisyuksekliksabitdegil|1000Yol",
                                 false, 0, 5, 1.34f, "MeshPieceFizikyakup"));
   EXPECT_NE(s.engine.Find("AnaParca1"), nullptr);
-  EXPECT_EQ(s.y->saygenelparca, 2);
+  EXPECT_EQ(s.y->roadBlocks(), 2);
   EXPECT_EQ(s.engine.Find("StartCollider")->position(), (Vec3{30, 61.17f, 0}));
-  EXPECT_FLOAT_EQ(s.y->yolyuksekligi, 21);  // the start triple sets the running height
+  EXPECT_FLOAT_EQ(s.y->roadHeight(), 21);  // the start triple sets the running height
 }
 
 TEST(RoadBuilding, AnUnreadableBlockKeepsWhatCameBefore) {
@@ -56,10 +56,10 @@ TEST(RoadBuilding, AnUnreadableBlockKeepsWhatCameBefore) {
   EXPECT_FALSE(s.y->LevelOlustur(text, false, 0, 50, 1.34f, "MeshPieceFizikyakup"));
   EXPECT_NE(s.engine.Find("AnaParca0"), nullptr);
   EXPECT_EQ(s.engine.FindIncludingInactive("AnaParca1"), nullptr);
-  EXPECT_EQ(s.y->saygenelparca, 1);
+  EXPECT_EQ(s.y->roadBlocks(), 1);
   EXPECT_NE(s.engine.Find("SabitParca_-1"), nullptr);  // the bridge of block 1 was placed
   EXPECT_EQ(s.engine.Find("FinishCollider")->position(), (Vec3{0, 0, 0}));
-  EXPECT_NE(s.y->lastLevelError.find("block 2, segment 1, field 2"), std::string::npos) << s.y->lastLevelError;
+  EXPECT_NE(s.y->lastLevelError().find("block 2, segment 1, field 2"), std::string::npos) << s.y->lastLevelError();
 }
 
 TEST(RoadBuilding, UpsideDownBlocksUseTheirMaterialAndSitTheGroundAbove) {

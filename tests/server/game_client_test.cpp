@@ -206,7 +206,7 @@ std::vector<Point> DriveWheelRain(GameSession& s) {
   std::vector<Point> car;
   for (int frame = 0; frame < 60 * 150; ++frame) {
     YolCiz* y = FindYolCiz(s.engine());
-    if (y && y->outcome != YolCiz::Outcome::Running) break;
+    if (y && y->outcome() != YolCiz::Outcome::Running) break;
     bot.Step();
     s.RunFrames(1);
     car.push_back({s.Car().x, s.Car().y});

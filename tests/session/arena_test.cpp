@@ -72,7 +72,7 @@ TEST(ArenaTest, TheArenaRoadIsBuiltAndTheSpawnersRun) {
   YolCiz* y = FindYolCiz(s->engine());
   // The spawners mark the scene as a menu once they start; the level was chosen before that.
   EXPECT_EQ(s->store().GetString(keys::Anasayfami, ""), keys::evet);
-  EXPECT_TRUE(y->lastLevelError.empty());
+  EXPECT_TRUE(y->lastLevelError().empty());
   EXPECT_TRUE(s->engine().Find("AnaParca1"));
   EXPECT_TRUE(y->_TekerOlustur->activeSelf());
   EXPECT_TRUE(y->_TekerOlusturSabit->activeSelf());
@@ -89,11 +89,12 @@ TEST(ArenaTest, TheArenaRoadIsBuiltAndTheSpawnersRun) {
 
 TEST(ArenaTest, AWheelOnTheHeadCostsALifeAndVanishes) {
   Arena a;
-  a.y->can = 3;
+  a.y->GainLife();
+  a.y->GainLife();
   SceneObject* wheel = a.Drop("Prefabs/teker4", a.Head() + Vec3{0, 3, 0});
   ASSERT_TRUE(wheel);
-  ASSERT_TRUE(a.RunUntil([&] { return a.y->can != 3; }));
-  EXPECT_EQ(a.y->can, 2);
+  ASSERT_TRUE(a.RunUntil([&] { return a.y->lives() != 3; }));
+  EXPECT_EQ(a.y->lives(), 2);
   EXPECT_EQ(a.Text("CanTXT"), "2");
   a.s->RunFrames(1);
   EXPECT_FALSE(a.Alive(wheel));
@@ -102,7 +103,7 @@ TEST(ArenaTest, AWheelOnTheHeadCostsALifeAndVanishes) {
   SceneObject* stars = a.Body()->FindChild("DonenYildizlar");
   ASSERT_TRUE(stars);
   EXPECT_TRUE(stars->activeSelf());
-  EXPECT_EQ(a.y->skor, 0);
+  EXPECT_EQ(a.y->score(), 0);
 }
 
 TEST(ArenaTest, DodgedWheelsScoreOnceWithTheMarkerBackInside) {
@@ -115,7 +116,7 @@ TEST(ArenaTest, DodgedWheelsScoreOnceWithTheMarkerBackInside) {
     SceneObject* wheel = a.Drop("Prefabs/teker2", c.at);
     ASSERT_TRUE(wheel);
     a.s->RunFrames(1);
-    EXPECT_EQ(a.y->skor, 1) << c.at.x;
+    EXPECT_EQ(a.y->score(), 1) << c.at.x;
     EXPECT_EQ(a.Text("SkorTXT"), "1");
     SceneObject* marker = a.e().Find("artibir(Clone)");
     ASSERT_TRUE(marker) << c.at.x;
@@ -127,7 +128,7 @@ TEST(ArenaTest, DodgedWheelsScoreOnceWithTheMarkerBackInside) {
     EXPECT_TRUE(a.Alive(wheel));
     a.s->RunSeconds(0.2f);
     EXPECT_FALSE(a.Alive(wheel));
-    EXPECT_EQ(a.y->skor, 1);
+    EXPECT_EQ(a.y->score(), 1);
     EXPECT_FALSE(a.e().Find("artibir(Clone)"));  // faded and gone
     EXPECT_EQ(a.s->store().GetInt(keys::TekerBestSkor, 0), 1);
     EXPECT_EQ(a.s->store().GetInt("Level4Best", 0), 1);
@@ -142,7 +143,7 @@ TEST(ArenaTest, ABestEqualledIsNotANewWheelBest) {
   a.s->RunFrames(1);
   a.Drop("Prefabs/teker1", {-8, 60, 0});
   a.s->RunFrames(1);
-  EXPECT_EQ(a.y->skor, 2);
+  EXPECT_EQ(a.y->score(), 2);
   EXPECT_EQ(a.s->store().GetInt(keys::TekerBestSkor, 0), 0);
   a.Drop("Prefabs/teker1", {-8, 60, 0});
   a.s->RunFrames(1);
@@ -155,12 +156,12 @@ TEST(ArenaTest, TheLastLifeEndsTheGameOnTheScorePanel) {
     a.Drop("Prefabs/teker3", {-8, 60, 0});
     a.s->RunFrames(1);
   }
-  ASSERT_EQ(a.y->skor, 2);
-  ASSERT_EQ(a.y->can, 1);
+  ASSERT_EQ(a.y->score(), 2);
+  ASSERT_EQ(a.y->lives(), 1);
   SceneObject* wheel = a.Drop("Prefabs/teker5", a.Head() + Vec3{0, 3, 0});
-  ASSERT_TRUE(a.RunUntil([&] { return a.y->can != 1; }));
+  ASSERT_TRUE(a.RunUntil([&] { return a.y->lives() != 1; }));
   a.s->RunFrames(2);
-  EXPECT_EQ(a.y->can, 0);
+  EXPECT_EQ(a.y->lives(), 0);
   EXPECT_EQ(a.s->Car().state, "won");  // world 4 ends through the completed path
   EXPECT_TRUE(a.y->LevelSonsuz->activeInHierarchy());
   EXPECT_EQ(a.Text("ESkor"), "2");
@@ -180,17 +181,17 @@ TEST(ArenaTest, TheHeartGivesALifeToTheCarNotToAWheel) {
   a.s->RunSeconds(0.5f);
   SceneObject* wheel = a.Drop("Prefabs/teker1", heart->position() + Vec3{0, 2, 0});
   ASSERT_TRUE(a.RunUntil([&] { return !a.Alive(wheel); }, 2));
-  EXPECT_EQ(a.y->can, 1);
+  EXPECT_EQ(a.y->lives(), 1);
   // The car catches one: a life, and the heart rises away.
   SceneObject* caught = a.Drop("Prefabs/Can", a.Head() + Vec3{0, 2.5f, 0});
-  ASSERT_TRUE(a.RunUntil([&] { return a.y->can == 2; }));
+  ASSERT_TRUE(a.RunUntil([&] { return a.y->lives() == 2; }));
   EXPECT_EQ(a.Text("CanTXT"), "2");
   EXPECT_EQ(caught->GetComponent<Rigidbody2D>()->bodyType(), BodyType::Static);
   float y0 = caught->position().y;
   a.s->RunFrames(6);
   EXPECT_NEAR(caught->position().y - y0, 16.1f * 6 / 60, 0.05f);
   ASSERT_TRUE(a.RunUntil([&] { return !a.Alive(caught); }, 1));
-  EXPECT_EQ(a.y->can, 2);
+  EXPECT_EQ(a.y->lives(), 2);
 }
 
 TEST(ArenaTest, AHeartThatFallsIntoTheGapIsRemovedWithoutALife) {
@@ -199,8 +200,8 @@ TEST(ArenaTest, AHeartThatFallsIntoTheGapIsRemovedWithoutALife) {
   SceneObject* heart = a.Drop("Prefabs/Can", {82, 70, 0});
   ASSERT_TRUE(heart);
   ASSERT_TRUE(a.RunUntil([&] { return !a.Alive(heart); }, 5));
-  EXPECT_EQ(a.y->can, 1);
-  EXPECT_EQ(a.y->skor, 0) << "only a wheel scores";
+  EXPECT_EQ(a.y->lives(), 1);
+  EXPECT_EQ(a.y->score(), 0) << "only a wheel scores";
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ std::string Text(GameSession& s, const char* name) {
 void FillTheTrailer(GameSession& s) {
   s.RunSeconds(1);
   ASSERT_TRUE(ClickButton(s.engine(), "FillTrailer"));
-  s.RunSeconds(Play(s)._malzemesayisi * 0.5f + 1.5f);
+  s.RunSeconds(Play(s).GoodsToLoad() * 0.5f + 1.5f);
 }
 
 // A careful driver: gas below `limit`, brake when a slope runs the car well above it.
@@ -58,7 +58,7 @@ TEST(CargoWorld, TheButtonLoadsTheLevelsGoodsIntoTheTrailer) {
   auto s = StartLevel(3, 1);
   FillTheTrailer(*s);
   EXPECT_EQ(s->engine().Find("FillTrailer"), nullptr) << "the button hides itself";
-  EXPECT_EQ(Play(*s)._malzemesayisisabit, 5);
+  EXPECT_EQ(Play(*s).goodsLoaded(), 5);
   EXPECT_EQ(Text(*s, "MalzemeTXT"), "5 / 5");
   SceneObject* trailer = s->engine().Find("Trailer");
   auto goods = s->engine().FindAllNamed("kutu(Clone)");
@@ -76,7 +76,7 @@ TEST(CargoWorld, ACarefulDriveDeliversTheLoadToTheFlag) {
     FillTheTrailer(*s);
     DriveAtMost(*s, 3, 300);
     EXPECT_EQ(s->Car().state, "won") << level;
-    EXPECT_EQ(Play(*s)._gmalzemesayisi, 5) << level;
+    EXPECT_EQ(Play(*s).goodsOnBoard(), 5) << level;
   }
 }
 
@@ -110,9 +110,9 @@ TEST(CargoWorld, FullGasOverThePatternRoadShakesTheLoadOut) {
   for (int level : {2, 4, 6}) {
     auto s = StartLevel(3, level);
     FillTheTrailer(*s);
-    int loaded = Play(*s)._malzemesayisisabit;
+    int loaded = Play(*s).goodsLoaded();
     FullGas(*s, 60);
-    EXPECT_LT(Play(*s)._gmalzemesayisi, loaded) << level;
+    EXPECT_LT(Play(*s).goodsOnBoard(), loaded) << level;
   }
 }
 
@@ -122,8 +122,8 @@ TEST(CargoWorld, DrivingOffWhileTheTrailerFillsLeavesGoodsOnTheRoad) {
   ASSERT_TRUE(ClickButton(s->engine(), "FillTrailer"));
   FullGas(*s, 20);
   EXPECT_EQ(s->Car().state, "won") << "one crate is all level 1 asks for";
-  EXPECT_EQ(Play(*s)._malzemesayisisabit, 5);
-  EXPECT_LT(Play(*s)._gmalzemesayisi, 5);
+  EXPECT_EQ(Play(*s).goodsLoaded(), 5);
+  EXPECT_LT(Play(*s).goodsOnBoard(), 5);
 }
 
 TEST(CargoWorld, LeavingWithoutFillingFailsOnceAfterFortyMetres) {
@@ -153,12 +153,12 @@ TEST(FallingGoodsWorld, AHeartGivesALifeAndAHitTakesOne) {
   s->RunSeconds(1.5f);
   DropOnTheHead(*s, "Dusenler/can5level");
   s->RunSeconds(1);
-  EXPECT_EQ(Play(*s).can, 2);
+  EXPECT_EQ(Play(*s).lives(), 2);
   EXPECT_EQ(Text(*s, "CanTXT"), "2");
   for (SceneObject* heart : s->engine().FindAllNamed("can5level(Clone)")) s->engine().Destroy(heart);
   DropOnTheHead(*s, "Dusenler/kutu");
   s->RunSeconds(1);
-  EXPECT_EQ(Play(*s).can, 1);
+  EXPECT_EQ(Play(*s).lives(), 1);
   EXPECT_EQ(Text(*s, "CanTXT"), "1");
   EXPECT_EQ(s->Car().state, "running");
 }
@@ -168,7 +168,7 @@ TEST(FallingGoodsWorld, TheLastLifeLostShowsTheScorePanel) {
   s->RunSeconds(1.5f);
   DropOnTheHead(*s, "Dusenler/teker");
   s->RunSeconds(1);
-  EXPECT_EQ(Play(*s).can, 0);
+  EXPECT_EQ(Play(*s).lives(), 0);
   EXPECT_EQ(s->Car().state, "failed");
   ASSERT_NE(Play(*s).LevelSonsuz, nullptr);
   EXPECT_TRUE(Play(*s).LevelSonsuz->activeSelf());
@@ -177,7 +177,7 @@ TEST(FallingGoodsWorld, TheLastLifeLostShowsTheScorePanel) {
 TEST(FallingGoodsWorld, NothingDropsForACarStandingAtTheStart) {
   auto s = StartLevel(5, 1);
   s->RunSeconds(3);
-  EXPECT_EQ(Play(*s).DusenNesneSaniye, 0);
+  EXPECT_EQ(Play(*s).DropsCounted(), 0);
 }
 
 TEST(FallingGoodsWorld, AtSpeedTheDropsLandFarAheadSlowlyJustAhead) {
@@ -192,7 +192,7 @@ TEST(FallingGoodsWorld, AtSpeedTheDropsLandFarAheadSlowlyJustAhead) {
   // The dropper was placed before the physics step moved the car on a little.
   EXPECT_GE(dropper->position().x - car.x, 30 - 1);
   EXPECT_LE(dropper->position().x - car.x, 149);
-  EXPECT_GE(Play(*s).DusenNesneSaniye, 1);
+  EXPECT_GE(Play(*s).DropsCounted(), 1);
   // Past x = 100 a car at a standstill gets its drops 5 units ahead and 20 to 29 above.
   while (s->Car().x < 110 && s->Car().state == "running") s->RunFrames(1);
   s->HoldPedals(Pedal::Brake);

@@ -88,7 +88,7 @@ TEST(Driving, HeadOnTheRoadFailsTheLevelOnce) {
   int fails = 0;
   auto* y = FindYolCiz(s->engine());
   s->RunSeconds(1.5f);
-  fails = y->outcome == YolCiz::Outcome::Failed;
+  fails = y->outcome() == YolCiz::Outcome::Failed;
   EXPECT_EQ(fails, 1);
   EXPECT_EQ(s->Car().state, "failed");
 }

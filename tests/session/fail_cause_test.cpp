@@ -89,9 +89,9 @@ TEST(FailCauseLine, EachWayOfFailingNamesItsCause) {
     s->RunSeconds(1);
     c.fail(*s);
     YolCiz* y = FindYolCiz(s->engine());
-    for (int i = 0; i < 120 && !y->oyundurdumu; ++i) s->RunSeconds(0.1f);
+    for (int i = 0; i < 120 && !y->stopped(); ++i) s->RunSeconds(0.1f);
     s->RunSeconds(0.5f);
-    EXPECT_EQ(y->failCause, c.cause) << c.name;
+    EXPECT_EQ(y->failCause(), c.cause) << c.name;
     EXPECT_EQ(CauseLine(*s, c.panel), c.turkish) << c.name;
   }
 }

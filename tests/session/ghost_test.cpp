@@ -46,7 +46,7 @@ DrivenRun DriveLevelOne(GameSession& s) {
   DrivenRun run;
   for (int frame = 0; frame < 60 * 60; ++frame) {
     YolCiz* y = FindYolCiz(s.engine());
-    if (y && y->outcome != YolCiz::Outcome::Running) break;
+    if (y && y->outcome() != YolCiz::Outcome::Running) break;
     bot.Step();
     s.RunFrames(1);
     CarState car = s.Car();

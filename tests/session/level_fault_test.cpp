@@ -67,7 +67,7 @@ RoadRun DriveOn(const std::string& text) {
     run.built = yolCiz->LevelOlustur(text, false, 0, 50, 1.34f, "");
     run.refusals = log.Count("Level description could not be read: ");
   }
-  run.error = yolCiz->lastLevelError;
+  run.error = yolCiz->lastLevelError();
   Vec2 start;
   if (FirstRoadPoint(text, &start)) PutCarDown(session->engine(), start);
   session->HoldPedals(Pedal::Gas);

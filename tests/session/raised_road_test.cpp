@@ -41,10 +41,10 @@ TEST(RaisedRoadTest, TheButtonsRebuildOneRampAtTheNewHeight) {
     auto s = StartLevel(2, 1);
     s->RunFrames(10);
     Press(*s, c.button, c.presses);
-    EXPECT_EQ(FindYolCiz(s->engine())->YamacYuksekligi, c.height) << c.button << " x" << c.presses;
+    EXPECT_EQ(FindYolCiz(s->engine())->slopeHeight(), c.height) << c.button << " x" << c.presses;
     EXPECT_EQ(s->engine().FindAllNamed("AnaParca1", true).size(), 1u) << c.button << " x" << c.presses;
     EXPECT_FALSE(s->engine().FindIncludingInactive("Anaparcasil")) << c.button << " x" << c.presses;
-    EXPECT_EQ(FindYolCiz(s->engine())->saygenelparca, 2);
+    EXPECT_EQ(FindYolCiz(s->engine())->roadBlocks(), 2);
   }
 }
 
@@ -77,11 +77,11 @@ TEST(RaisedRoadTest, ShapingHandsOverToThePedals) {
   EXPECT_FALSE(y->yolcizbuton->activeSelf());
   EXPECT_TRUE(y->gazfiren->activeSelf());
   EXPECT_FALSE(ClickButton(s->engine(), "YolYukseltButon"));
-  float slope = y->YamacYuksekligi;
+  float slope = y->slopeHeight();
   s->HoldPedals(Pedal::Gas);
   s->RunSeconds(1);
   EXPECT_GT(s->Car().speed, 5);
-  EXPECT_EQ(y->YamacYuksekligi, slope);
+  EXPECT_EQ(y->slopeHeight(), slope);
 }
 
 // Holds about `speed` up to `brakeAt`, then brakes to a stop.
@@ -107,7 +107,7 @@ TEST(RaisedRoadTest, AFlatterRampJumpsTheGapAndThePushedCarWinsFourSecondsAfterI
   auto s = StartLevel(2, 2);
   s->RunSeconds(0.5f);
   Press(*s, "YolAlcaltButon", 6);
-  ASSERT_EQ(FindYolCiz(s->engine())->YamacYuksekligi, 390);
+  ASSERT_EQ(FindYolCiz(s->engine())->slopeHeight(), 390);
   Press(*s, "YolCizimBitirButon", 1);
   SceneObject* parked = s->engine().Find("_Dunya3Gecici");
   ASSERT_TRUE(parked);

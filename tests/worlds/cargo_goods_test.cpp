@@ -13,8 +13,7 @@ namespace {
 using testing::ItemScene;
 
 void CargoLevel(ItemScene& s, int goods, int target) {
-  s.y->_malzemesayisi = s.y->_gmalzemesayisi = goods;
-  s.y->_hedef = target;
+  s.y->LoadCargo(goods, 0, target);
 }
 
 TEST(CargoGoods, TheThirdOfFiveLostGoodsFailsATargetOfThree) {
@@ -24,8 +23,8 @@ TEST(CargoGoods, TheThirdOfFiveLostGoodsFailsATargetOfThree) {
     s.engine.Instantiate(kMalzemeSablonlari[0], {lost * 5.0f, 3, 0});
     s.Run(1.5f);
     EXPECT_EQ(s.Count("kutu(Clone)"), 0u) << "a good on the road is removed";
-    EXPECT_EQ(s.y->_gmalzemesayisi, 5 - lost);
-    EXPECT_EQ(s.y->outcome, lost < 3 ? YolCiz::Outcome::Running : YolCiz::Outcome::Failed) << lost;
+    EXPECT_EQ(s.y->goodsOnBoard(), 5 - lost);
+    EXPECT_EQ(s.y->outcome(), lost < 3 ? YolCiz::Outcome::Running : YolCiz::Outcome::Failed) << lost;
   }
 }
 
@@ -38,8 +37,8 @@ TEST(CargoGoods, GoodsOnAnythingButTheRoadStayCounted) {
   s.engine.Instantiate(kMalzemeSablonlari[3], {10, 7, 0});
   s.Run(2);
   EXPECT_EQ(s.Count("karpuz(Clone)"), 1u);
-  EXPECT_EQ(s.y->_gmalzemesayisi, 5);
-  EXPECT_EQ(s.y->outcome, YolCiz::Outcome::Running);
+  EXPECT_EQ(s.y->goodsOnBoard(), 5);
+  EXPECT_EQ(s.y->outcome(), YolCiz::Outcome::Running);
 }
 
 TEST(CargoGoods, AGoodOnTheDriversHeadOnlyMakesHimDizzy) {
@@ -50,7 +49,7 @@ TEST(CargoGoods, AGoodOnTheDriversHeadOnlyMakesHimDizzy) {
   s.Run(1);
   EXPECT_TRUE(s.DizzyStars());
   EXPECT_EQ(s.Count("kabak(Clone)"), 1u);
-  EXPECT_EQ(s.y->_gmalzemesayisi, 5);
+  EXPECT_EQ(s.y->goodsOnBoard(), 5);
 }
 
 TEST(CargoGoods, AGoodFallingIntoTheVoidIsNotLostButVanishesFarBehindTheCar) {
@@ -69,8 +68,8 @@ TEST(CargoGoods, AGoodFallingIntoTheVoidIsNotLostButVanishesFarBehindTheCar) {
   s.body->set_position({good.x - 101, 30, 0});
   s.Run(0.1f);
   EXPECT_EQ(s.Count("kivi(Clone)"), 0u) << "101 units away";
-  EXPECT_EQ(s.y->_gmalzemesayisi, 5);
-  EXPECT_EQ(s.y->outcome, YolCiz::Outcome::Running);
+  EXPECT_EQ(s.y->goodsOnBoard(), 5);
+  EXPECT_EQ(s.y->outcome(), YolCiz::Outcome::Running);
 }
 
 TEST(CargoGoods, EveryGoodsTypeHasATemplateLikeItsIcon) {

@@ -31,27 +31,27 @@ TEST(FallingObjects, AHeartOnTheHeadGivesALifeEachTimeItLandsThere) {
   s.CarPart("Kafa", {10, 5});
   SceneObject* heart = Drop(s, "Dusenler/can5level", {10, 7});
   s.Run(1);
-  EXPECT_EQ(s.y->can, 2);
+  EXPECT_EQ(s.y->lives(), 2);
   EXPECT_EQ(s.Count("can5level(Clone)"), 1u) << "the heart stays";
   DropAgain(s, heart, {10, 7});
-  EXPECT_EQ(s.y->can, 3);
+  EXPECT_EQ(s.y->lives(), 3);
   EXPECT_FALSE(s.DizzyStars());
 }
 
 TEST(FallingObjects, AHeadHitCostsALifeAndTheLastOneEndsTheRun) {
   ItemScene s(5);
-  s.y->can = 2;
+  s.y->GainLife();
   s.CarPart("Kafa", {10, 5});
   Drop(s, "Dusenler/kutu", {10, 7});
   s.Run(1);
-  EXPECT_EQ(s.y->can, 1);
+  EXPECT_EQ(s.y->lives(), 1);
   EXPECT_EQ(s.Count("kutubuyuk(Clone)"), 0u) << "what hit the head is gone";
   EXPECT_TRUE(s.DizzyStars());
-  EXPECT_EQ(s.y->outcome, YolCiz::Outcome::Running);
+  EXPECT_EQ(s.y->outcome(), YolCiz::Outcome::Running);
   Drop(s, "Dusenler/teker", {10, 7});
   s.Run(1);
-  EXPECT_EQ(s.y->can, 0);
-  EXPECT_EQ(s.y->outcome, YolCiz::Outcome::Failed);
+  EXPECT_EQ(s.y->lives(), 0);
+  EXPECT_EQ(s.y->outcome(), YolCiz::Outcome::Failed);
 }
 
 TEST(FallingObjects, AGrazeOfTheCarBodyLeavesItTheSecondKnockBurstsIt) {
@@ -78,7 +78,7 @@ TEST(FallingObjects, AGrazeOfTheCarBodyLeavesItTheSecondKnockBurstsIt) {
   EXPECT_EQ(s.Count("TekerPatlama(Clone)"), 1u);
   s.Run(1.5f);
   EXPECT_EQ(s.Count("TekerPatlama(Clone)"), 0u) << "the burst removes itself once played";
-  EXPECT_EQ(s.y->can, 1);
+  EXPECT_EQ(s.y->lives(), 1);
 }
 
 TEST(FallingObjects, HeartsIgnoreTheCarBody) {
@@ -89,18 +89,17 @@ TEST(FallingObjects, HeartsIgnoreTheCarBody) {
   DropAgain(s, heart, {10, 7});
   DropAgain(s, heart, {10, 7});
   EXPECT_EQ(s.Count("can5level(Clone)"), 1u);
-  EXPECT_EQ(s.y->can, 1);
+  EXPECT_EQ(s.y->lives(), 1);
 }
 
 TEST(FallingObjects, TheRoadDoesNothingToThemInWorldFive) {
   ItemScene s(5);
-  s.y->_gmalzemesayisi = 5;
-  s.y->_hedef = 5;
+  s.y->LoadCargo(5, 0, 5);
   Drop(s, "Dusenler/karpuz", {10, 3});
   s.Run(1.5f);
   EXPECT_EQ(s.Count("karpuzbuyuk(Clone)"), 1u);
-  EXPECT_EQ(s.y->_gmalzemesayisi, 5);
-  EXPECT_EQ(s.y->outcome, YolCiz::Outcome::Running);
+  EXPECT_EQ(s.y->goodsOnBoard(), 5);
+  EXPECT_EQ(s.y->outcome(), YolCiz::Outcome::Running);
 }
 
 struct DropperCase {
@@ -116,7 +115,7 @@ TEST(Level5ParcaDus, AskedEveryFrameItDropsOncePerInterval) {
   const DropperCase cases[] = {{0, 3.0f, 2, 2}, {70, 1.0f, 3, 73}, {150, 3.0f, 2, 152}, {200, 1.0f, 3, 200}};
   for (const DropperCase& c : cases) {
     ItemScene s(5);
-    s.y->DusenNesneSaniye = c.countedBefore;
+    for (int i = 0; i < c.countedBefore; ++i) s.y->CountDrop();
     SceneObject* holder = s.engine.CreateObject("_Level5ParcaDus");
     holder->set_position({20, 40, 0});
     auto* dropper = holder->AddComponent<Level5ParcaDus>();
@@ -126,7 +125,7 @@ TEST(Level5ParcaDus, AskedEveryFrameItDropsOncePerInterval) {
       s.Run(1.0f / 60);
     }
     EXPECT_EQ(s.Count("teker(Clone)"), static_cast<size_t>(c.drops)) << c.countedBefore;
-    EXPECT_EQ(s.y->DusenNesneSaniye, c.countedAfter) << c.countedBefore;
+    EXPECT_EQ(s.y->DropsCounted(), c.countedAfter) << c.countedBefore;
     if (c.countedBefore < 200) {
       EXPECT_EQ(dropper->dnesne, c.countedAfter - 1) << c.countedBefore;
     }

@@ -25,7 +25,6 @@ struct ItemScene {
     engine.set_resources(std::make_unique<Resources>(std::string(YOKUS_BINARY_DIR) + "/assets"));
     engine.store()->SetInt(keys::hangidunya, world);
     y = engine.CreateObject("_YolCiz")->AddComponent<YolCiz>();
-    y->fxuhangidunya = world;
     y->set_enabled(false);  // no start-up, no step: the tests set the state they need
     RegisterCargoTemplates(engine);
     // Road from x = -200 to 200 at height 0.

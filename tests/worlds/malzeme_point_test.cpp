@@ -16,8 +16,7 @@ struct Loading {
   MalzemePoint* point;
   explicit Loading(int goods, int type = 7) {
     button = s.engine.CreateObject("FillTrailer");
-    s.y->_malzemesayisi = s.y->_gmalzemesayisi = goods;
-    s.y->_malzemetipi = type;
+    s.y->LoadCargo(goods, type, 0);
     // A shelf for the goods to land on, clear of the road.
     SceneObject* shelf = s.engine.CreateObject("Trailer");
     shelf->set_position({10, 20, 0});
@@ -34,17 +33,17 @@ TEST(MalzemePoint, ThePressHidesTheButtonAndDropsOneGoodEveryHalfSecond) {
   l.point->Basla();
   EXPECT_FALSE(l.button->activeSelf());
   EXPECT_EQ(l.s.Count("kivi(Clone)"), 1u);
-  EXPECT_EQ(l.s.y->_malzemesayisisabit, 1);
+  EXPECT_EQ(l.s.y->goodsLoaded(), 1);
   SceneObject* first = l.s.engine.FindAllNamed("kivi(Clone)")[0];
   EXPECT_NEAR(first->position().y, 22, 0.01f);
   const int loadedBy[] = {1, 1, 2, 2, 3, 3, 3, 3};  // every quarter second
   for (int quarter = 0; quarter < 8; ++quarter) {
     l.s.Run(0.25f - 1.0f / 60);
-    EXPECT_EQ(l.s.y->_malzemesayisisabit, loadedBy[quarter]) << quarter;
+    EXPECT_EQ(l.s.y->goodsLoaded(), loadedBy[quarter]) << quarter;
     l.s.Run(1.0f / 60);
   }
   EXPECT_EQ(l.s.Count("kivi(Clone)"), 3u);
-  EXPECT_EQ(l.s.y->_gmalzemesayisi, 3) << "goods on board are not counted again";
+  EXPECT_EQ(l.s.y->goodsOnBoard(), 3) << "goods on board are not counted again";
 }
 
 TEST(MalzemePoint, LoadingGoesOnAfterTheLevelFailed) {
@@ -52,7 +51,7 @@ TEST(MalzemePoint, LoadingGoesOnAfterTheLevelFailed) {
   l.point->Basla();
   l.s.y->levelfailedgetir();
   l.s.Run(2.5f);
-  EXPECT_EQ(l.s.y->_malzemesayisisabit, 4);
+  EXPECT_EQ(l.s.y->goodsLoaded(), 4);
   EXPECT_EQ(l.s.Count("kivi(Clone)"), 4u);
 }
 

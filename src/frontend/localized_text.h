@@ -12,7 +12,7 @@ class DilAyarla;
 class LocalizedText : public Component {
  public:
   LocalizedText() = default;
-  explicit LocalizedText(std::string key) : key(std::move(key)) {}
+  explicit LocalizedText(std::string k) : key(std::move(k)) {}
 
   // Shows the key's text of `dil` on the object's texts.
   void Show(const DilAyarla& dil);

@@ -79,8 +79,8 @@ TEST_F(EditorTest, ThePreviewClearsAtOnceAndDrawsAfterOneSecond) {
   ASSERT_EQ(RoadBlocks().size(), 1u);
   SceneObject* block = RoadBlocks()[0];
   EXPECT_EQ(block->name(), "AnaParca0");
-  for (const char* piece : {"MeshPieceyakup", "MeshPieceZeminAlti", "MeshPieceFizikyakup"})
-    EXPECT_TRUE(block->FindChild(piece)) << piece;
+  for (const char* part : {"MeshPieceyakup", "MeshPieceZeminAlti", "MeshPieceFizikyakup"})
+    EXPECT_TRUE(block->FindChild(part)) << part;
   RoadProfileState state;
   LevelBuild expected = GenerateRoadProfile(std::string(kStartAndEdge) + "YolBitis213,70,0Bitis", state);
   ASSERT_EQ(expected.blocks.size(), 1u);

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "lang.xml:4: entry <entry> in section <English> has no \"name\" attribute; skipped", {{"b", "B"}}},
         BadInput{"TextBetweenEntries", "<l>\n<English>\n<s name=\"a\">A</s>\nstray\n<s name=\"b\">B</s>\n</English>\n</l>",
                  "lang.xml:3: text outside an entry in section <English>; ignored", {{"a", "A"}, {"b", "B"}}}),
-    [](const ::testing::TestParamInfo<BadInput>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<BadInput>& i) { return i.param.name; });
 
 TEST(LanguageSection, CommentsBetweenEntriesAreNoProblem) {
   LanguageSection s = ReadLanguageSection("<l><English><!-- menus --><s name=\"a\">A</s></English></l>", "English", "f");

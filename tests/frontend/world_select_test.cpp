@@ -149,7 +149,7 @@ TEST_P(ScoredWorldTest, StartsItsOnlyLevelAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Worlds, ScoredWorldTest,
                          ::testing::Values(ScoredWorld{"Dunya3", 4}, ScoredWorld{"Dunya5", 5}, ScoredWorld{"Dunya6", 6}),
-                         [](const auto& info) { return std::string(info.param.button); });
+                         [](const auto& i) { return std::string(i.param.button); });
 
 TEST_F(WorldSelectTest, TheSeventhWorldIsPlainlyLockedAndDoesNothing) {
   Load("DunyaSec");

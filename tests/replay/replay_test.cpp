@@ -78,7 +78,7 @@ TEST_P(RecordedRun, PlaysBackToTheSameCarBitForBit) {
 INSTANTIATE_TEST_SUITE_P(Runs, RecordedRun,
                          ::testing::Values(Drive{0, 1, true, "bot"}, Drive{5, 1, false, "falling_parts"},
                                            Drive{3, 1, true, "cargo"}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& i) { return std::string(i.param.what); });
 
 TEST(Replay, TheWinPanelShowsTheRunAgainWithoutTouchingTheSave) {
   auto s = testing::StartLevel(0, 1);

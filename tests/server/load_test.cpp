@@ -105,7 +105,7 @@ TEST_P(ScoreLoadTest, ClientsPostingAndReadingAtOnceGetEveryAcceptedRunRanked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ScoreLoadTest, ::testing::Values("sqlite", "postgresql"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& i) { return i.param; });
 
 }  // namespace
 }  // namespace yokus::testing

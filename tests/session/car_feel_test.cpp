@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Start, PedalFromRest,
                          ::testing::Values(FromRest{"Reverse", Pedal::Brake, -8, -11},
                                            FromRest{"BothPedalsReverse", Pedal::Both, -8, -11},
                                            FromRest{"Gas", Pedal::Gas, 40, 60}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(CarFeel, LetGoTheCarRollsToAStop) {
   auto s = StartLevel(0, 1);

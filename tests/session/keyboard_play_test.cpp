@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeysAsPedals,
                                            Hold{"D", Pedal::Gas, {SDL_SCANCODE_D}},
                                            Hold{"LeftArrow", Pedal::Brake, {SDL_SCANCODE_LEFT}},
                                            Hold{"A", Pedal::Brake, {SDL_SCANCODE_A}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(KeysAsPedals, HeldKeysHideTheLabelsAtOnceButWaitForTheCar) {
   auto s = StartLevel(0, 1);

@@ -181,8 +181,8 @@ static int Play(GameSession& session, const Options& o, const std::string& scene
     int frames = o.bot || replay ? 1 : o.frames.value_or(o.drive ? 1 : 5);
     if (o.press) {
       ScreenshotPainting painting(session.engine(), *renderer);
-      if (std::string error = RunPresses(session, presses); !error.empty()) {
-        std::cerr << "yokus: --press: " << error << "\n";
+      if (std::string failure = RunPresses(session, presses); !failure.empty()) {
+        std::cerr << "yokus: --press: " << failure << "\n";
         return 1;
       }
     }

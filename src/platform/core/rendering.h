@@ -57,8 +57,8 @@ class TextMesh : public Component {
 // "celebration"); it stops by itself after `duration` seconds.
 class ParticleEffect : public Component {
  public:
-  explicit ParticleEffect(std::string preset = "burst", float duration = 0.6f)
-      : preset(std::move(preset)), duration(duration) {}
+  explicit ParticleEffect(std::string name = "burst", float seconds = 0.6f)
+      : preset(std::move(name)), duration(seconds) {}
   std::string preset;
   float duration;
   float elapsed = 0;

@@ -25,8 +25,7 @@ struct PixelBox {
 class UiRect : public Component {
  public:
   UiRect() = default;
-  UiRect(Vec2 anchor, Vec2 offset, Vec2 size, Vec2 pivot = {0.5f, 0.5f})
-      : anchor(anchor), pivot(pivot), offset(offset), size(size) {}
+  UiRect(Vec2 a, Vec2 o, Vec2 s, Vec2 p = {0.5f, 0.5f}) : anchor(a), pivot(p), offset(o), size(s) {}
   Vec2 anchor{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
   Vec2 offset{0, 0};

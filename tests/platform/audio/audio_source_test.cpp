@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoudnessCase{"GlobalPause", [](AudioSystem& a, AudioSource&) { a.SetPaused(true); }, 0},
         LoudnessCase{"PitchZero", [](AudioSystem&, AudioSource& s) { s.SetPitch(0); }, 0},
         LoudnessCase{"Stop", [](AudioSystem&, AudioSource& s) { s.Stop(); }, 0}),
-    [](const testing::TestParamInfo<LoudnessCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LoudnessCase>& i) { return std::string(i.param.name); });
 
 TEST_F(AudioSourceTest, UnpausingResumesTheSound) {
   DiskRecording rec;

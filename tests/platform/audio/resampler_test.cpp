@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"BackwardsFractionalLoop", 0.5, {-0.5, true, 1}, {50, 0, 150, 300, 250}, false},
         Case{"HalfGain", 0, {1, true, 0.5f}, {0, 50, 100, 150, 0}, false},
         Case{"ZeroStepIsSilentAndHolds", 2, {0, true, 1}, {0, 0, 0}, false}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
 TEST(Resample, KeepsItsPlaceAcrossBuffers) {
   std::vector<int16_t> clip(37);

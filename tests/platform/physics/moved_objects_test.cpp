@@ -51,7 +51,7 @@ TEST_P(SleepingBody, FollowsAMoveByAScript) {
 
 INSTANTIATE_TEST_SUITE_P(Moves, SleepingBody,
                          ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Parent" : "Body"; });
+                         [](const auto& i) { return i.param ? "Parent" : "Body"; });
 
 }  // namespace
 }  // namespace yokus

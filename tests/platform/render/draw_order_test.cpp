@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"sorting order beats depth", {kSpriteQueue, 5, -3, 0}, {kSpriteQueue, 10, 8, 1}},
         OrderCase{"farther first", {kSpriteQueue, 10, 3, 4}, {kSpriteQueue, 10, -0.1f, 1}},
         OrderCase{"submission breaks ties", {kSpriteQueue, 10, 0, 1}, {kSpriteQueue, 10, 0, 2}}),
-    [](const testing::TestParamInfo<OrderCase>& info) {
-      std::string name = info.param.why;
+    [](const testing::TestParamInfo<OrderCase>& i) {
+      std::string name = i.param.why;
       for (char& ch : name)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;

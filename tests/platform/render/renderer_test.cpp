@@ -93,8 +93,8 @@ TEST_P(UvRepeat, CoordinatesBeyondOneRepeatTheTexture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, UvRepeat, testing::Values(RepeatCase{64, 64}, RepeatCase{48, 30}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& i) {
+                           return std::to_string(i.param.width) + "x" + std::to_string(i.param.height);
                          });
 
 TEST_F(RendererTest, ScreenshotOfSpritesAndMeshHasTheFrameSizeAndItsPictures) {
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Blending,
                                                    {128, 128, 128, 255}},
                                          BlendCase{"tint_multiplies", {255, 255, 255, 255}, {0, 1, 0.5f, 1},
                                                    {0, 255, 128, 255}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(RendererTest, TurkishTextRendersWithTheGivenFont) {
   TextureId text = renderer->TextTexture("ığşİçöü", 32);

@@ -208,7 +208,7 @@ TEST_P(ScoreStoreTest, WhatWasKeptIsThereAfterReopening) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ScoreStoreTest, ::testing::Values("sqlite", "postgresql"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& i) { return i.param; });
 
 TEST(ScoreStoreOpen, AnUnreachableDatabaseSaysSo) {
   EXPECT_THROW(OpenScoreStore("postgresql://nobody@127.0.0.1:1/none"), StoreError);

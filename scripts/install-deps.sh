@@ -13,6 +13,7 @@ packages=(
   libcpp-httplib-dev libpqxx-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   postgresql
   xvfb xdotool
+  python3
 )
 missing=()
 for p in "${packages[@]}"; do

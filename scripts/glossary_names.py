@@ -7,7 +7,7 @@
 A name counts as Turkish when it holds a Turkish letter or when one of its words (split at
 case changes, digits and underscores, then into known words) is a Turkish word of the list
 below. Identifiers come from the code without its comments; names from the quoted texts,
-except the translated texts of the language tables. A name is explained when the glossary
+except the stored levels' texts. A name is explained when the glossary
 shows it in backticks (`YolCiz`, `"ilkmenu"`), or a pattern of it (`Dunya<n>LevelSayisi`).
 """
 import pathlib
@@ -52,9 +52,8 @@ TURKISH_LETTER = re.compile("[çğıöşüÇĞİÖŞÜ]")
 # Library and system names the code calls, never the game's own.
 FOREIGN = re.compile(r"^(SDL_|GL_|gl[A-Z]|Mix_|MIX_|IMG_|TTF_|b2|sqlite3_|SQLITE_|curl_|CURL|EVP_|"
                      r"O_[A-Z]|S_IS|SIG|emscripten|EM_|__)")
-# Files of translated texts and of stored levels: their words are the game's texts and its
-# level text (whose words the level readers name themselves), not names.
-TEXT_FILES = re.compile(r"^(language_tables\.cpp|catalogue_texts\.h|catalogue_world\d\.cpp|catalogue_background\.cpp)$")
+# The stored levels: their words are level text, whose words the level readers name themselves.
+LEVEL_FILES = re.compile(r"^(catalogue_world\d\.cpp|catalogue_background\.cpp)$")
 
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 INCLUDE = re.compile(r"^\s*#\s*include[^\n]*", re.M)
@@ -155,7 +154,7 @@ def collect(root):
         rel = str(path.relative_to(root / "src"))
         text = INCLUDE.sub("", COMMENT.sub("", path.read_text(errors="replace")))
         classes = {m.group(2) for m in DECLARED.finditer(text)}
-        if not TEXT_FILES.match(path.name):
+        if not LEVEL_FILES.match(path.name):
             for m in QUOTED.finditer(text):
                 for w in WORD.findall(m.group(1)):
                     if turkish(w):

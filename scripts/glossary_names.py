@@ -166,14 +166,12 @@ def collect(root):
 
 
 def explained(glossary_text):
-    """The names the glossary shows in backticks, and its patterns (`Dunya<n>Adi`) as regular
-    expressions; a pattern needs four letters of its own."""
+    """The names the glossary shows in backticks, and its patterns (`Dunya<n>Adi`: a number in
+    place of <n>) as regular expressions."""
     names, patterns = set(), []
     for quoted in re.findall(r"`([^`]+)`", glossary_text):
         for p in PATTERN.findall(quoted):
-            literal = re.sub(r"<[^>]*>", "", p)
-            if len(literal) >= 4:
-                patterns.append(re.compile("^" + r"\w*".join(map(re.escape, re.split(r"<[^>]*>", p))) + "$"))
+            patterns.append(re.compile("^" + r"-?\d+".join(map(re.escape, re.split(r"<[^>]*>", p))) + "$"))
         names.update(WORD.findall(PATTERN.sub(" ", quoted)))
     return names, patterns
 

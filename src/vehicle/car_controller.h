@@ -25,7 +25,7 @@ float RollingTorque(float torque, float perSpeed, float speed);
 
 class CarController : public Component {
  public:
-  // Lengths are world units (Box2D's metres; the car is 4.2 long), masses kg, times seconds,
+  // Lengths are world units (Box2D's metres; the body is drawn 4.2 long), masses kg, times seconds,
   // torques newton metres, angles and wheel speeds degrees (per second).
   // The motors the next physics step gives the rear ("Drive_Wheel") and front ("Wheel_1")
   // wheel joints: speed in degrees per second (negative drives forward), torque limit N·m.
@@ -65,8 +65,9 @@ class CarController : public Component {
   // ...and this much more for every unit per second of the car's speed, like the air
   // (N·m per unit per second).
   float rollingTorquePerSpeed = 0.5f;
-  // In the air, the turn the pedals ask for ("turn right" / "turn left"): gas sets `sagadon`
-  // and lifts the nose (counter-clockwise), brake sets `soladon` and lowers it.
+  // In the air (or standing steeply nose-up), the turn the pedals ask for ("turn right" /
+  // "turn left"): gas sets `sagadon` and lifts the nose (counter-clockwise), brake sets
+  // `soladon` and lowers it.
   bool sagadon = false;
   bool soladon = false;
   // The pedal axis this step: 1 gas, -1 brake, 0 neither.
@@ -90,7 +91,7 @@ class CarController : public Component {
   // (up to 0.3) further left, so the road ahead shows.
   float zekstra = 0, xekstra = 0;
   // Ground watchdog: seconds left before the level fails with nothing under the car or a
-  // wheel lost; back to 3 (5 in world 2) whenever the ground is seen below it.
+  // wheel lost; back to 3 (5 in world 2) whenever the ground is seen below it on two wheels.
   float timeLeft = 3;
   bool failedbirkez = true;  // "failed once": true until the watchdog has failed the level
   // The marker whose local position becomes the body's centre of mass.

@@ -6,9 +6,10 @@
 
 A name counts as Turkish when it holds a Turkish letter or when one of its words (split at
 case changes, digits and underscores, then into known words) is a Turkish word of the list
-below. Identifiers come from the code without its comments; names from the quoted texts,
-except the stored levels' texts. A name is explained when the glossary
-shows it in backticks (`YolCiz`, `"ilkmenu"`), or a pattern of it (`Dunya<n>LevelSayisi`).
+below; words that are English too (`can`, `son`) count only beside another Turkish word.
+Identifiers come from the code without its comments, names from its quoted texts (not from
+the stored levels). A name is explained when the glossary shows it in backticks (`YolCiz`,
+`"ilkmenu"`), or a pattern of it (`Dunya<n>LevelSayisi`, a number in place of <n>).
 """
 import pathlib
 import re
@@ -16,30 +17,30 @@ import sys
 
 # The Turkish words the game's names are made of (roots and the forms the names use).
 TURKISH = set("""
-acik aciklama acildi acilis ac adi adim aktif alani alan alcalt alinamadi alindi alma alt alti
-altix altiy ana anasayfa animasyon araba arabalar araci arac aralik arasi arka armut artan arti
+ac acik aciklama acildi acilis adi adim aktif al alan alani alcalt alinamadi alindi alma alt alti
+altix altiy ana anasayfa animasyon araba arabalar arac araci aralik arasi arka armut artan arti
 asagi ayar ayarla ayarlar azalan azalt baglan balon basla baslangic baslasin baslik bayrak bekle
-benim bes beton bir biraz birlestir birkez bitir bitirilebilir bitis bitmedi bitti blok bolumu
-borusu bos bosta bozuk bulut bulutlar buton buyuk calisilan canve carpma carpmasi carpti cember
-cik cikis cikti ciz cizgi cizim coklu dahafazla deger degerler degil degisken degiskenleri
-degistir dikey dil dinamik doldur doldurulmadi don dondur donen dosya dosyalari dosyasi duman
-dunya dunyalar durdur durum dus dusen dusenler dustu dusus duvar duvari duz duzenle egim ekle
-ekran ekrani emin engeller esya evet farki firen fizik formul fren gaz gecici gelen gercek geri
-geride getir giris gizle goster govde guncelle gunluge hangi hareket hayalet hayir hedef hiz
-hizli icin ileri ilerleyemedi ilk isim isimle izle izleniyor kabak kafa kafan kamera kapali
-kapat karar karartma karekok kargo karpuz kaydedildi kaydedilemedi kaydet kayitlar kayitli
-kenar kez kilit kilitli kivi konteyniri kontrol konum kopru kopyala kopyalanan kopyalandi kutu
-kutulari leveli leveldeyiz leveller levellerim liste listeyi malzeme malzemeler mesafe mesaj
-metin metni meyveler motorbosta muzik neden nesne nesnesi objeler objesi odakla olustur
-olusturu olusturucu onayla onceki oylama oyna oynat oyun oyuncu oyunu oyver ozel pankart panoyok
-parca parcalar parcayi pasif patinaj patlama pencere portakal resim renk sabit sablonlari sadece
-saga sagkenar saniye satin satir sayfa sayfasi sayi sayisi sec secili ses sil silme sira skor
-sola solan solkenar son sonraki sonsuz soru sosyal suruyor tabela tablo tablosu takildi tamam
-tarih tasarim tek teker tekrar temizle ters tiklama toz tum tusu ucak ucus uyari uye uygulamamiz
-uzak uzunluk uzunlugu vazgec ver veri verileri verilerini vucut yakinda yakup yamac yaris yatay
-yazi yeni yer yerde yeri yildiz yildizlar yildizlari yok yol yola yolu yoneticisi yonetimi
-yukari yukle yukleniyor yuksek yuksekligi yukseklik yukselik yukselip yukselt yusekli zamani
-zaman zemin zincir durdu genel say kara desen pozisyon metaryeli guc sag sol al
+benim bes beton bir biraz birkez birlestir bitir bitirilebilir bitis bitmedi bitti blok bolumu
+borusu bos bosta bozuk bulut bulutlar buton buyuk calisilan canve carpma carpmasi carpti cember cik
+cikis cikti ciz cizgi cizim coklu dahafazla deger degerler degil degisken degiskenleri degistir
+desen dikey dil dinamik doldur doldurulmadi don dondur donen dosya dosyalari dosyasi duman dunya
+dunyalar durdu durdur durum dus dusen dusenler dustu dusus duvar duvari duz duzenle egim ekle ekran
+ekrani emin engeller esya evet farki firen fizik formul fren gaz gecici gelen genel gercek geri
+geride getir giris gizle goster govde guc guncelle gunluge hangi hareket hayalet hayir hedef hiz
+hizli icin ileri ilerleyemedi ilk isim isimle izle izleniyor kabak kafa kafan kamera kapali kapat
+kara karar karartma karekok kargo karpuz kaydedildi kaydedilemedi kaydet kayitlar kayitli kenar kez
+kilit kilitli kivi konteyniri kontrol konum kopru kopyala kopyalanan kopyalandi kutu kutulari
+leveldeyiz leveli leveller levellerim liste listeyi malzeme malzemeler mesafe mesaj metaryeli metin
+metni meyveler motorbosta muzik neden nesne nesnesi objeler objesi odakla olustur olusturu
+olusturucu onayla onceki oylama oyna oynat oyun oyuncu oyunu oyver ozel pankart panoyok parca
+parcalar parcayi pasif patinaj patlama pencere portakal pozisyon renk resim sabit sablonlari sadece
+sag saga sagkenar saniye satin satir say sayfa sayfasi sayi sayisi sec secili ses sil silme sira
+skor sol sola solan solkenar son sonraki sonsuz soru sosyal suruyor tabela tablo tablosu takildi
+tamam tarih tasarim tek teker tekrar temizle ters tiklama toz tum tusu ucak ucus uyari uye
+uygulamamiz uzak uzunlugu uzunluk vazgec ver veri verileri verilerini vucut yakinda yakup yamac
+yaris yatay yazi yeni yer yerde yeri yildiz yildizlar yildizlari yok yol yola yolu yoneticisi
+yonetimi yukari yukle yukleniyor yuksek yuksekligi yukseklik yukselik yukselip yukselt yusekli zaman
+zamani zemin zincir
 """.split())
 # Short endings and joins that glue the words of a lowercase name together.
 JOINS = set("a e i u x y z mi mu de da ye yi yu ni nu si la le sa".split())

@@ -29,9 +29,9 @@ class SoundSource;
 class Store;
 struct Mesh;
 
-class YolCiz : public Component, public LevelRun {
- public:
-  // --- Scene references (set by the scene builder; any may be missing).
+// The objects and values the scene builder makes for the play controller; any object may be
+// missing. The controller keeps its own copy: the world's materials replace the ground ones.
+struct PlaySceneObjects {
   DilAyarla* dil = nullptr;
   SceneObject* gazfiren = nullptr;
   SceneObject* yolcizbuton = nullptr;
@@ -56,11 +56,18 @@ class YolCiz : public Component, public LevelRun {
   SoundSource* source = nullptr;
   std::string levelbitticlip, levelfailclip, artibirclip;
 
-  // Ground materials (set by the scene builder, replaced by the world's own).
+  // Ground materials.
   std::shared_ptr<Material> zeminmetaryeli;
   std::shared_ptr<Material> zeminmetaryeliters;
   std::shared_ptr<Material> zeminaltimetaryeli;
   PhysicsMaterial2D _ZeminFizikNesnesi{0.9f, 0};
+};
+
+class YolCiz : public Component, public LevelRun, private PlaySceneObjects {
+ public:
+  // The scene builder hands its objects over once, before the first frame.
+  void Wire(const PlaySceneObjects& objects) { static_cast<PlaySceneObjects&>(*this) = objects; }
+  const PlaySceneObjects& sceneObjects() const { return *this; }
 
   // --- Start-up and scene changes.
   void GeriDon();
@@ -143,7 +150,8 @@ class YolCiz : public Component, public LevelRun {
   float slopeHeight() const { return YamacYuksekligi; }  // the ramp of world 2
   float roadHeight() const { return yolyuksekligi; }
   int roadBlocks() const { return saygenelparca; }
-  float lastPieceX() const { return sonkaraparcasix; }  // the streaming trigger: 120 before it
+  // The x the car is measured against as the road streams: a new piece within 120 of it.
+  float lastPieceX() const { return sonkaraparcasix; }
   EndlessRoadState endlessRoad() const;
   PlatformRowState platformRow() const;
   // The message of the last description that could not be read (empty when it could).

@@ -21,7 +21,7 @@ constexpr Vec3 kArenaCamera{42.7f, 70.4f, -48.8f};
 
 }  // namespace
 
-void AddArenaObjects(Engine& e, YolCiz& y) {
+void AddArenaObjects(Engine& e, PlaySceneObjects& objects) {
   RegisterWheelGameTemplates(e);
   SceneObject* fixed = e.CreateObject(std::string(kFixedSpawnerName));
   fixed->set_position(SpawnerPlace(true, 0, 0));
@@ -31,8 +31,8 @@ void AddArenaObjects(Engine& e, YolCiz& y) {
   right->set_position(SpawnerPlace(false, 0, 1));
   AddWheelSpawner(right);
   right->SetActive(false);
-  y._TekerOlustur = right;
-  y._TekerOlusturSabit = fixed;
+  objects._TekerOlustur = right;
+  objects._TekerOlusturSabit = fixed;
 
   SceneObject* marker = e.FindIncludingInactive(kKameraOdakla);
   if (!marker) marker = e.CreateObject(kKameraOdakla);

@@ -4,8 +4,8 @@
 namespace yokus {
 
 class Engine;
-class YolCiz;
+struct PlaySceneObjects;
 
-void AddArenaObjects(Engine& engine, YolCiz& yolCiz);
+void AddArenaObjects(Engine& engine, PlaySceneObjects& objects);
 
 }  // namespace yokus

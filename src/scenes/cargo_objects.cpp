@@ -121,7 +121,7 @@ void RegisterCargoTemplates(Engine& engine) {
   if (!engine.HasTemplate(kBurstTemplate)) engine.RegisterTemplate(kBurstTemplate, BuildBurst);
 }
 
-void AddCargoObjects(Engine& e, YolCiz& y) {
+void AddCargoObjects(Engine& e, PlaySceneObjects& objects) {
   RegisterCargoTemplates(e);
 
   // The fill button stays hidden until the start-up shows it in the cargo world. It finds
@@ -140,7 +140,7 @@ void AddCargoObjects(Engine& e, YolCiz& y) {
     }
   }
   fill->gameObject().SetActive(false);
-  y.kargodoldur = &fill->gameObject();
+  objects.kargodoldur = &fill->gameObject();
 
   SceneObject* dropper = e.CreateObject(kLevel5ParcaDus);
   auto* parts = dropper->AddComponent<Level5ParcaDus>();

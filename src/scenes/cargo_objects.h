@@ -4,7 +4,7 @@
 namespace yokus {
 
 class Engine;
-class YolCiz;
+struct PlaySceneObjects;
 
 // The goods templates (by goods type), the world-5 falling objects with the life item
 // "can5level", and "Prefabs/TekerPatlama" unless another part of the game registered it.
@@ -12,6 +12,6 @@ void RegisterCargoTemplates(Engine& engine);
 
 // The templates above, the fill button "FillTrailer" (the play controller's `kargodoldur`)
 // and the dropper "_Level5ParcaDus". Expects the HUD of the gameplay scene to exist.
-void AddCargoObjects(Engine& engine, YolCiz& yolCiz);
+void AddCargoObjects(Engine& engine, PlaySceneObjects& objects);
 
 }  // namespace yokus

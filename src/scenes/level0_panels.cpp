@@ -61,7 +61,7 @@ void CauseLine(Engine& e, SceneObject* box, float y) {
 
 }  // namespace
 
-void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y) {
+void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y, PlaySceneObjects& objects) {
   // Win: back, retry, next level, and watching the run again where the game can replay it.
   SceneObject* win = Panel(e, "LevelBitti", canvas, {840, 540});
   Title(e, win, "LostBaslik", kTitleDrop);
@@ -74,7 +74,7 @@ void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y) {
   // Keys and gamepads start on each panel's main action.
   PanelButton(e, win, "SButton", "ResumeText", {240, kButtonRow}, {210, 100}, [&y] { y.SonrakiLevel(); })
       ->selectedFirst = true;
-  y.levelbitti = win->parent();
+  objects.levelbitti = win->parent();
 
   // Above the panels: the note shown while a recorded run plays.
   SceneObject* note = MakeLabel(e, "IzleniyorText", canvas, anchor::Top, {0, -150}, {900, 60}, "", 34);
@@ -90,7 +90,7 @@ void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y) {
   PanelButton(e, fail, "RetryButton", "RetryText", {0, 210}, {220, 96}, [&y] { y.TekrarOyna(); })->selectedFirst = true;
   PanelButton(e, fail, "SButton", "ResumeText", {245, 210}, {220, 96}, {});
   PanelButton(e, fail, "TButton", "TSkipText", {0, 95}, {520, 90}, {});
-  y.levelfailed = fail->parent();
+  objects.levelfailed = fail->parent();
 
   // Score of the endless worlds.
   SceneObject* score = Panel(e, "LevelSonsuz", canvas, {860, 620});
@@ -104,7 +104,7 @@ void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y) {
   PanelButton(e, score, "RetryButton", "RetryText", {0, 215}, {220, 96}, [&y] { y.TekrarOyna(); })->selectedFirst = true;
   PanelButton(e, score, "SButton", "ResumeText", {245, 215}, {220, 96}, {});
   PanelButton(e, score, "TButton", "TSkipText", {0, 95}, {520, 90}, {});
-  y.LevelSonsuz = score->parent();
+  objects.LevelSonsuz = score->parent();
 
   // Rating prompt.
   SceneObject* rate = Panel(e, "Oyver", canvas, {720, 460});
@@ -112,7 +112,7 @@ void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y) {
   Body(e, rate, "OyverPanelText", {0, 25}, {600, 130});
   PanelButton(e, rate, "OyverSatinAl", "OyverSatinAlText", {-155, kButtonRow}, {270, 100}, [&y] { y.Oyver(); });
   PanelButton(e, rate, "OyverKapat", "OyverKapatText", {155, kButtonRow}, {270, 100}, [&y] { y.OyverEkraniKapat(); });
-  y.oyver = rate->parent();
+  objects.oyver = rate->parent();
 }
 
 void BuildPauseMenu(Engine& e, SceneObject* canvas) {

@@ -5,8 +5,9 @@ namespace yokus {
 class Engine;
 class SceneObject;
 class YolCiz;
+struct PlaySceneObjects;
 
-void BuildEndPanels(Engine& engine, SceneObject* canvas, YolCiz& yolCiz);
+void BuildEndPanels(Engine& engine, SceneObject* canvas, YolCiz& yolCiz, PlaySceneObjects& objects);
 void BuildPauseMenu(Engine& engine, SceneObject* canvas);
 
 }  // namespace yokus

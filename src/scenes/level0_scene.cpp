@@ -47,7 +47,7 @@ struct PedalLayout {
 constexpr PedalLayout kPedals{{130, 120}, {190, 172}, {-130, 130}, {190, 224}, 1};
 constexpr PedalLayout kArenaPedals{{92, 66}, {124, 112}, {-92, 74}, {124, 146}, 0.62f};
 
-void BuildPedals(Engine& e, SceneObject* canvas, YolCiz& y) {
+void BuildPedals(Engine& e, SceneObject* canvas, PlaySceneObjects& objects) {
   const PedalLayout& at = e.store()->GetInt(keys::hangidunya, 0) == 4 ? kArenaPedals : kPedals;
   SceneObject* panel = UiCanvas(e, "_GazFiren", canvas);
   auto* input = panel->AddComponent<CarInput>();
@@ -62,28 +62,28 @@ void BuildPedals(Engine& e, SceneObject* canvas, YolCiz& y) {
   gas->AddReleaseListener([input] { input->GasUp(); });
   brake->AddPressListener([input] { input->Brake(); });
   brake->AddReleaseListener([input] { input->BrakeUp(); });
-  y.gazfiren = panel;
+  objects.gazfiren = panel;
 }
 
-void BuildHud(Engine& e, SceneObject* canvas, YolCiz& y) {
+void BuildHud(Engine& e, SceneObject* canvas, PlaySceneObjects& objects) {
   // The top row runs from the left: level, score (its best below it), lives; counted from the
   // left edge it stays clear of itself and of the pause button on a 4:3 screen too.
   constexpr Vec2 kScoreAt{340, -20}, kLivesAt{650, -20};
   constexpr float kLivesWidth = 160;
   SceneObject* hud = UiCanvas(e, "HUD", canvas);
-  y._LevelIcon = HudGroup(e, "_LevelIcon", hud, anchor::TopLeft, {24, -20}, "Ui/star", kLevelTXT);
-  y._MesafeIcon = HudGroup(e, "_MesafeIcon", hud, anchor::TopLeft, {24, -90}, "Ui/next", "MesafeTXT");
-  y._MalzemeIcon = HudGroup(e, "_MalzemeIcon", hud, anchor::TopLeft, {24, -160}, "kutu", "MalzemeTXT");
-  if (SceneObject* icon = y._MalzemeIcon->FindChild("_MalzemeIconResim")) icon->set_name("MalzemeIcon");
-  y._HedefIcon = HudGroup(e, "_HedefIcon", hud, anchor::TopLeft, {24, -230}, "Ui/trophy", "MalzemeHedef");
-  y._SkorIcon = HudGroup(e, "_SkorIcon", hud, anchor::TopLeft, kScoreAt, "Ui/star", "SkorTXT");
-  MakeLabel(e, "BestTXT", y._SkorIcon, anchor::Left, {80, -52}, {220, 40}, "", 26, {1, 0.9f, 0.5f, 1}, TextAlign::Left)
+  objects._LevelIcon = HudGroup(e, "_LevelIcon", hud, anchor::TopLeft, {24, -20}, "Ui/star", kLevelTXT);
+  objects._MesafeIcon = HudGroup(e, "_MesafeIcon", hud, anchor::TopLeft, {24, -90}, "Ui/next", "MesafeTXT");
+  objects._MalzemeIcon = HudGroup(e, "_MalzemeIcon", hud, anchor::TopLeft, {24, -160}, "kutu", "MalzemeTXT");
+  if (SceneObject* icon = objects._MalzemeIcon->FindChild("_MalzemeIconResim")) icon->set_name("MalzemeIcon");
+  objects._HedefIcon = HudGroup(e, "_HedefIcon", hud, anchor::TopLeft, {24, -230}, "Ui/trophy", "MalzemeHedef");
+  objects._SkorIcon = HudGroup(e, "_SkorIcon", hud, anchor::TopLeft, kScoreAt, "Ui/star", "SkorTXT");
+  MakeLabel(e, "BestTXT", objects._SkorIcon, anchor::Left, {80, -52}, {220, 40}, "", 26, {1, 0.9f, 0.5f, 1}, TextAlign::Left)
       ->GetComponent<UiRect>()->pivot = {0, 0.5f};
-  y._SkorIcon5 = HudGroup(e, "_SkorIcon5", hud, anchor::TopLeft, kScoreAt, "Ui/next", "SkorTXT");
-  MakeLabel(e, "BestTXT", y._SkorIcon5, anchor::Left, {80, -52}, {220, 40}, "", 26, {1, 0.9f, 0.5f, 1}, TextAlign::Left)
+  objects._SkorIcon5 = HudGroup(e, "_SkorIcon5", hud, anchor::TopLeft, kScoreAt, "Ui/next", "SkorTXT");
+  MakeLabel(e, "BestTXT", objects._SkorIcon5, anchor::Left, {80, -52}, {220, 40}, "", 26, {1, 0.9f, 0.5f, 1}, TextAlign::Left)
       ->GetComponent<UiRect>()->pivot = {0, 0.5f};
-  y._CanIcon = HudGroup(e, "_CanIcon", hud, anchor::TopLeft, kLivesAt, "Ui/heart", "CanTXT", kLivesWidth);
-  y._MalzemeBorusu = UiObject(e, "_MalzemeBorusu", hud, anchor::TopRight, {-180, -200}, {90, 160});
+  objects._CanIcon = HudGroup(e, "_CanIcon", hud, anchor::TopLeft, kLivesAt, "Ui/heart", "CanTXT", kLivesWidth);
+  objects._MalzemeBorusu = UiObject(e, "_MalzemeBorusu", hud, anchor::TopRight, {-180, -200}, {90, 160});
   MakeLabel(e, "TrailerText", hud, anchor::Bottom, {0, 250}, {700, 50}, "", 30);
 }
 
@@ -104,15 +104,16 @@ void BuildLevel0(Engine& e) {
   RegisterCarTemplates(e);
   RoadScene road = BuildRoadScene(e, true);
   YolCiz& y = *road.yolCiz;
+  PlaySceneObjects objects = y.sceneObjects();
   for (int d = 0; d < 6; ++d) {
-    y.D[d] = e.CreateObject("D" + std::to_string(d));
-    y.D[d]->SetActive(false);
+    objects.D[d] = e.CreateObject("D" + std::to_string(d));
+    objects.D[d]->SetActive(false);
   }
   e.CreateObject(kKameraOdakla)->set_position({20, 70, 0});
-  AddWorldProps(e, y);
+  AddWorldProps(e, y, objects);
   // The parking hint belongs to the countryside's decoration: the worlds without a parking
   // finish never show it.
-  SceneObject* hint = e.CreateObject("AraciDurdurText", y.D[0]);
+  SceneObject* hint = e.CreateObject("AraciDurdurText", objects.D[0]);
   hint->set_position({72, 69, 0});
   auto* hintText = hint->AddComponent<TextMesh>();
   hintText->pixelSize = 40;
@@ -129,20 +130,21 @@ void BuildLevel0(Engine& e) {
   cheer->set_position({0, 0, 0});
   cheer->AddComponent<ParticleEffect>("celebration", 3.0f)->playing = false;
   cheer->SetActive(false);
-  y.BitisParticles = cheer;
+  objects.BitisParticles = cheer;
 
   SceneObject* canvas = UiCanvas(e, "Canvas");
-  BuildHud(e, canvas, y);
+  BuildHud(e, canvas, objects);
   // Start-up shows the groups of the world; a world without a HUD (the ramp world) shows none.
-  for (SceneObject* group : {y._LevelIcon, y._MesafeIcon, y._MalzemeIcon, y._HedefIcon, y._SkorIcon, y._SkorIcon5,
-                             y._CanIcon, y._MalzemeBorusu})
+  for (SceneObject* group : {objects._LevelIcon, objects._MesafeIcon, objects._MalzemeIcon, objects._HedefIcon,
+                             objects._SkorIcon, objects._SkorIcon5, objects._CanIcon, objects._MalzemeBorusu})
     if (group) group->SetActive(false);
-  BuildPedals(e, canvas, y);
+  BuildPedals(e, canvas, objects);
   BuildGhost(e, canvas);
   MakeLabel(e, kBitisSay, canvas, anchor::Center, {0, 150}, {300, 160}, "", 120, {1, 0.85f, 0.2f, 1});
   BuildPauseMenu(e, canvas);
-  BuildEndPanels(e, canvas, y);
-  AddCargoObjects(e, y);
+  BuildEndPanels(e, canvas, y, objects);
+  AddCargoObjects(e, objects);
+  y.Wire(objects);
   AddGameplayServices(e);
 }
 

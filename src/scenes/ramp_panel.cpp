@@ -6,7 +6,7 @@
 
 namespace yokus {
 
-SceneObject* BuildRampPanel(Engine& e, SceneObject* canvas, YolCiz& y) {
+SceneObject* BuildRampPanel(Engine& e, SceneObject* canvas, YolCiz& y, PlaySceneObjects& objects) {
   SceneObject* panel = UiCanvas(e, "_YolCizButon", canvas);
   YolCiz* controller = &y;
   MakeButton(e, "YolYukseltButon", panel, anchor::BottomLeft, {130, 300}, {150, 150}, "Ui/yukari",
@@ -16,7 +16,7 @@ SceneObject* BuildRampPanel(Engine& e, SceneObject* canvas, YolCiz& y) {
   MakeButton(e, "YolCizimBitirButon", panel, anchor::BottomRight, {-130, 130}, {170, 170}, "Ui/play",
              [controller] { controller->YolCizimBitir(); });
   panel->SetActive(false);
-  y.yolcizbuton = panel;
+  objects.yolcizbuton = panel;
   return panel;
 }
 

@@ -6,8 +6,9 @@ namespace yokus {
 class Engine;
 class SceneObject;
 class YolCiz;
+struct PlaySceneObjects;
 
 // Builds the panel on `canvas`, switched off, and stores it as the controller's `yolcizbuton`.
-SceneObject* BuildRampPanel(Engine& engine, SceneObject* canvas, YolCiz& yolCiz);
+SceneObject* BuildRampPanel(Engine& engine, SceneObject* canvas, YolCiz& yolCiz, PlaySceneObjects& objects);
 
 }  // namespace yokus

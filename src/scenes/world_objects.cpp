@@ -34,9 +34,11 @@ RoadScene BuildRoadScene(Engine& e, bool withCar) {
   SceneObject* controller = e.CreateObject(kYolCiz);
   controller->AddComponent<SoundSource>();
   auto* y = controller->AddComponent<YolCiz>();
-  y->zeminmetaryeli = e.resources().LoadMaterial("Material/zemin");
-  y->zeminmetaryeliters = e.resources().LoadMaterial("Material/zeminters");
-  y->zeminaltimetaryeli = e.resources().LoadMaterial("Material/zeminalti");
+  PlaySceneObjects objects;
+  objects.zeminmetaryeli = e.resources().LoadMaterial("Material/zemin");
+  objects.zeminmetaryeliters = e.resources().LoadMaterial("Material/zeminters");
+  objects.zeminaltimetaryeli = e.resources().LoadMaterial("Material/zeminalti");
+  y->Wire(objects);
   return {y};
 }
 

@@ -37,13 +37,13 @@ SceneObject* MenuSpawner(Engine& e, const std::string& name, Vec3 fallback) {
 
 }  // namespace
 
-void AddWorldProps(Engine& e, YolCiz& y) {
-  AddArenaObjects(e, y);
+void AddWorldProps(Engine& e, YolCiz& y, PlaySceneObjects& objects) {
+  AddArenaObjects(e, objects);
   AddSkyDrifters(e, LevelSky(e.store()->GetInt(keys::hangidunya, 0)));
   AddRoadSign(e, kSignX, {0, 1, 3, 5});
   SceneObject* canvas = UiCanvas(e, "ArkaCanvas");
   AddBannerPlane(e, canvas)->GetComponent<Ucak>()->lowerBy = kBannerBelowHud;
-  BuildRampPanel(e, canvas, y);
+  BuildRampPanel(e, canvas, y, objects);
 }
 
 void AddMenuDecoration(Engine& e) {

@@ -6,10 +6,11 @@ namespace yokus {
 
 class Engine;
 class YolCiz;
+struct PlaySceneObjects;
 
 // For "Level0"; call it before the scene's main canvas is made, so the banner flies behind
 // the HUD and the panels.
-void AddWorldProps(Engine& engine, YolCiz& yolCiz);
+void AddWorldProps(Engine& engine, YolCiz& yolCiz, PlaySceneObjects& objects);
 
 // For the menu scenes, after their road and spawner objects exist: wheels drop from the
 // objects "_TekerOlustur" and "TekerSabitDusus" every 2 to 6 s (they are made above the view

@@ -33,8 +33,8 @@ TEST(RoadBuilding, FirstLevelMakesOneBlockWithItsThreePieces) {
   EXPECT_EQ(under->position(), (Vec3{0, -49, -0.1f}));
   EXPECT_NEAR(physics->position().y, 1.34f, 1e-6);
   EXPECT_EQ(surface->GetComponent<MeshRenderer>()->sortingOrder, 5);
-  EXPECT_EQ(s.y->zeminmetaryeli->renderQueue, 2);
-  EXPECT_EQ(s.y->zeminaltimetaryeli->renderQueue, 1);
+  EXPECT_EQ(s.y->sceneObjects().zeminmetaryeli->renderQueue, 2);
+  EXPECT_EQ(s.y->sceneObjects().zeminaltimetaryeli->renderQueue, 1);
   EXPECT_EQ(s.engine.Find("StartCollider")->position(), (Vec3{30, 61.17f, 0}));
   EXPECT_EQ(s.engine.Find("FinishCollider")->position(), (Vec3{279, 73, 0}));
 }
@@ -64,11 +64,13 @@ TEST(RoadBuilding, AnUnreadableBlockKeepsWhatCameBefore) {
 
 TEST(RoadBuilding, UpsideDownBlocksUseTheirMaterialAndSitTheGroundAbove) {
   RoadScene s;
-  s.y->zeminmetaryeliters = s.engine.resources().LoadMaterial("Material/zeminters");
+  PlaySceneObjects objects = s.y->sceneObjects();
+  objects.zeminmetaryeliters = s.engine.resources().LoadMaterial("Material/zeminters");
+  s.y->Wire(objects);
   ASSERT_TRUE(s.y->LevelOlustur("Yol0|10|2|yukseklikbos,10|20|2|yukseklikbos,20|30|2|yukseklikbos,30|40|2|yukseklikbos|Yol", true,
                                 0, 5, 1.34f, "UstFizikTekerPatlama"));
   SceneObject* block = s.engine.Find("AnaParca0");
-  EXPECT_EQ(block->FindChild("MeshPieceyakup")->GetComponent<MeshRenderer>()->sharedMaterial, s.y->zeminmetaryeliters);
+  EXPECT_EQ(block->FindChild("MeshPieceyakup")->GetComponent<MeshRenderer>()->sharedMaterial, s.y->sceneObjects().zeminmetaryeliters);
   EXPECT_EQ(block->FindChild("MeshPieceZeminAlti")->position(), (Vec3{0, 1, -0.1f}));
   EXPECT_NEAR(block->FindChild("UstFizikTekerPatlama")->position().y, 1.34f - 0.59f, 1e-6);
 }

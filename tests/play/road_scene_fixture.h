@@ -19,8 +19,10 @@ struct RoadScene {
     engine.CreateObject("FinishCollider");
     engine.CreateObject("_Dunya3Gecici");
     y = engine.CreateObject("_YolCiz")->AddComponent<YolCiz>();
-    y->zeminmetaryeli = engine.resources().LoadMaterial("Material/zemin");
-    y->zeminaltimetaryeli = engine.resources().LoadMaterial("Material/zeminalti");
+    PlaySceneObjects objects;
+    objects.zeminmetaryeli = engine.resources().LoadMaterial("Material/zemin");
+    objects.zeminaltimetaryeli = engine.resources().LoadMaterial("Material/zeminalti");
+    y->Wire(objects);
   }
 };
 

@@ -25,8 +25,8 @@ struct Arena {
   Arena() {
     s->RunSeconds(1);
     y = FindYolCiz(s->engine());
-    y->_TekerOlustur->SetActive(false);
-    y->_TekerOlusturSabit->SetActive(false);
+    y->sceneObjects()._TekerOlustur->SetActive(false);
+    y->sceneObjects()._TekerOlusturSabit->SetActive(false);
     // Outside a frame a destroy takes effect at once, so collect first.
     std::vector<SceneObject*> sky;
     for (auto& o : s->engine().objects())
@@ -74,8 +74,8 @@ TEST(ArenaTest, TheArenaRoadIsBuiltAndTheSpawnersRun) {
   EXPECT_EQ(s->store().GetString(keys::Anasayfami, ""), keys::evet);
   EXPECT_TRUE(y->lastLevelError().empty());
   EXPECT_TRUE(s->engine().Find("AnaParca1"));
-  EXPECT_TRUE(y->_TekerOlustur->activeSelf());
-  EXPECT_TRUE(y->_TekerOlusturSabit->activeSelf());
+  EXPECT_TRUE(y->sceneObjects()._TekerOlustur->activeSelf());
+  EXPECT_TRUE(y->sceneObjects()._TekerOlusturSabit->activeSelf());
   int falling = 0;
   for (auto& o : s->engine().objects()) falling += IsFallingWheelName(o->name()) || IsLifePickupName(o->name());
   EXPECT_GE(falling, 3);
@@ -163,13 +163,13 @@ TEST(ArenaTest, TheLastLifeEndsTheGameOnTheScorePanel) {
   a.s->RunFrames(2);
   EXPECT_EQ(a.y->lives(), 0);
   EXPECT_EQ(a.s->Car().state, "won");  // world 4 ends through the completed path
-  EXPECT_TRUE(a.y->LevelSonsuz->activeInHierarchy());
+  EXPECT_TRUE(a.y->sceneObjects().LevelSonsuz->activeInHierarchy());
   EXPECT_EQ(a.Text("ESkor"), "2");
   EXPECT_EQ(a.Text("EBest"), "2");
   EXPECT_EQ(a.s->store().GetInt("Level4Best", 0), 2);
   EXPECT_EQ(a.s->store().GetInt("Level4Skor", 0), 2);
-  EXPECT_FALSE(a.y->_TekerOlustur->activeSelf());
-  EXPECT_FALSE(a.y->_TekerOlusturSabit->activeSelf());
+  EXPECT_FALSE(a.y->sceneObjects()._TekerOlustur->activeSelf());
+  EXPECT_FALSE(a.y->sceneObjects()._TekerOlusturSabit->activeSelf());
   EXPECT_TRUE(a.Alive(wheel));  // the wheel that ended it stays
 }
 

@@ -170,8 +170,8 @@ TEST(FallingGoodsWorld, TheLastLifeLostShowsTheScorePanel) {
   s->RunSeconds(1);
   EXPECT_EQ(Play(*s).lives(), 0);
   EXPECT_EQ(s->Car().state, "failed");
-  ASSERT_NE(Play(*s).LevelSonsuz, nullptr);
-  EXPECT_TRUE(Play(*s).LevelSonsuz->activeSelf());
+  ASSERT_NE(Play(*s).sceneObjects().LevelSonsuz, nullptr);
+  EXPECT_TRUE(Play(*s).sceneObjects().LevelSonsuz->activeSelf());
 }
 
 TEST(FallingGoodsWorld, NothingDropsForACarStandingAtTheStart) {

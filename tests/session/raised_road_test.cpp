@@ -70,12 +70,12 @@ TEST(RaisedRoadTest, ShapingHandsOverToThePedals) {
   auto s = StartLevel(2, 1);
   s->RunFrames(10);
   YolCiz* y = FindYolCiz(s->engine());
-  EXPECT_TRUE(y->yolcizbuton->activeSelf());
-  EXPECT_FALSE(y->gazfiren->activeSelf());
+  EXPECT_TRUE(y->sceneObjects().yolcizbuton->activeSelf());
+  EXPECT_FALSE(y->sceneObjects().gazfiren->activeSelf());
   EXPECT_FALSE(PressButton(s->engine(), "GasButton"));
   Press(*s, "YolCizimBitirButon", 1);
-  EXPECT_FALSE(y->yolcizbuton->activeSelf());
-  EXPECT_TRUE(y->gazfiren->activeSelf());
+  EXPECT_FALSE(y->sceneObjects().yolcizbuton->activeSelf());
+  EXPECT_TRUE(y->sceneObjects().gazfiren->activeSelf());
   EXPECT_FALSE(ClickButton(s->engine(), "YolYukseltButon"));
   float slope = y->slopeHeight();
   s->HoldPedals(Pedal::Gas);

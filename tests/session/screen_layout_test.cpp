@@ -46,8 +46,9 @@ TEST(ScreenLayoutTest, HudGroupsPedalsAndPauseStayOnScreenAndApart) {
       YolCiz* y = FindYolCiz(s->engine());
       ASSERT_TRUE(y);
       std::vector<Placed> shown;
-      for (SceneObject* o : {y->_LevelIcon, y->_MesafeIcon, y->_MalzemeIcon, y->_HedefIcon, y->_SkorIcon,
-                             y->_SkorIcon5, y->_CanIcon})
+      const PlaySceneObjects& hud = y->sceneObjects();
+      for (SceneObject* o : {hud._LevelIcon, hud._MesafeIcon, hud._MalzemeIcon, hud._HedefIcon, hud._SkorIcon,
+                             hud._SkorIcon5, hud._CanIcon})
         if (o && o->activeInHierarchy()) shown.push_back({o->name(), o->GetComponent<UiRect>()->ScreenBox()});
       for (const char* name : {"PauseButton", "BrakeButton", "GasButton", "FillTrailer"})
         if (SceneObject* o = s->engine().Find(name)) shown.push_back({name, o->GetComponent<UiRect>()->ScreenBox()});
@@ -105,7 +106,7 @@ TEST(ScreenLayoutTest, TheBannerPlaneFliesBelowTheHud) {
     flight->offset.x = 400;  // over the middle of the screen
     PixelBox planeBox = flight->ScreenBox();
     std::vector<SceneObject*> hud = {s->engine().Find("PauseButton")};
-    for (SceneObject* group : {y->_SkorIcon5, y->_CanIcon}) {
+    for (SceneObject* group : {y->sceneObjects()._SkorIcon5, y->sceneObjects()._CanIcon}) {
       hud.push_back(group);
       for (SceneObject* child : group->children()) hud.push_back(child);  // the best distance below it too
     }

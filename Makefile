@@ -33,6 +33,7 @@ test: deps
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz-ci
+	$(MAKE) web-test
 
 # Each fuzz target for FUZZ_SECONDS, in a clang build with the address and UB sanitizers.
 fuzz: deps
@@ -45,7 +46,8 @@ fuzz-ci:
 	$(MAKE) fuzz FUZZ_SECONDS=30
 
 # The browser game in $(WEB)/page: the libraries come from Debian's source packages, built once
-# (a stamp in $(WEB)/deps), the pictures and sounds from the native build's asset tool.
+# (a cache in ~/.cache/yokus-web, named after the build script and the package versions), the
+# pictures and sounds from the native build's asset tool.
 web-deps: deps
 	@bash scripts/install-web-deps.sh
 	$(EMENV) JOBS=$(JOBS) bash scripts/build-web-deps.sh $(WEB)/deps
@@ -55,8 +57,7 @@ web: web-deps configure
 	$(EMENV) emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DYOKUS_WEB_ASSETS=$(abspath $(BUILD))/assets >/dev/null
 	$(EMENV) cmake --build $(WEB) -j $(JOBS)
 
-# The browser tests drive Debian's Chromium. Not part of `make test` yet: on a two-core machine
-# building the browser libraries from their sources takes too long of its time budget.
+# The browser tests drive Debian's Chromium; they check runs recorded in one build against the other.
 web-test: web
 	cd tests/web && npm ci --no-audit --no-fund
 	cd tests/web && YOKUS_WEB=$(abspath $(WEB)) YOKUS_NATIVE=$(abspath $(BUILD)) npm test

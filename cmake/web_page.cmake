@@ -3,6 +3,19 @@ set(YOKUS_WEB_ASSETS "" CACHE PATH "The assets/ folder of a native build (drawn 
 if(NOT IS_DIRECTORY "${YOKUS_WEB_ASSETS}")
   message(FATAL_ERROR "YOKUS_WEB_ASSETS must name the assets/ folder of a native build (make web sets it)")
 endif()
+# A page opens no sockets: the browser build has no score server client, its boards are those
+# of its own saves (src/web/offline_leaderboards.cpp).
+function(yokus_web_leave_out target)
+  get_target_property(sources ${target} SOURCES)
+  foreach(name ${ARGN})
+    list(FILTER sources EXCLUDE REGEX "/${name}$")
+  endforeach()
+  set_target_properties(${target} PROPERTIES SOURCES "${sources}")
+endfunction()
+yokus_web_leave_out(yokus_services http_game_service.cpp score_server_client.cpp score_signature.cpp)
+yokus_web_leave_out(yokus_online global_leaderboards.cpp)
+target_sources(yokus_online PRIVATE ${CMAKE_SOURCE_DIR}/src/web/offline_leaderboards.cpp)
+
 set(yokus_web_link_options
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1

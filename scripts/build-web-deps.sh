@@ -1,88 +1,138 @@
 #!/usr/bin/env bash
 # Builds the browser build's libraries with emscripten from Debian's own source packages:
-# SDL2, SDL2_image, freetype + SDL2_ttf, SDL2_mixer, Box2D, pugixml, OpenSSL's libcrypto, libcurl,
-# SQLite's amalgamation and nlohmann's JSON headers. Usage: build-web-deps.sh DIR — sources go to DIR/src, the static libraries and
-# headers to DIR/prefix. Each library leaves a stamp named after its options, so the next run
-# skips what is built already.
+# SDL2, SDL2_image, freetype + SDL2_ttf, SDL2_mixer, Box2D, pugixml and SQLite's amalgamation.
+# Only what the game uses is built: SDL with the browser's own drivers, PNG pictures, WAV and
+# Ogg sounds, TrueType fonts. The score server's client (libcurl, OpenSSL) is left out: a page
+# opens no sockets, so the browser build keeps the boards of its own saves.
+#
+# Usage: build-web-deps.sh DIR. The libraries are kept in a cache outside the clone
+# (YOKUS_WEB_CACHE, by default ~/.cache/yokus-web), in a folder named after this script, the
+# emscripten version and the Debian source versions; DIR/prefix links to it and DIR/src holds
+# the sources and logs of a build.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
 out=$(realpath -m "${1:?usage: build-web-deps.sh DIR}")
 jobs=${JOBS:-$(nproc)}
 export NODE_PATH=/usr/share/nodejs   # emcc's own JavaScript tools need acorn from Debian
-src="$out/src"
-prefix="$out/prefix"
-mkdir -p "$src" "$prefix/lib" "$prefix/include"
+packages=(libsdl2 libsdl2-image freetype libsdl2-ttf libsdl2-mixer box2d pugixml sqlite3)
 # The same options as the game itself: no contraction of a*b+c, as in the native build.
 flags="-O2 -ffp-contract=off"
 
-# build PACKAGE HOW [OPTIONS…]: unpacks Debian's source package and builds it unless its stamp is there.
+versions=$(for p in "${packages[@]}"; do
+  echo "$p $(apt-cache showsrc --only-source "$p" 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -1)"
+done)
+key=$( (cat "$0"; emcc --version | head -1; echo "$versions") | sha1sum | cut -c1-16)
+cache=${YOKUS_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/yokus-web}
+prefix="$cache/$key"
+mkdir -p "$out"
+if [ -d "$prefix" ]; then
+  ln -sfn "$prefix" "$out/prefix"
+  echo "Browser libraries from the cache: $prefix"
+  exit 0
+fi
+src="$out/src"
+partial="$prefix.partial-$$"
+rm -rf "$src" "$partial"
+mkdir -p "$src" "$partial/lib" "$partial/include/SDL2"
+trap 'rm -rf "$partial"' EXIT
+
+# build PACKAGE HOW: unpacks Debian's source package and builds it, its output in a log.
 build() {
-  local package=$1 how=$2; shift 2
-  local stamp="$out/.built-$package-$(echo "$flags $how $*" | sha1sum | cut -c1-12)"
-  [ -f "$stamp" ] && return 0
-  local dir log="$src/$package.log"
-  dir=$(bash "$here/fetch-debian-source.sh" "$package" "$src")
-  "$how" "$dir" "$@" >"$log" 2>&1 || { tail -40 "$log"; echo "building $package failed: see $log" >&2; exit 1; }
-  touch "$stamp"
-  echo "  built $package"
+  local package=$1 how=$2 start=$SECONDS dir
+  local log="$src/$package.log"
+  (cd "$src" && apt-get source -qq "$package" >"$log" 2>&1) || { cat "$log" >&2; exit 1; }
+  dir=$(find "$src" -mindepth 1 -maxdepth 1 -type d -name "$package-[0-9]*")
+  "$how" "$dir" >>"$log" 2>&1 || { tail -40 "$log"; echo "building $package failed: see $log" >&2; exit 1; }
+  echo "  built $package in $((SECONDS - start)) s"
 }
 
-with_cmake() {
-  local dir=$1; shift
-  emcmake cmake -S "$dir" -B "$dir/build-web" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
-    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" "$@"
-  cmake --build "$dir/build-web" -j "$jobs"
-  cmake --install "$dir/build-web"
+# compile LIBRARY FLAGS… -- SOURCES…: every source at once, JOBS at a time, into one archive.
+# The libraries' own build systems test the compiler one program at a time, and each test links
+# a whole emscripten program: SDL2's CMake alone spent over ten minutes of two cores on that.
+compile() {
+  local lib=$1; shift
+  local extra=()
+  while [ "$1" != "--" ]; do extra+=("$1"); shift; done; shift
+  local objects="$src/objects-$lib"
+  mkdir -p "$objects"
+  printf '%s\n' "$@" | xargs -P "$jobs" -I{} sh -c \
+    'o="$1/$(echo "$2" | tr / _).o"; shift 2; emcc "$@" -c "$0" -o "$o"' {} "$objects" {} $flags -w "${extra[@]}"
+  emar rcs "$partial/lib/lib$lib.a" "$objects"/*.o
+}
+
+# SDL2 as emscripten's own port builds it: its sources for the browser's drivers, with the
+# configuration header SDL ships for emscripten.
+sdl2() {
+  local s=$1/src d
+  local dirs=(. atomic audio audio/emscripten audio/dummy audio/disk cpuinfo dynapi events file
+    filesystem/emscripten haptic haptic/dummy joystick joystick/emscripten loadso/dlopen locale
+    locale/emscripten misc misc/emscripten power power/emscripten render render/software
+    render/opengles2 sensor sensor/dummy stdlib thread thread/generic timer timer/unix video
+    video/emscripten video/dummy video/yuv2rgb)
+  local sources=() f
+  for d in "${dirs[@]}"; do
+    for f in "$s/$d"/*.c; do
+      [ "$(basename "$f")" = imKStoUCS.c ] || sources+=("$f")  # the X11 keyboard's table
+    done
+  done
+  compile SDL2 -I"$1/include" -- "${sources[@]}"
+  cp "$1"/include/*.h "$partial/include/SDL2/"
+}
+
+freetype() {
+  emcmake cmake -S "$1" -B "$1/build-web" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+    -DCMAKE_C_FLAGS="$flags" -DCMAKE_INSTALL_PREFIX="$partial" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  cmake --build "$1/build-web" -j "$jobs"
+  cmake --install "$1/build-web"
+}
+
+# PNG through the bundled stb_image (and miniz for saving): no libpng or zlib.
+sdl2_image() {
+  compile SDL2_image -I"$partial/include/SDL2" -DLOAD_PNG -DUSE_STBIMAGE -DSDL_IMAGE_SAVE_PNG=1 -- "$1"/IMG*.c
+  cp "$1/SDL_image.h" "$partial/include/SDL2/"
+}
+
+sdl2_ttf() {
+  compile SDL2_ttf -I"$partial/include/SDL2" -I"$partial/include/freetype2" -DTTF_USE_HARFBUZZ=0 -- "$1/SDL_ttf.c"
+  cp "$1/SDL_ttf.h" "$partial/include/SDL2/"
+}
+
+# WAV, and Ogg through the bundled stb_vorbis.
+sdl2_mixer() {
+  compile SDL2_mixer -I"$partial/include/SDL2" -I"$1/include" -I"$1/src" -I"$1/src/codecs" \
+    -DMUSIC_WAV -DMUSIC_OGG -DOGG_USE_STB -- "$1"/src/*.c "$1"/src/codecs/*.c
+  cp "$1/include/SDL_mixer.h" "$partial/include/SDL2/"
+}
+
+box2d() {
+  compile box2d -I"$1/include" -I"$1/src" -- $(find "$1/src" -name '*.cpp' | sort)
+  cp -r "$1/include/box2d" "$partial/include/"
+}
+
+pugixml() {
+  compile pugixml -- "$1/src/pugixml.cpp"
+  cp "$1/src/pugixml.hpp" "$1/src/pugiconfig.hpp" "$partial/include/"
 }
 
 # SQLite's source package is its full tree: its own tools (a native build) make the amalgamation.
 sqlite_amalgamation() {
-  local dir=$1
-  mkdir -p "$dir/amalgamation"
-  (cd "$dir/amalgamation" && ../configure --disable-tcl && make sqlite3.c)
-  emcc $flags -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$dir/amalgamation/sqlite3.c" -o "$dir/sqlite3.o"
-  emar rcs "$prefix/lib/libsqlite3.a" "$dir/sqlite3.o"
-  cp "$dir/amalgamation/sqlite3.h" "$dir/amalgamation/sqlite3ext.h" "$prefix/include/"
-}
-
-# Only libcrypto, for the score server's request signatures: plain C, no threads or sockets.
-openssl_crypto() {
-  local dir=$1
-  (cd "$dir" && ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine no-tests no-module \
-     no-afalgeng no-ui-console no-sock no-async no-secure-memory $flags CC=emcc AR=emar RANLIB=emranlib &&
-   make -j "$jobs" build_generated && make -j "$jobs" libcrypto.a)
-  cp "$dir/libcrypto.a" "$prefix/lib/"
-  rm -rf "$prefix/include/openssl"
-  cp -r "$dir/include/openssl" "$prefix/include/"
-}
-
-# nlohmann's JSON library is headers only.
-json_headers() {
-  rm -rf "$prefix/include/nlohmann"
-  cp -r "$1/single_include/nlohmann" "$prefix/include/"
+  mkdir -p "$1/amalgamation"
+  (cd "$1/amalgamation" && ../configure --disable-tcl && make sqlite3.c)
+  compile sqlite3 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -- "$1/amalgamation/sqlite3.c"
+  cp "$1/amalgamation/sqlite3.h" "$1/amalgamation/sqlite3ext.h" "$partial/include/"
 }
 
 echo "Building the browser build's libraries with emscripten into $prefix"
-build libsdl2 with_cmake -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-build freetype with_cmake -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-# The image and mixer libraries use their own bundled decoders (stb_image with miniz, dr_* and stb_vorbis).
-build libsdl2-image with_cmake -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
-  -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
-  -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_SVG=OFF
-build libsdl2-ttf with_cmake -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
-build libsdl2-mixer with_cmake -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC_LIBFLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3_MPG123=OFF \
-  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB
-build box2d with_cmake -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF
-build pugixml with_cmake -DPUGIXML_BUILD_TESTS=OFF
-build openssl openssl_crypto
-# libcurl for the score server's client: plain HTTP, no TLS or name libraries. In a page its
-# connections fail (a browser opens no sockets), and the game keeps the boards of this machine.
-build curl with_cmake -DBUILD_CURL_EXE=OFF -DBUILD_TESTING=OFF -DHTTP_ONLY=ON -DCURL_ENABLE_SSL=OFF \
-  -DCURL_USE_OPENSSL=OFF -DCURL_USE_LIBSSH2=OFF -DCURL_USE_LIBPSL=OFF -DUSE_LIBIDN2=OFF -DCURL_ZLIB=OFF \
-  -DCURL_BROTLI=OFF -DCURL_ZSTD=OFF -DUSE_NGHTTP2=OFF -DENABLE_THREADED_RESOLVER=OFF -DENABLE_UNIX_SOCKETS=OFF \
-  -DCURL_DISABLE_LDAP=ON -DCURL_DISABLE_LDAPS=ON -DENABLE_IPV6=OFF
-build sqlite3 sqlite_amalgamation
-build nlohmann-json3 json_headers
+# SQLite is mostly one long compile: it runs beside the others.
+build sqlite3 sqlite_amalgamation &
+sqlite=$!
+build libsdl2 sdl2
+build freetype freetype
+build libsdl2-image sdl2_image
+build libsdl2-ttf sdl2_ttf
+build libsdl2-mixer sdl2_mixer
+build box2d box2d
+build pugixml pugixml
+wait "$sqlite"
+mv "$partial" "$prefix"
+ln -sfn "$prefix" "$out/prefix"

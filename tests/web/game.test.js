@@ -91,7 +91,10 @@ test('on a phone the menus answer touches, both pedals are held at once, and tex
 });
 
 test('the autopilot wins a level inside the page, and a reload keeps the level it unlocked', async () => {
-  const run = await game.open(browser, server.url + '?args=' + encodeURIComponent('--world 0 --level 1 --bot'));
+  // A page opens no sockets: a score server named to it is left alone, and the log says so.
+  const run = await game.open(browser, server.url + '?args=' +
+    encodeURIComponent('--world 0 --level 1 --bot --leaderboard-url http://127.0.0.1:9'));
+  await game.waitForLine(run, /^online boards are off in the browser build/);
   const line = await game.waitForLine(run, /^world 0 level 1: /);
   assert.match(line, /: won,/);
   // The unlock is written to IndexedDB once the run has ended.

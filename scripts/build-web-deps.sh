@@ -14,7 +14,7 @@ out=$(realpath -m "${1:?usage: build-web-deps.sh DIR}")
 jobs=${JOBS:-$(nproc)}
 export NODE_PATH=/usr/share/nodejs   # emcc's own JavaScript tools need acorn from Debian
 packages=(libsdl2 libsdl2-image freetype libsdl2-ttf libsdl2-mixer box2d pugixml sqlite3)
-# The same options as the game itself: no contraction of a*b+c, as in the native build.
+# No fused a*b+c, so the libraries round as the native build does.
 flags="-O2 -ffp-contract=off"
 
 versions=$(for p in "${packages[@]}"; do

@@ -57,7 +57,7 @@ web: web-deps configure
 	$(EMENV) emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DYOKUS_WEB_ASSETS=$(abspath $(BUILD))/assets >/dev/null
 	$(EMENV) cmake --build $(WEB) -j $(JOBS)
 
-# The browser tests drive Debian's Chromium; they check runs recorded in one build against the other.
+# The browser tests drive Debian's Chromium (tests/web).
 web-test: web
 	cd tests/web && npm ci --no-audit --no-fund
 	cd tests/web && YOKUS_WEB=$(abspath $(WEB)) YOKUS_NATIVE=$(abspath $(BUILD)) npm test

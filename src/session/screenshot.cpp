@@ -9,10 +9,9 @@
 namespace yokus {
 
 bool RunScreenshot(GameSession& session, Renderer& renderer, int frames, const std::string& file) {
-  {
-    ScreenshotPainting painting(session.engine(), renderer);
-    session.RunFrames(std::max(1, frames));
-  }
+  // The painting lives until the picture is written: the last frame's meshes are its own.
+  ScreenshotPainting painting(session.engine(), renderer);
+  session.RunFrames(std::max(1, frames));
   return renderer.SavePng(file);
 }
 

@@ -6,6 +6,6 @@
 
 namespace yokus {
 
-inline constexpr std::string_view kGameVersion = "1.0.0";
+inline constexpr std::string_view kGameVersion = "1.1.0";
 
 }  // namespace yokus

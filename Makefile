@@ -2,6 +2,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Warnings stop the build only where make test sets WERROR=ON: a player's newer compiler may warn anew.
+WERROR ?= OFF
 
 FUZZ_SECONDS ?= 60
 WEB ?= build-web
@@ -13,7 +15,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DYOKUS_WERROR=$(WERROR) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -25,25 +27,26 @@ run: build
 server: build
 	$(BUILD)/yokus-server $(ARGS)
 
+test: WERROR = ON
 test: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DYOKUS_WERROR=$(WERROR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOKUS_SANITIZE=ON
+	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOKUS_SANITIZE=ON -DYOKUS_WERROR=$(WERROR)
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS)
-	$(MAKE) fuzz-ci
-	$(MAKE) web-test
+	$(MAKE) fuzz-ci WERROR=$(WERROR)
+	$(MAKE) web-test WERROR=$(WERROR)
 
 # Each fuzz target for FUZZ_SECONDS, in a clang build with the address and UB sanitizers.
 fuzz: deps
-	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOKUS_FUZZ=ON \
+	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOKUS_FUZZ=ON -DYOKUS_WERROR=$(WERROR) \
 	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzzers
 	bash scripts/run-fuzz.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 fuzz-ci:
-	$(MAKE) fuzz FUZZ_SECONDS=30
+	$(MAKE) fuzz FUZZ_SECONDS=30 WERROR=$(WERROR)
 
 # The browser game in $(WEB)/page: the libraries come from Debian's source packages, built once
 # (a cache in ~/.cache/yokus-web, named after the build script and the package versions), the

@@ -49,7 +49,7 @@ float RainPilot::TargetSpeed(Engine& engine, const RoadView& road, const RainCar
     f.life = ItemKind(o->name()) == kLifeItem;
     things_.push_back(f);
   }
-  RoadHeight height = [&road, &car](float x) { return road.GroundAt(x, 1e4f).value_or(-1e4f); };
+  RoadHeight height = [&road](float x) { return road.GroundAt(x, 1e4f).value_or(-1e4f); };
   float cap = 1e9f;
   auto lying = NearestLying(things_, car, height, kKickReach);
   if (lying) {

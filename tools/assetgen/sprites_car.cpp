@@ -12,7 +12,6 @@ namespace yokus::assetgen {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 const Rgba kInk = hex(0x22182a);
 const Rgba kSteel = hex(0x4a5163);
 

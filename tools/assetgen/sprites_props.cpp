@@ -12,7 +12,6 @@ namespace yokus::assetgen {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 const Rgba kInk = hex(0x241c2e);
 
 void bolt(Canvas& c, Vec2 p, float r) {

@@ -4,18 +4,19 @@
 // "{lock}" what keeps two servers from taking the same post.
 namespace yokus::server::sql {
 
-// Statements of the schema, run in order; each is idempotent.
+// Statements of the schema, run in order; each is idempotent. A statement written over several
+// lines stands in parentheses, so that it reads (to the compiler too) as one element.
 inline constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS players (id {id}, name TEXT NOT NULL, created_at BIGINT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS posts (id {id}, player BIGINT NOT NULL REFERENCES players(id),"
-    " post_key TEXT NOT NULL, board TEXT NOT NULL, claimed BIGINT NOT NULL, version TEXT NOT NULL,"
-    " replay TEXT NOT NULL, state TEXT NOT NULL CHECK (state IN ('verifying', 'ranked', 'rejected')),"
-    " reason TEXT NOT NULL DEFAULT '', score BIGINT NOT NULL DEFAULT 0, created_at BIGINT NOT NULL,"
-    " verified_at BIGINT NOT NULL DEFAULT 0, held_until BIGINT NOT NULL DEFAULT 0, UNIQUE (player, post_key))",
+    ("CREATE TABLE IF NOT EXISTS posts (id {id}, player BIGINT NOT NULL REFERENCES players(id),"
+     " post_key TEXT NOT NULL, board TEXT NOT NULL, claimed BIGINT NOT NULL, version TEXT NOT NULL,"
+     " replay TEXT NOT NULL, state TEXT NOT NULL CHECK (state IN ('verifying', 'ranked', 'rejected')),"
+     " reason TEXT NOT NULL DEFAULT '', score BIGINT NOT NULL DEFAULT 0, created_at BIGINT NOT NULL,"
+     " verified_at BIGINT NOT NULL DEFAULT 0, held_until BIGINT NOT NULL DEFAULT 0, UNIQUE (player, post_key))"),
     // Workers look only at the posts still to verify.
     "CREATE INDEX IF NOT EXISTS posts_to_verify ON posts (id) WHERE state = 'verifying'",
-    "CREATE TABLE IF NOT EXISTS bests (board TEXT NOT NULL, player BIGINT NOT NULL REFERENCES players(id),"
-    " score BIGINT NOT NULL, post BIGINT NOT NULL, at BIGINT NOT NULL, PRIMARY KEY (board, player))",
+    ("CREATE TABLE IF NOT EXISTS bests (board TEXT NOT NULL, player BIGINT NOT NULL REFERENCES players(id),"
+     " score BIGINT NOT NULL, post BIGINT NOT NULL, at BIGINT NOT NULL, PRIMARY KEY (board, player))"),
     // A board read best first: top N is an index range, a rank a count over one.
     "CREATE INDEX IF NOT EXISTS bests_by_rank ON bests (board, score DESC, at, player)",
 };

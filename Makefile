@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 WEB ?= build-web
 EMENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: deps configure build run server test bench clean fuzz fuzz-ci web web-deps web-test
+.PHONY: deps configure build run server test bench clean fuzz fuzz-ci web web-deps web-test tidy format format-check
 
 deps:
 	@bash scripts/install-deps.sh
@@ -64,6 +64,17 @@ web: web-deps configure
 web-test: web
 	cd tests/web && npm ci --no-audit --no-fund
 	cd tests/web && YOKUS_WEB=$(abspath $(WEB)) YOKUS_NATIVE=$(abspath $(BUILD)) npm test
+
+# clang-tidy over the game's sources (.clang-tidy), on the Release build's compile database.
+tidy: configure
+	JOBS=$(JOBS) bash scripts/tidy.sh $(BUILD)
+
+# clang-format (.clang-format): format rewrites the sources, format-check only fails on a difference.
+format:
+	JOBS=$(JOBS) bash scripts/format.sh
+
+format-check:
+	JOBS=$(JOBS) bash scripts/format.sh --check
 
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks

@@ -8,7 +8,7 @@ packages=(
   libegl-dev libgles-dev libegl1-mesa-dev libgles2-mesa-dev libgl1-mesa-dri
   libpugixml-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-tidy-14 clang-format-14
   fonts-dejavu-core fonts-quicksand
   libcpp-httplib-dev libpqxx-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   postgresql

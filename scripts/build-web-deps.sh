@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser build's libraries with emscripten from Debian's own source packages:
-# SDL2, SDL2_image, freetype + SDL2_ttf, SDL2_mixer, Box2D, pugixml and SQLite's amalgamation.
+# SDL2, SDL2_image, freetype + SDL2_ttf, SDL2_mixer, pugixml and SQLite's amalgamation. (Box2D
+# is compiled by the game's own CMake build, from the same source package in both builds.)
 # Only what the game uses is built: SDL with the browser's own drivers, PNG pictures, WAV and
 # Ogg sounds, TrueType fonts. The score server's client (libcurl, OpenSSL) is left out: a page
 # opens no sockets, so the browser build keeps the boards of its own saves.
@@ -13,7 +14,7 @@ set -euo pipefail
 out=$(realpath -m "${1:?usage: build-web-deps.sh DIR}")
 jobs=${JOBS:-$(nproc)}
 export NODE_PATH=/usr/share/nodejs   # emcc's own JavaScript tools need acorn from Debian
-packages=(libsdl2 libsdl2-image freetype libsdl2-ttf libsdl2-mixer box2d pugixml sqlite3)
+packages=(libsdl2 libsdl2-image freetype libsdl2-ttf libsdl2-mixer pugixml sqlite3)
 # No fused a*b+c, so the libraries round as the native build does.
 flags="-O2 -ffp-contract=off"
 
@@ -104,11 +105,6 @@ sdl2_mixer() {
   cp "$1/include/SDL_mixer.h" "$partial/include/SDL2/"
 }
 
-box2d() {
-  compile box2d -I"$1/include" -I"$1/src" -- $(find "$1/src" -name '*.cpp' | sort)
-  cp -r "$1/include/box2d" "$partial/include/"
-}
-
 pugixml() {
   compile pugixml -- "$1/src/pugixml.cpp"
   cp "$1/src/pugixml.hpp" "$1/src/pugiconfig.hpp" "$partial/include/"
@@ -131,7 +127,6 @@ build freetype freetype
 build libsdl2-image sdl2_image
 build libsdl2-ttf sdl2_ttf
 build libsdl2-mixer sdl2_mixer
-build box2d box2d
 build pugixml pugixml
 wait "$sqlite"
 mv "$partial" "$prefix"

@@ -17,6 +17,7 @@
 #include "play/yol_ciz.h"
 #include "vehicle/car_controller.h"
 #include "game/object_names.h"
+#include "platform/math/portable_math.h"
 
 namespace yokus {
 
@@ -51,7 +52,7 @@ constexpr float kBackOutOfGap = 2.5f;
 float SlopeAt(const RoadView& road, float x, float y, float seconds = 0) {
   auto a = road.GroundAt(x - 1, y + 3, seconds), b = road.GroundAt(x + 1, y + 3, seconds);
   if (!a || !b || std::abs(*a - y) > 3 || std::abs(*b - y) > 3) return 0;
-  return std::atan2(*b - *a, 2.0f) * kRadToDeg;
+  return PortableAtan2(*b - *a, 2.0f) * kRadToDeg;
 }
 
 std::string CountdownText(Engine& e) {

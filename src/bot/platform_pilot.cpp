@@ -8,6 +8,7 @@
 #include "bot/plan/path_check.h"
 #include "platform/core/engine.h"
 #include "worlds/moving_props.h"
+#include "platform/math/portable_math.h"
 
 namespace yokus {
 
@@ -68,7 +69,7 @@ PlatformSpan PlatformPilot::SpanOf(Engine& engine, int n) {
   if (!block) return span;
   float a = block->rotation() * kDegToRad;
   Vec3 at = block->position();
-  Vec2 centre{at.x + std::sin(a) * kChainBlockDrop, at.y - std::cos(a) * kChainBlockDrop};
+  Vec2 centre{at.x + PortableSin(a) * kChainBlockDrop, at.y - PortableCos(a) * kChainBlockDrop};
   float half = (span.right - span.left) / 2;
   return {centre.x - half, centre.x + half, centre.y + kChainBlockHalfThickness};
 }
@@ -161,7 +162,7 @@ bool PlatformPilot::HopLandsWell(Engine& engine, int n, float seconds, float spe
   float leaving = seconds + (box.right - box.left) / speed;
   float lean = SpinnerLeanAfter(spin->gameObject().rotation(), spin->aci, spin->speed, GameSession::kFrameSeconds, leaving);
   // The ramp's end stands above the row by its lean; the car comes down on the row's next tops.
-  float rise = (box.right - box.left) / 2 * std::sin(lean * kDegToRad);
+  float rise = (box.right - box.left) / 2 * PortableSin(lean * kDegToRad);
   float x = box.right + HopLength(speed, lean, rise, kGravity);
   int at = PlatformAtX(x);
   return RoomToLand(x, kLandingMargin) && (at == n || FlatAt(engine, at, leaving + (x - box.right) / speed));

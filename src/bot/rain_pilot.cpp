@@ -10,6 +10,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "worlds/esya_sil.h"
+#include "platform/math/portable_math.h"
 
 namespace yokus {
 
@@ -45,7 +46,7 @@ float RainPilot::TargetSpeed(Engine& engine, const RoadView& road, const RainCar
     f.velocity = rb->velocity();
     f.gravity = g * rb->gravityScale();
     if (auto* c = o->GetComponent<CircleCollider2D>()) f.radius = c->radius();
-    else if (auto* b = o->GetComponent<BoxCollider2D>()) f.radius = std::hypot(b->size().x, b->size().y) / 2;
+    else if (auto* b = o->GetComponent<BoxCollider2D>()) f.radius = PortableHypot(b->size().x, b->size().y) / 2;
     f.life = ItemKind(o->name()) == kLifeItem;
     things_.push_back(f);
   }

@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 #include "game/object_names.h"
+#include "platform/math/portable_math.h"
 
 namespace yokus {
 
@@ -103,7 +104,7 @@ std::vector<Disc> Spinners(const std::vector<PropBox>& first, const std::vector<
     Vec2 moved = b.centre - a.centre;
     bool still = std::abs(moved.x) < kStill && std::abs(moved.y) < kStill;
     if (still && std::abs(std::remainder(b.rotation - a.rotation, 360.0f)) > kTurned)
-      discs.push_back({b.centre, std::hypot(b.halfSize.x, b.halfSize.y) + kSpinnerRoom});
+      discs.push_back({b.centre, PortableHypot(b.halfSize.x, b.halfSize.y) + kSpinnerRoom});
   }
   return discs;
 }

@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
 #include "game/object_names.h"
+#include "platform/math/portable_math.h"
 
 namespace yokus {
 
@@ -114,7 +115,7 @@ std::array<SolidLine, 4> PropBox::SidesAt(float seconds) const {
   float r = rotation + angularVelocity * seconds;
   Vec2 local[4] = {{-halfSize.x, -halfSize.y}, {halfSize.x, -halfSize.y}, {halfSize.x, halfSize.y},
                    {-halfSize.x, halfSize.y}};
-  float cosR = std::cos(r * kDegToRad), sinR = std::sin(r * kDegToRad);  // as Rotate has them
+  float cosR = PortableCos(r * kDegToRad), sinR = PortableSin(r * kDegToRad);  // as Rotate has them
   Vec2 world[4];
   for (Vec2& v : local) v = {v.x * cosR - v.y * sinR, v.x * sinR + v.y * cosR};
   for (int i = 0; i < 4; ++i) world[i] = c + local[i];

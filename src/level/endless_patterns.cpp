@@ -1,13 +1,14 @@
 #include "level/endless_patterns.h"
 
 #include <cmath>
+#include "platform/math/portable_math.h"
 
 namespace yokus {
 
 namespace {
 
 // Sine of a single-precision angle, worked out in double and rounded once to float.
-float Sin(float radians) { return static_cast<float>(std::sin(static_cast<double>(radians))); }
+float Sin(float radians) { return PortableSin(radians); }
 
 // The slow hill under most patterns.
 float S(float x) { return Sin(0.01f * x); }

@@ -1,12 +1,13 @@
 #include "level/segment_points.h"
 
 #include <cmath>
+#include "platform/math/portable_math.h"
 
 namespace yokus {
 namespace {
 
 // The sine the levels were tuned with: evaluated in double, rounded to float.
-float Sine(float radians) { return static_cast<float>(std::sin(static_cast<double>(radians))); }
+float Sine(float radians) { return PortableSin(radians); }
 
 }  // namespace
 

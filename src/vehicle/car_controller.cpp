@@ -14,6 +14,7 @@
 #include "platform/store/store.h"
 #include "game/store_keys.h"
 #include "vehicle/cameras.h"
+#include "platform/math/portable_math.h"
 
 namespace yokus {
 
@@ -232,7 +233,7 @@ void CarController::LateUpdate() {
     timeLeft = 1000000;
     if (failedbirkez) {
       failedbirkez = false;
-      float moving = std::hypot(speed, speeddikey);
+      float moving = PortableHypot(speed, speeddikey);
       if (LevelRun* run = FindLevelRun(engine())) run->Fail(GroundWatchdogCause(joints < 2, moving));
     }
   }

@@ -12,11 +12,37 @@ let server, browser;
 const nativeRun = path.join(game.webDir, 'native-run.txt');
 const figures = {};
 
+const browserRun = path.join(game.webDir, 'browser-run.txt');
+const gameEnv = { ...process.env, YOKUS_ASSET_DIR: path.join(game.nativeDir, 'assets'), SDL_AUDIODRIVER: 'dummy',
+  SDL_VIDEODRIVER: 'offscreen' };
+
+// The native game's printed lines; a failed check (status 1) is an answer too.
+function native(args) {
+  try {
+    return execFileSync(path.join(game.nativeDir, 'yokus'), args, { env: gameEnv, encoding: 'utf8', stdio: 'pipe' });
+  } catch (e) {
+    if (e.status === 1) return e.stdout;
+    throw e;
+  }
+}
+
+// The same from the browser build as a Node.js program (yokus_node.js), reading the disk directly.
+function node(args) {
+  try {
+    return execFileSync('node', [path.join(game.webDir, 'yokus_node.js'), ...args], { env: gameEnv, encoding: 'utf8', stdio: 'pipe' });
+  } catch (e) {
+    if (e.status === 1) return e.stdout;
+    throw e;
+  }
+}
+
+// A verify table without its last line, the wall time it took.
+const table = (text) => text.split('\n').filter((l) => !/wall time/.test(l)).join('\n');
+
 before(async () => {
-  // A run recorded by the native build, for the browser to replay.
-  execFileSync(path.join(game.nativeDir, 'yokus'), ['--headless', '--world', '0', '--level', '2', '--bot',
-    '--record', nativeRun], { env: { ...process.env, YOKUS_ASSET_DIR: path.join(game.nativeDir, 'assets'),
-    YOKUS_DATA_DIR: fs.mkdtempSync(path.join(game.webDir, 'native-data-')), SDL_AUDIODRIVER: 'dummy' } });
+  // A run recorded by the native build, for the browser to replay: a world-1 level, over bumps and jumps.
+  native(['--headless', '--world', '1', '--level', '5', '--bot', '--record', nativeRun,
+    '--data-dir', fs.mkdtempSync(path.join(game.webDir, 'native-data-'))]);
   server = await game.serve({ 'native-run.txt': nativeRun });
   browser = await game.launch();
 });
@@ -100,7 +126,7 @@ test('the autopilot wins a level inside the page, and a reload keeps the level i
   // The unlock is written to IndexedDB once the run has ended.
   await run.waitForFunction(() => Module.savesFlushed > 0 && Module.FS.analyzePath('/saves/yokus.db').exists, { timeout: 30000 });
   const replay = await run.evaluate(() => Module.FS.readFile('/saves/replays/last-run.txt', { encoding: 'utf8' }));
-  fs.writeFileSync(path.join(game.webDir, 'browser-run.txt'), replay);
+  fs.writeFileSync(browserRun, replay);
   await run.close();
 
   const page = await game.open(browser, server.url);
@@ -111,4 +137,29 @@ test('the autopilot wins a level inside the page, and a reload keeps the level i
   await game.waitForScene(page, 'Level0');
   await game.shot(page, 'level-2-after-reload');
   await page.close();
+});
+
+// Both builds step the same physics bit for bit (the same Box2D source and flags, the game's own
+// trigonometry and random draws): a run recorded in one ends in the other exactly where it
+// ended, to the last printed digit, and the autopilot's tables are the same.
+test('a run recorded natively replays exactly in the page, and one recorded in the page natively', async () => {
+  const page = await game.open(browser, server.url + '?replay=native-run.txt&args=--headless');
+  const ending = await game.waitForLine(page, /^x=.* state=/);
+  const verdict = await game.waitForLine(page, /the replay/);
+  await page.close();
+  assert.equal(verdict, 'the replay ends where the recorded run ended');
+  assert.equal(ending, native(['--headless', '--replay', nativeRun]).split('\n')[0]);
+  assert.match(ending, /state=won/);
+
+  const back = native(['--headless', '--replay', browserRun]);
+  assert.match(back, /the replay ends where the recorded run ended/);
+  assert.equal(back.split('\n')[0], node(['--headless', '--replay', browserRun]).split('\n')[0]);
+});
+
+test('the autopilot drives worlds 0 to 2 the same in both builds', () => {
+  for (const world of ['0', '1', '2']) {
+    const ours = table(native(['verify', '--world', world]));
+    assert.match(ours, /passed/);
+    assert.equal(table(node(['verify', '--world', world])), ours, `world ${world}`);
+  }
 });

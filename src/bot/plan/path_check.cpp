@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/math/portable_math.h"
 
 namespace yokus {
 
@@ -34,9 +35,9 @@ float LandingSlope(const Terrain& terrain, float x, float y, float t) {
     return std::nullopt;
   };
   auto before = near(x - 0.5f), after = near(x + 0.5f);
-  if (before && after) return std::atan2(*after - *before, 1.0f);
-  if (after) return std::atan2(*after - y, 0.5f);
-  if (before) return std::atan2(y - *before, 0.5f);
+  if (before && after) return PortableAtan2(*after - *before, 1.0f);
+  if (after) return PortableAtan2(*after - y, 0.5f);
+  if (before) return PortableAtan2(y - *before, 0.5f);
   return 0;
 }
 
@@ -64,7 +65,7 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
                       const PathLimits& limits) {
   PathVerdict v;
   const float g = profile.gravity;
-  const float climb = std::tan(limits.maxClimbDegrees * kDegToRad);
+  const float climb = PortableTan(limits.maxClimbDegrees * kDegToRad);
   float x = start.x, y = start.groundY, s = std::max(start.speed, 0.0f);
   float vx = 0, vy = 0;
   bool air = false;
@@ -77,7 +78,7 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
   // The car starts lying along the ground under its wheels.
   auto rear0 = terrain.ground(x - kHalfBase, y + 0.5f, 0), front0 = terrain.ground(x + kHalfBase, y + kHalfBase * climb + 0.5f, 0);
   if (rear0 && front0 && std::abs(*rear0 - y) < 2 * kHalfBase && std::abs(*front0 - y) < 2 * kHalfBase)
-    travelled = std::atan2(*front0 - *rear0, 2 * kHalfBase);
+    travelled = PortableAtan2(*front0 - *rear0, 2 * kHalfBase);
   auto fail = [&](Trouble t) {
     v.trouble = t;
     v.troubleX = x;
@@ -89,7 +90,7 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
     if (x >= start.x + limits.distance && !air) break;
     if (limits.trail) limits.trail->push_back({x, y, air ? 1.0f : 0.0f});
     if (!air) {
-      float tanA = std::tan(travelled);
+      float tanA = PortableTan(travelled);
       // Feel in front of the nose: anything solid at the car's height is a wall.
       float noseY = y + kHalfBase * tanA;
       // (A face higher than a wheel's reach stops it: a box side of half a metre does.)
@@ -98,7 +99,7 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
         x += kHalfBase + 0.35f;
         return fail(Trouble::Wall);
       }
-      float sinA = std::sin(travelled), cosA = std::cos(travelled);
+      float sinA = PortableSin(travelled), cosA = PortableCos(travelled);
       float want = profile.cruise;
       if (profile.stopX) want = std::min(want, StoppingSpeed(*profile.stopX - x, profile.deceleration));
       float up = std::min(profile.acceleration, kFriction * g * cosA) - profile.load * g * sinA;
@@ -135,12 +136,12 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
       // The body turns toward the line between its wheels, but not at once: over a crest or
       // an edge taken fast, the front wheel leaves the ground before the body tips.
       float slope = travelled;
-      if (rear && front) slope = std::atan2(*front - *rear, 2 * kHalfBase);
-      else if (middle && rear) slope = std::atan2(*middle - *rear, kHalfBase);
-      else if (middle && front) slope = std::atan2(*front - *middle, kHalfBase);
+      if (rear && front) slope = PortableAtan2(*front - *rear, 2 * kHalfBase);
+      else if (middle && rear) slope = PortableAtan2(*middle - *rear, kHalfBase);
+      else if (middle && front) slope = PortableAtan2(*front - *middle, kHalfBase);
       slope = std::clamp(slope, travelled - kPitchRate * kStep, travelled + kPitchRate * kStep);
       // It rests on whatever is highest under it at that angle.
-      float tanN = std::tan(slope);
+      float tanN = PortableTan(slope);
       std::optional<float> line;
       auto rest = [&](std::optional<float> h, float offset) {
         if (h && (!line || *h - offset * tanN > *line)) line = *h - offset * tanN;
@@ -196,13 +197,13 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
     // Touch-down: on what slope, and how hard across it.
     float landing = LandingSlope(terrain, x, *top, t);
     if (landing > limits.maxClimbDegrees * kDegToRad) return fail(Trouble::Wall);
-    float across = -(-vx * std::sin(landing) + vy * std::cos(landing));
+    float across = -(-vx * PortableSin(landing) + vy * PortableCos(landing));
     if (across > limits.maxLandingSpeed) return fail(Trouble::HardLanding);
     // After a long flight the driver has turned the car to the landing slope; after a hop
     // over a bump it still lies almost as it took off.
     if (airTime < kLevellingSeconds)
       landing = std::clamp(landing, travelled - kPitchRate * airTime, travelled + kPitchRate * airTime);
-    s = std::max(0.0f, vx * std::cos(landing) + vy * std::sin(landing));
+    s = std::max(0.0f, vx * PortableCos(landing) + vy * PortableSin(landing));
     y = *top;
     travelled = landing;
     air = false;

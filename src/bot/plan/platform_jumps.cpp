@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "level/platform_row.h"
+#include "platform/math/portable_math.h"
 
 namespace yokus {
 
@@ -95,7 +96,7 @@ bool CrossableSpinner(float angle, float turn, float growth, float frameSeconds,
 
 float HopLength(float speed, float leanDegrees, float drop, float gravity) {
   float a = leanDegrees * 3.14159265f / 180;
-  float vx = speed * std::cos(a), vy = speed * std::sin(a);
+  float vx = speed * PortableCos(a), vy = speed * PortableSin(a);
   // Up and down again to `drop` below the ramp's end.
   float t = (vy + std::sqrt(vy * vy + 2 * gravity * std::max(drop, 0.0f))) / gravity;
   return vx * t;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/portable_math.h"
+
 namespace yokus {
 
 struct Vec2 {
@@ -32,11 +34,11 @@ inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 
 // The z component of the unit quaternion of a rotation by `degrees` about the view axis.
-inline float QuaternionZ(float degrees) { return std::sin(degrees * kDegToRad * 0.5f); }
-inline float QuaternionW(float degrees) { return std::cos(degrees * kDegToRad * 0.5f); }
+inline float QuaternionZ(float degrees) { return PortableSin(degrees * kDegToRad * 0.5f); }
+inline float QuaternionW(float degrees) { return PortableCos(degrees * kDegToRad * 0.5f); }
 
 inline Vec2 Rotate(Vec2 v, float degrees) {
-  float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+  float c = PortableCos(degrees * kDegToRad), s = PortableSin(degrees * kDegToRad);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/math/portable_math.h"
 
 namespace yokus {
 
@@ -110,7 +111,7 @@ b2Joint* WheelJoint2D::Create() {
   // The suspension angle is given in world degrees at creation.
   float worldAngle = suspensionAngle * kDegToRad;
   float local = worldAngle - e.a->GetAngle();
-  def.localAxisA = {std::cos(local), std::sin(local)};
+  def.localAxisA = {PortableCos(local), PortableSin(local)};
   def.enableMotor = useMotor_;
   def.motorSpeed = motor_.motorSpeed * kDegToRad;
   def.maxMotorTorque = motor_.maxMotorTorque;

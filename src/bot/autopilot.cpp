@@ -47,6 +47,8 @@ constexpr float kPlatformTilt = 10;
 constexpr float kRainSpeeds[] = {22, 26, 18, 30, 14, 34, 12, 38, 42};
 constexpr float kStuckInGap = 0.8f;   // seconds without moving under gas
 constexpr float kBackOutOfGap = 2.5f;
+// A crossing over moving props must still work with this share of the model's motor.
+constexpr float kWeakerMotor = 0.7f;
 
 // The slope of the ground at height y under x, in degrees (up to about 70 either way).
 float SlopeAt(const RoadView& road, float x, float y, float seconds = 0) {
@@ -239,6 +241,13 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
     // Every speed looks equally far down the road.
     limits.seconds = std::max(5.0f, limits.distance / std::max(speeds[i], 4.0f) + 2);
     PathVerdict v = CheckPath(terrain, start, profile, limits);
+    // Over props that move, a crossing timed for the model's motor alone is missed by a car
+    // that gains speed slower (after each drop it does): it must work with a weaker one too.
+    if (v.passes() && road_.anyPropMoving()) {
+      SpeedProfile weaker = profile;
+      weaker.acceleration *= kWeakerMotor;
+      v = CheckPath(terrain, start, weaker, limits);
+    }
     if (i == 0) first = v;
     jumpAhead = jumpAhead || (v.flies && v.troubleX > v.takeOffX);
     tried += " " + Whole(speeds[i]) + ":" + TroubleName(v.trouble) + "@" + Whole(v.troubleX);

@@ -243,7 +243,8 @@ float Autopilot::PlanSpeed(const CarView& car, float groundY) {
     PathVerdict v = CheckPath(terrain, start, profile, limits);
     // Over props that move, a crossing timed for the model's motor alone is missed by a car
     // that gains speed slower (after each drop it does): it must work with a weaker one too.
-    if (v.passes() && road_.anyPropMoving()) {
+    // (Under the rain what moves is the falling wheels, which the rain pilot dodges.)
+    if (v.passes() && world_ != 5 && road_.anyPropMoving()) {
       SpeedProfile weaker = profile;
       weaker.acceleration *= kWeakerMotor;
       v = CheckPath(terrain, start, weaker, limits);

@@ -199,7 +199,9 @@ struct Point {
   bool operator==(const Point& o) const { return std::memcmp(this, &o, sizeof o) == 0; }  // bit for bit
 };
 
-// The autopilot drives the wheel-rain level to its end; where the car stood after each frame.
+// The autopilot drives the wheel-rain level for a minute, then the car waits under the rain
+// for the run's end (the autopilot alone may dodge for ever); where the car stood after
+// each frame.
 std::vector<Point> DriveWheelRain(GameSession& s) {
   s.OpenLevel(5, 1);
   Autopilot bot(s);
@@ -207,7 +209,8 @@ std::vector<Point> DriveWheelRain(GameSession& s) {
   for (int frame = 0; frame < 60 * 150; ++frame) {
     YolCiz* y = FindYolCiz(s.engine());
     if (y && y->outcome() != YolCiz::Outcome::Running) break;
-    bot.Step();
+    if (frame < 60 * 60) bot.Step();
+    else s.HoldPedals(Pedal::None);
     s.RunFrames(1);
     car.push_back({s.Car().x, s.Car().y});
   }

@@ -123,13 +123,11 @@ void BotDrive::Finish() {
   YolCiz* y = FindYolCiz(e);
   YolCiz::Outcome outcome = y ? y->outcome() : YolCiz::Outcome::Running;
   if (y && result_.world == 4) result_.score = y->score();
-  if (outcome == YolCiz::Outcome::Won && result_.world == 4) {
-    // The arena has no finish: its level ends when a wheel takes the last life.
-    result_.state = "failed";
-    result_.cause = FailureCause(e);
-  } else if (outcome == YolCiz::Outcome::Won) {
+  // The arena has no finish: its level ends (as won) when a wheel takes the last life.
+  const bool arenaOver = outcome == YolCiz::Outcome::Won && result_.world == 4;
+  if (outcome == YolCiz::Outcome::Won && !arenaOver) {
     result_.state = "won";
-  } else if (outcome == YolCiz::Outcome::Failed) {
+  } else if (outcome == YolCiz::Outcome::Failed || arenaOver) {
     result_.state = "failed";
     result_.cause = FailureCause(e);
   } else if (IsScoredWorld(result_.world) || (frameLimit_ && frames_ == *frameLimit_)) {

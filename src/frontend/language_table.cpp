@@ -149,16 +149,16 @@ std::vector<std::string> LanguageSectionNames(std::string_view xml) {
   return names;
 }
 
-Lang::Lang(std::string path, std::string language, bool web) {
+Lang::Lang(const std::string& path, const std::string& language, bool web) {
   if (web)
-    setLanguageWeb(std::move(path), std::move(language));
+    setLanguageWeb(path, language);
   else
-    setLanguage(std::move(path), std::move(language));
+    setLanguage(path, language);
 }
 
-void Lang::setLanguage(std::string path, std::string language) { Take(ReadLanguageFile(path, language)); }
+void Lang::setLanguage(const std::string& path, const std::string& language) { Take(ReadLanguageFile(path, language)); }
 
-void Lang::setLanguageWeb(std::string xmlText, std::string language) {
+void Lang::setLanguageWeb(const std::string& xmlText, const std::string& language) {
   Take(ReadLanguageSection(xmlText, language, "language text"));
 }
 

@@ -48,10 +48,10 @@ class Lang {
  public:
   Lang() = default;
   // With `web` false `path` is the file to read; with `web` true it is the XML text itself.
-  Lang(std::string path, std::string language, bool web);
+  Lang(const std::string& path, const std::string& language, bool web);
 
-  void setLanguage(std::string path, std::string language);
-  void setLanguageWeb(std::string xmlText, std::string language);
+  void setLanguage(const std::string& path, const std::string& language);
+  void setLanguageWeb(const std::string& xmlText, const std::string& language);
   const std::string& getString(std::string_view name) const;
 
   LanguageStrings Strings;

@@ -39,7 +39,7 @@ GlobalLeaderboards::GlobalLeaderboards(GameSession& session, LocalGameService& l
     return FinishedRun{end->score, FormatReplay(*run)};
   };
   // Played on the network thread: the run becomes a ghost track there, the level starts after a frame.
-  config.race = [&session, assetDir](std::string_view board, std::string replay) -> std::function<void()> {
+  config.race = [&session, assetDir](std::string_view board, const std::string& replay) -> std::function<void()> {
     const int world = WorldOfBoard(board);
     RaceTrack race = GhostOfRun(replay, world, assetDir);
     return [&session, world, race = std::move(race)] { StartRace(session, world, race); };

@@ -242,7 +242,7 @@ void GameSession::WatchLastRun() {
 
 bool GameSession::Watching() const { return player_ || pendingWatch_; }
 
-void GameSession::RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / kFrameSeconds + 0.5f)); }
+void GameSession::RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrameSeconds))); }
 
 CarState GameSession::Car() {
   CarState s;

@@ -15,7 +15,7 @@ int NextBannerWait(int seconds) { return seconds * 2; }
 Vec2 BannerStart(Vec2 screen) {
   // The layout is in reference pixels 720 high; the width follows the screen's shape.
   float width = screen.y > 0 ? screen.x * 720 / screen.y : 1280;
-  return {width + 100, static_cast<float>(720 / 10 * 9)};
+  return {width + 100, 720.0f * 9 / 10};
 }
 
 Drift DriftStep(float x, bool left, float speed, float dt) {

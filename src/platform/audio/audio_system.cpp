@@ -99,7 +99,7 @@ AudioSystem::AudioSystem(bool mixing, bool ownsSubsystem)
     carrier_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(silence_.data()),
                                  static_cast<Uint32>(silence_.size() * sizeof(int16_t)));
   }
-  music_.reset(new Music(mixing_, settings_));
+  music_ = std::make_unique<Music>(mixing_, settings_);
 }
 
 AudioSystem::~AudioSystem() {

@@ -246,9 +246,9 @@ void ScenePainter::PaintUi() {
       // The fit is made at the panel's full size, so its lines hold while the panel grows in.
       float grow = rect->AnimatedScale();
       if (grow <= 0) continue;
-      int full = std::max(kSmallestTextPixels, static_cast<int>(text->fontSize * k + 0.5f));
+      int full = std::max(kSmallestTextPixels, static_cast<int>(std::lround(text->fontSize * k)));
       const FittedText& fitted = Fitted(text->text, full, b.w / grow, b.h / grow);
-      int px = std::max(kSmallestTextPixels, static_cast<int>(fitted.pixelSize * grow + 0.5f));
+      int px = std::max(kSmallestTextPixels, static_cast<int>(std::lround(fitted.pixelSize * grow)));
       float x = b.x + b.w * 0.5f, pivotX = 0.5f;
       if (text->align == TextAlign::Left) x = b.x, pivotX = 0;
       if (text->align == TextAlign::Right) x = b.x + b.w, pivotX = 1;

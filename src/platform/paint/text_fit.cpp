@@ -24,7 +24,9 @@ std::vector<std::string> Wrap(const std::vector<std::string>& paragraphs, int si
     std::string line;
     for (const std::string& word : Split(paragraph, ' ')) {
       if (word.empty()) continue;
-      std::string longer = line.empty() ? word : line + " " + word;
+      std::string longer = line;
+      if (!longer.empty()) longer += ' ';
+      longer += word;
       if (line.empty() || measure(longer, size).x <= width) {
         line = std::move(longer);
       } else {

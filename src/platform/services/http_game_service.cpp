@@ -195,7 +195,7 @@ void HttpGameService::Answer(std::function<void()> done) {
   answers_.push_back(std::move(done));
 }
 
-void HttpGameService::LogLater(std::string line) {
+void HttpGameService::LogLater(const std::string& line) {
   Answer([line = std::string(kPrefix) + line] { Log(line); });
 }
 

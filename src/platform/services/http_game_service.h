@@ -81,7 +81,7 @@ class HttpGameService : public GameService {
  private:
   void Post(std::function<void()> job);       // to the network thread
   void Answer(std::function<void()> done);    // to the main thread
-  void LogLater(std::string line);           // from the network thread, written on the main thread
+  void LogLater(const std::string& line);           // from the network thread, written on the main thread
   void RequestDrain();
   void NetworkLoop();
   bool Drain();  // false when runs were left behind

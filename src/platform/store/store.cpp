@@ -28,8 +28,12 @@ std::unique_ptr<Store> Store::InMemory() { return std::unique_ptr<Store>(new Sto
 Store::Store(std::unique_ptr<StoreDatabase> database) : database_(std::move(database)) {}
 
 Store::~Store() {
-  if (database_ != nullptr) database_->WaitForLocks(StoreDatabase::kOpeningLockWait);
-  Commit();
+  // A destructor must not throw: a last commit that fails leaves the values of the last good one.
+  try {
+    if (database_ != nullptr) database_->WaitForLocks(StoreDatabase::kOpeningLockWait);
+    Commit();
+  } catch (...) {
+  }
 }
 
 const StoreValue* Store::Find(std::string_view key) const {

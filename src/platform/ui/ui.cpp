@@ -222,6 +222,7 @@ UiButton* UiInput::FirstOf(const std::vector<UiButton*>& buttons) const {
   for (UiButton* b : buttons)
     if (b->selectedFirst) return b;
   std::vector<PixelBox> boxes;
+  boxes.reserve(buttons.size());
   for (UiButton* b : buttons) boxes.push_back(b->gameObject().GetComponent<UiRect>()->ScreenBox());
   std::optional<size_t> first = FirstInReadingOrder(boxes);
   return first ? buttons[*first] : nullptr;
@@ -246,6 +247,7 @@ void UiInput::Navigate(int dx, int dy) {
     return;
   }
   std::vector<PixelBox> boxes;
+  boxes.reserve(buttons.size());
   for (UiButton* b : buttons) boxes.push_back(b->gameObject().GetComponent<UiRect>()->ScreenBox());
   Vec2 way{static_cast<float>(dx), static_cast<float>(dy)};
   if (auto next = NearestInDirection(boxes, static_cast<size_t>(at - buttons.begin()), way)) selected_ = buttons[*next];

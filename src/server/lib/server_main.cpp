@@ -46,7 +46,7 @@ int RunServer(int argc, char** argv) {
   });
   server->Serve();
   // Serving can also end without a signal (the socket failed): wake the waiter then.
-  pthread_kill(waiter.native_handle(), SIGTERM);
+  pthread_kill(waiter.native_handle(), SIGTERM);  // NOLINT(bugprone-bad-signal-to-kill-thread): it wakes sigwait
   waiter.join();
   return 0;
 }

@@ -27,10 +27,14 @@ run: build
 server: build
 	$(BUILD)/yokus-server $(ARGS)
 
+# The formatting check, a Release build with warnings as errors, clang-tidy, the tests, the same
+# under the sanitizers, the fuzzers for 30 s each and the browser tests.
 test: WERROR = ON
 test: deps
+	JOBS=$(JOBS) bash scripts/format.sh --check
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DYOKUS_WERROR=$(WERROR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
+	JOBS=$(JOBS) bash scripts/tidy.sh $(BUILD)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOKUS_SANITIZE=ON -DYOKUS_WERROR=$(WERROR)
 	cmake --build $(BUILD)-sanitize -j $(JOBS)

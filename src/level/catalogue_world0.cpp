@@ -237,6 +237,7 @@ constexpr std::string_view kLevel24 =
 
 }  // namespace
 
+// clang-format off: a table laid out by hand
 const WorldTexts& World0Levels() {
   static const WorldTexts levels = {
       {kLevel1},
@@ -266,5 +267,6 @@ const WorldTexts& World0Levels() {
   };
   return levels;
 }
+// clang-format on
 
 }  // namespace yokus::catalogue

@@ -46,6 +46,7 @@ inline const Vec2 kStart{30, 61.17f};
 inline const Vec2 kWorld2Finish{-1970.3f, 156.95f};
 
 // world, level, call, blocks, segments, kinds, props, start, finish, x min, x max
+// clang-format off: a table laid out by hand
 inline const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
       {-1, -1, 0, 2, 6, {kSabit, kAsagi, kArtan, kCukur},
@@ -176,5 +177,6 @@ inline const std::vector<Row>& Rows() {
   };
   return rows;
 }
+// clang-format on
 
 }  // namespace yokus::catalogue_summary

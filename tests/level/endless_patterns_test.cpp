@@ -28,6 +28,7 @@ struct HeightCase {
 };
 
 // Two x values per pattern: a short one and one where the slow hill s = sin(0.01 x) is high.
+// clang-format off: a table laid out by hand
 const HeightCase kHeights[] = {
     {"duzyol", 37.0f, 0.000000f},    {"duzyol", 5000000.0f, 0.049979f},
     {"desen", 37.0f, -0.193061f},    {"desen", 250.0f, -0.291158f},
@@ -58,6 +59,7 @@ const HeightCase kHeights[] = {
     {"", 37.0f, 0.361615f},          {"desen7", 250.0f, 0.598472f},
     {"Desen2", 37.0f, 0.361615f},
 };
+// clang-format on
 
 TEST(PatternHeight, EveryFormulaAtTwoPlaces) {
   for (const HeightCase& c : kHeights)

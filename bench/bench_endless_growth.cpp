@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "session/game_session.h"
 #include "platform/physics/physics_world.h"
 #include "play/yol_ciz.h"
+#include "session/game_session.h"
 
 namespace {
 

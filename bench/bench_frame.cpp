@@ -8,11 +8,11 @@
 #include <chrono>
 
 #include "../tests/support/counting_new.h"
-#include "bot/autopilot.h"
-#include "session/game_session.h"
 #include "../tests/support/session_fixture.h"
+#include "bot/autopilot.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
+#include "session/game_session.h"
 
 namespace yokus {
 namespace {

@@ -3,9 +3,9 @@
 // run is played back. Counter "sim_per_wall" is the ratio.
 #include <benchmark/benchmark.h>
 
+#include "../tests/support/session_fixture.h"
 #include "bot/bot_run.h"
 #include "session/game_session.h"
-#include "../tests/support/session_fixture.h"
 
 namespace yokus {
 namespace {

@@ -9,13 +9,13 @@
 #include <fstream>
 #include <string>
 
-#include "session/game_session.h"
 #include "../tests/support/session_fixture.h"
 #include "frontend/language_table.h"
 #include "level/level_description.h"
 #include "level/road_profile.h"
 #include "play/yol_ciz.h"
 #include "scenes/scenes.h"
+#include "session/game_session.h"
 
 namespace yokus {
 namespace {
@@ -71,9 +71,11 @@ BENCHMARK(BM_BuildManyBlocksInScene)->Arg(4000)->Arg(16000)->Unit(benchmark::kMi
 // real time.
 void BM_PlayStackedProps(benchmark::State& state, int kind) {
   std::string text = "Yol";
-  for (int i = 0; i < kMaxBoxesPerLevel / 2; ++i) text += (i ? "," : "") + std::string("100|70|") + std::to_string(kind) + "|kutuolustur";
+  for (int i = 0; i < kMaxBoxesPerLevel / 2; ++i)
+    text += (i ? "," : "") + std::string("100|70|") + std::to_string(kind) + "|kutuolustur";
   text += "Yol#Yol";
-  for (int i = 0; i < kMaxBoxesPerLevel / 2; ++i) text += (i ? "," : "") + std::string("100|70|") + std::to_string(kind) + "|kutuolustur";
+  for (int i = 0; i < kMaxBoxesPerLevel / 2; ++i)
+    text += (i ? "," : "") + std::string("100|70|") + std::to_string(kind) + "|kutuolustur";
   text += "Yol";
   for (auto _ : state) {
     state.PauseTiming();

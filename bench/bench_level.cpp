@@ -80,8 +80,8 @@ void BM_BuildArraysStoredLevel(benchmark::State& state, int world, int level) {
 
 const bool kStoredLevelsRegistered = [] {
   for (const auto& [world, level] : StoredLevelIds()) {
-    const std::string name = "BM_BuildArraysStoredLevel/world" + std::to_string(world) + "/level" +
-                             std::to_string(level);
+    const std::string name =
+        "BM_BuildArraysStoredLevel/world" + std::to_string(world) + "/level" + std::to_string(level);
     benchmark::RegisterBenchmark(name.c_str(), BM_BuildArraysStoredLevel, world, level);
   }
   return true;

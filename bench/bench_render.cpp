@@ -3,12 +3,11 @@
 // submission, sorting or batching. Prints both and the ratio of the medians.
 // On a busy machine add --benchmark_enable_random_interleaving=true, so that load that comes
 // and goes does not fall on one side only.
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
-
-#include <GLES2/gl2.h>
 
 #include <cmath>
 #include <cstdio>
@@ -108,7 +107,8 @@ Scene MakeScene() {
   for (int i = 0; i < kSprites; ++i)
     scene.sprites.push_back({{-20 + 0.8f * i, -8 + 0.3f * static_cast<float>(i % 50), -0.5f}, 7.0f * i, 2 + i % 2});
   for (int i = 0; i < kTexts; ++i)
-    scene.texts.push_back({"Skor " + std::to_string(1000 * i) + " ığşİçöü", {20.0f + 300 * (i % 4), 20.0f + 40 * (i / 4)}});
+    scene.texts.push_back(
+        {"Skor " + std::to_string(1000 * i) + " ığşİçöü", {20.0f + 300 * (i % 4), 20.0f + 40 * (i / 4)}});
   return scene;
 }
 
@@ -135,7 +135,8 @@ Bench* Shared() {
       return b;
     }
     for (const auto& p : b->scene.pictures) b->textures.push_back(b->renderer->LoadTexture(p));
-    for (const MeshData& m : b->scene.meshes) b->meshes.push_back(b->renderer->CreateMesh(m.vertices, m.uvs, m.indices));
+    for (const MeshData& m : b->scene.meshes)
+      b->meshes.push_back(b->renderer->CreateMesh(m.vertices, m.uvs, m.indices));
     return b;
   }();
   return bench;
@@ -251,8 +252,8 @@ BareGl* SharedBare() {
         std::vector<Vertex> v;
         for (size_t i = 0; i < m.vertices.size(); ++i)
           v.push_back({m.vertices[i].x, m.vertices[i].y, m.z, m.uvs[i].x, m.uvs[i].y});
-        g->meshes.push_back(StaticBuffer(v, std::vector<uint16_t>(m.indices.begin(), m.indices.end()),
-                                         g->textures[m.texture]));
+        g->meshes.push_back(
+            StaticBuffer(v, std::vector<uint16_t>(m.indices.begin(), m.indices.end()), g->textures[m.texture]));
       }
     // Overlapping sprites must cover each other as in the Renderer's picture, so they keep
     // their order; only neighbours with the same picture share a draw call.
@@ -293,7 +294,8 @@ void UseBuffer(GLuint vertices, GLuint indices) {
   glBindBuffer(GL_ARRAY_BUFFER, vertices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
   glVertexAttribPointer(GlProgram::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
-  glVertexAttribPointer(GlProgram::kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(3 * sizeof(float)));
+  glVertexAttribPointer(GlProgram::kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(3 * sizeof(float)));
 }
 
 void BareGlFrame(Bench& b, BareGl& g) {
@@ -352,7 +354,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-      if ((median || single) && run.iterations > 0) milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+      if ((median || single) && run.iterations > 0)
+        milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
     }
   }
   std::map<std::string, double> milliseconds;

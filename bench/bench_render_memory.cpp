@@ -1,6 +1,6 @@
 // Peak memory of a rendered run: the game renders world 0 level 1 offscreen at 720p for
-// 600 and for 6 000 frames (the car driven a little, then standing, so the level stays on), as --screenshot does, in a child process
-// whose peak resident size is read back. Counter "peak_mb"; flat means both runs match.
+// 600 and for 6 000 frames (the car driven a little, then standing, so the level stays on), as --screenshot does, in a
+// child process whose peak resident size is read back. Counter "peak_mb"; flat means both runs match.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>

@@ -35,7 +35,8 @@ Board& BoardOf(long long players) {
   sqlite3_stmt* player = nullptr;
   sqlite3_stmt* best = nullptr;
   sqlite3_prepare_v2(db, "INSERT INTO players (id, name, created_at) VALUES (?, 'P', 0)", -1, &player, nullptr);
-  sqlite3_prepare_v2(db, "INSERT INTO bests (board, player, score, post, at) VALUES (?, ?, ?, 0, ?)", -1, &best, nullptr);
+  sqlite3_prepare_v2(db, "INSERT INTO bests (board, player, score, post, at) VALUES (?, ?, ?, 0, ?)", -1, &best,
+                     nullptr);
   for (long long id = 1; id <= players; ++id) {
     sqlite3_bind_int64(player, 1, id);
     sqlite3_step(player);

@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const yokus::DriveStep& step : script.steps) {
     if (!std::isfinite(step.seconds) || step.seconds < 0 || step.seconds > 86400)
       Fail("a step's time is out of range", std::to_string(step.seconds));
-    if (step.pedal != yokus::Pedal::Gas && step.pedal != yokus::Pedal::Brake &&
-        step.pedal != yokus::Pedal::Both && step.pedal != yokus::Pedal::None)
+    if (step.pedal != yokus::Pedal::Gas && step.pedal != yokus::Pedal::Brake && step.pedal != yokus::Pedal::Both &&
+        step.pedal != yokus::Pedal::None)
       Fail("a step has no pedal", "");
   }
   return 0;

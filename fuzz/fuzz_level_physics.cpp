@@ -12,12 +12,12 @@
 #include <string>
 #include <string_view>
 
-#include "session/game_session.h"
 #include "level/level_description.h"
 #include "level/road_profile.h"
 #include "platform/core/log.h"
 #include "platform/physics/rigidbody.h"
 #include "play/yol_ciz.h"
+#include "session/game_session.h"
 #include "vehicle/car_controller.h"
 
 namespace {

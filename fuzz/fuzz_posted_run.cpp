@@ -22,9 +22,9 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace yokus::server;
-  static const std::set<std::string> reasons = {reason::kVersion,   reason::kUnreadable, reason::kOtherLevel,
-                                                reason::kTooLong,   reason::kUnplayable, reason::kNotEnded,
-                                                reason::kResult,    reason::kScore};
+  static const std::set<std::string> reasons = {reason::kVersion, reason::kUnreadable, reason::kOtherLevel,
+                                                reason::kTooLong, reason::kUnplayable, reason::kNotEnded,
+                                                reason::kResult,  reason::kScore};
   RunClaim claim{std::string(yokus::BoardOfWorld(5)), 0, std::string(yokus::kGameVersion),
                  std::string(reinterpret_cast<const char*>(data), size)};
   // Short runs only, so that one input stays well inside the fuzzer's time per input.

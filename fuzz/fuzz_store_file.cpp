@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path& folder = Folder();
   Empty(folder);
   const fs::path file = folder / "yokus.db";
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                               static_cast<std::streamsize>(size));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   {
     std::string notice;
     auto store = yokus::Store::Open(file, &notice);
@@ -73,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Rows of a kind the store cannot read stay in the file until their key is written
     // again, and are named again; nothing else may be wrong with the file it saved.
     const std::string skipped = "unreadable value(s)";
-    const bool clean = again.empty() || (again.find(skipped) != std::string::npos &&
-                                         notice.find(skipped) != std::string::npos);
+    const bool clean =
+        again.empty() || (again.find(skipped) != std::string::npos && notice.find(skipped) != std::string::npos);
     if (!clean || !reopened->IsPersistent()) Fail("the store it saved does not open cleanly", notice + "\n" + again);
     if (reopened->GetInt("HangiLeveldeyizDunya1", 0) != committed || reopened->GetString("Fuzz", "?") != notice)
       Fail("a committed value was lost", notice);

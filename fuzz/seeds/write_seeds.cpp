@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "frontend/language_table.h"
+#include "game/store_keys.h"
 #include "level/catalogue.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 
 namespace fs = std::filesystem;
 
@@ -40,8 +40,8 @@ bool WriteLevelSeeds(const fs::path& out, const char* target) {
   for (const auto& [world, level] : StoredLevelIds()) {
     const std::vector<StoredRoad>& roads = StoredRoads(world, level);
     for (std::size_t i = 0; i < roads.size(); ++i) {
-      const std::string name = "world" + std::to_string(world) + "_level" + std::to_string(level) +
-                               "_road" + std::to_string(i);
+      const std::string name =
+          "world" + std::to_string(world) + "_level" + std::to_string(level) + "_road" + std::to_string(i);
       ok = WriteFile(folder / name, roads[i].text) && ok;
     }
   }
@@ -89,8 +89,7 @@ bool WriteLanguageSeeds(const fs::path& langFile, const fs::path& out) {
 
 bool WriteDriveSeeds(const fs::path& out) {
   const fs::path folder = FreshFolder(out, "fuzz_drive_script");
-  const char* scripts[] = {"gas 12, brake 2, none 6", "gas 3", "both 0.5,none 1e1", "brake 0",
-                           "none 86400"};
+  const char* scripts[] = {"gas 12, brake 2, none 6", "gas 3", "both 0.5,none 1e1", "brake 0", "none 86400"};
   bool ok = true;
   int n = 0;
   for (const char* script : scripts) ok = WriteFile(folder / ("script" + std::to_string(n++)), script) && ok;

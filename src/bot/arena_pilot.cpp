@@ -23,8 +23,8 @@ namespace {
 constexpr float kLeftmost = 34, kRightmost = 58, kPlaceStep = 2;
 constexpr float kHome = 50;
 constexpr float kLookSeconds = 3;
-constexpr float kTopSpeed = 20;     // across the drop between two wheels
-constexpr float kApproach = 1.5f;   // speed per metre still to go
+constexpr float kTopSpeed = 20;    // across the drop between two wheels
+constexpr float kApproach = 1.5f;  // speed per metre still to go
 // The stretch of road whose heights the look needs: the arena from its left edge to the gap.
 constexpr float kProfileFrom = -40, kProfileTo = 120, kProfileStep = 0.25f;
 
@@ -53,7 +53,8 @@ float ArenaPilot::TargetSpeed(Engine& engine, const RoadView& road, float x, flo
     for (float p = kLeftmost; p <= kRightmost; p += kPlaceStep) places_.push_back(p);
   // The arena's road never changes: its heights are read once, then looked up.
   if (heights_.empty())
-    for (float at = kProfileFrom; at <= kProfileTo; at += kProfileStep) heights_.push_back(road.GroundAt(at, 1e4f).value_or(-1e4f));
+    for (float at = kProfileFrom; at <= kProfileTo; at += kProfileStep)
+      heights_.push_back(road.GroundAt(at, 1e4f).value_or(-1e4f));
   RoadHeight height = [this](float at) {
     float i = std::clamp((at - kProfileFrom) / kProfileStep, 0.0f, static_cast<float>(heights_.size() - 1));
     size_t k = static_cast<size_t>(i);
@@ -63,7 +64,9 @@ float ArenaPilot::TargetSpeed(Engine& engine, const RoadView& road, float x, flo
   PlaceVerdict v = ChoosePlace(things_, {x, speed}, places_, kHome, height, kLookSeconds, kTopSpeed);
   char buf[160];
   std::snprintf(buf, sizeof buf, "arena: to %.0f, %s (%zu wheels and hearts)", v.x,
-                v.heart ? "a heart on the way" : v.clearSeconds >= kLookSeconds ? "clear" : "clear the longest",
+                v.heart                          ? "a heart on the way"
+                : v.clearSeconds >= kLookSeconds ? "clear"
+                                                 : "clear the longest",
                 things_.size());
   reason_ = buf;
   return std::clamp((v.x - x) * kApproach, -kTopSpeed, kTopSpeed);

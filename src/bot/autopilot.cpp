@@ -5,19 +5,19 @@
 #include <vector>
 
 #include "bot/cargo_pace.h"
-#include "session/game_session.h"
+#include "game/object_names.h"
+#include "game/store_keys.h"
 #include "platform/core/engine.h"
-#include "platform/ui/ui.h"
+#include "platform/math/portable_math.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/joints.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
+#include "platform/ui/ui.h"
 #include "play/yol_ciz.h"
+#include "session/game_session.h"
 #include "vehicle/car_controller.h"
-#include "game/object_names.h"
-#include "platform/math/portable_math.h"
 
 namespace yokus {
 
@@ -26,7 +26,7 @@ namespace {
 // Height of the body's centre above the road line when both wheels stand on it.
 constexpr float kRideHeight = 1.3f;
 constexpr float kGravity = 9.81f * 0.98f;  // every pedal flies with gravity scale 0.98
-constexpr float kCruise = 24;               // a safe speed on open road
+constexpr float kCruise = 24;              // a safe speed on open road
 constexpr float kTopSpeed = 46;
 // World 2: pushing the parked cars lifts the nose; the gas waits until it is down again.
 constexpr float kWheelieTilt = 15;
@@ -45,7 +45,7 @@ constexpr float kNoseDownTilt = 12, kNoseDownTurn = 60;
 constexpr float kPlatformTilt = 10;
 // World 5, in order of preference: above 10, so the drops land well ahead of the car.
 constexpr float kRainSpeeds[] = {22, 26, 18, 30, 14, 34, 12, 38, 42};
-constexpr float kStuckInGap = 0.8f;   // seconds without moving under gas
+constexpr float kStuckInGap = 0.8f;  // seconds without moving under gas
 constexpr float kBackOutOfGap = 2.5f;
 // A crossing over moving props must still work with this share of the model's motor.
 constexpr float kWeakerMotor = 0.7f;
@@ -345,8 +345,7 @@ Pedal Autopilot::BackUp(const CarView& car) {
 }
 
 Pedal Autopilot::OnGround(const CarView& car) {
-  float groundY =
-      road_.GroundAt(car.position.x, car.position.y + 0.5f).value_or(car.position.y - kRideHeight);
+  float groundY = road_.GroundAt(car.position.x, car.position.y + 0.5f).value_or(car.position.y - kRideHeight);
   if (backUpTo_) return BackUp(car);
   if (Parked(car) && std::abs(car.speed) < 1.5f) {
     std::string countdown = CountdownText(engine_);
@@ -391,11 +390,12 @@ Pedal Autopilot::OnGround(const CarView& car) {
     reason_ = "ground: levelling on one wheel";
     return AirPedal(car.rotation, car.angularVelocity, slope, GameSession::kFrameSeconds);
   }
-  if (tilt > 25) return Pedal::None;               // the nose comes up: let the wheels roll
+  if (tilt > 25) return Pedal::None;  // the nose comes up: let the wheels roll
   if (world_ == 3) return cargoThrottle_.Step(car.speed, target, slope, GameSession::kFrameSeconds);
   // Waiting on a platform for a turning box, the car holds still: creeping on, it would put
   // a wheel into a gap.
-  if (world_ == 6 && std::abs(target) < 0.5f) return car.speed > 0.1f ? Pedal::Brake : car.speed < -0.1f ? Pedal::Gas : Pedal::None;
+  if (world_ == 6 && std::abs(target) < 0.5f)
+    return car.speed > 0.1f ? Pedal::Brake : car.speed < -0.1f ? Pedal::Gas : Pedal::None;
   // On a plank that ferries the car, the speed that counts is the speed over the plank.
   Pedal pedal = SpeedPedal(car.speed - road_.CarryAt(car.position.x, groundY).x, target);
   // Locked wheels while the car pitches over its nose would tip it onto the driver's head.

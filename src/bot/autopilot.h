@@ -9,12 +9,12 @@
 
 #include "bot/arena_pilot.h"
 #include "bot/cargo_pace.h"
-#include "replay/drive_script.h"
 #include "bot/plan/path_check.h"
 #include "bot/platform_pilot.h"
 #include "bot/rain_pilot.h"
 #include "bot/ramp_shaping.h"
 #include "bot/road_view.h"
+#include "replay/drive_script.h"
 
 namespace yokus {
 
@@ -68,7 +68,7 @@ class Autopilot {
   std::optional<float> RunUpFrom(const CarView& car, float groundY);
   void StartBackingUp(const CarView& car, float toX);
   Pedal BackUp(const CarView& car);
-  bool PrepareWorld();  // world buttons before driving; true once done
+  bool PrepareWorld();                 // world buttons before driving; true once done
   std::optional<float> StopX() const;  // where the body comes to rest in the parking finish
   bool Parked(const CarView& car) const;
   Terrain Look() const;
@@ -88,8 +88,8 @@ class Autopilot {
   std::vector<float> rainSpeeds_;  // the speeds the road allows, kept between looks
   int framesToPlan_ = 0;
   float plannedSpeed_ = 0;
-  float parkedFor_ = 0;                // seconds at rest in the parking finish
-  std::optional<float> backUpTo_;      // backing up until the body is left of this x
+  float parkedFor_ = 0;                    // seconds at rest in the parking finish
+  std::optional<float> backUpTo_;          // backing up until the body is left of this x
   float backedFrom_ = 0, backingFor_ = 0;  // progress of the backing up
   bool runUpTried_ = false;
   float stuckFor_ = 0;   // seconds held in place against the gas

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "bot/bot_run.h"
-#include "session/game_session.h"
 #include "play/yol_ciz.h"
+#include "session/game_session.h"
 
 namespace yokus {
 
@@ -80,9 +80,7 @@ void BotLevelJudge::WatchVerdictRun() {
 std::string FormatVerdict(const LevelVerdict& v) {
   char line[200];
   switch (v.kind) {
-    case LevelVerdict::Kind::Finished:
-      std::snprintf(line, sizeof line, "finished in %.1f s", v.seconds);
-      break;
+    case LevelVerdict::Kind::Finished: std::snprintf(line, sizeof line, "finished in %.1f s", v.seconds); break;
     case LevelVerdict::Kind::NotFinished: {
       std::string why = v.causeWord.empty() ? "the car got no further" : v.causeWord;
       std::snprintf(line, sizeof line, "not finished: %s, at x %.1f after %.1f s", why.c_str(), v.x, v.seconds);

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "replay/replay_format.h"
 #include "editor/level_judge.h"
+#include "replay/replay_format.h"
 #include "session/game_session.h"
 
 namespace yokus {

@@ -5,12 +5,12 @@
 #include <cstdio>
 
 #include "bot/autopilot.h"
-#include "session/game_session.h"
+#include "game/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 #include "play/yol_ciz.h"
+#include "session/game_session.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {
@@ -149,8 +149,8 @@ BotResult RunBot(GameSession& session, const BotLimits& limits) {
 std::string FormatBotResult(const BotResult& r) {
   char buf[160];
   std::string state = r.cause.empty() ? r.state : r.state + " (" + r.cause + ")";
-  std::snprintf(buf, sizeof buf, "world %d level %d: %s, %.1f s, %.1f m", r.world, r.level, state.c_str(),
-                r.seconds, r.distance);
+  std::snprintf(buf, sizeof buf, "world %d level %d: %s, %.1f s, %.1f m", r.world, r.level, state.c_str(), r.seconds,
+                r.distance);
   if (r.world == 4) return buf + (", score " + std::to_string(r.score));
   return buf;
 }

@@ -28,10 +28,10 @@ struct BotLimits {
 
 struct BotResult {
   int world = 0, level = 0;
-  std::string state;  // "won", "failed" or "running"
-  std::string cause;  // why it failed: "head", "lost wheel", "ground watchdog, fell", "cargo lost", "time-out", …
-  float seconds = 0;  // simulated time
-  float distance = 0; // x driven from the start
+  std::string state;   // "won", "failed" or "running"
+  std::string cause;   // why it failed: "head", "lost wheel", "ground watchdog, fell", "cargo lost", "time-out", …
+  float seconds = 0;   // simulated time
+  float distance = 0;  // x driven from the start
   int score = 0;       // the arena's wheels dodged
 };
 

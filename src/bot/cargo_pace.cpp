@@ -13,20 +13,20 @@ namespace yokus {
 
 namespace {
 
-constexpr float kCargoCruise = 12;   // gentle, so the goods stay in the trailer
-constexpr float kCargoHop = 0.4f;    // the longest the cargo car may leave the road
-constexpr float kCargoLanding = 6;   // and how hard it may come down
-constexpr float kCargoLook = 20;     // how far ahead the road's bumps are judged
-constexpr float kCargoBehind = 6;    // and behind the body, where the trailer rolls
+constexpr float kCargoCruise = 12;  // gentle, so the goods stay in the trailer
+constexpr float kCargoHop = 0.4f;   // the longest the cargo car may leave the road
+constexpr float kCargoLanding = 6;  // and how hard it may come down
+constexpr float kCargoLook = 20;    // how far ahead the road's bumps are judged
+constexpr float kCargoBehind = 6;   // and behind the body, where the trailer rolls
 constexpr float kSample = 0.5f;
-constexpr float kCargoThrow = 0.9f;  // the share of gravity the bumps may overcome
-constexpr float kCargoSlowest = 4;   // the bump pace never asks for less
-constexpr float kCargoCrawl = 1.5f;  // the slowest the look ahead tries: over a sharp crest
-constexpr float kLookAhead = 40;     // metres
-constexpr float kHoldBand = 0.5f;    // m/s either side of the speed to hold
-constexpr float kSteepDescent = -10; // degrees: down this the trailer's weight drives the car
-constexpr float kGentleSpeedUp = 2;  // m/s each second
-constexpr float kHill = 10;          // degrees
+constexpr float kCargoThrow = 0.9f;   // the share of gravity the bumps may overcome
+constexpr float kCargoSlowest = 4;    // the bump pace never asks for less
+constexpr float kCargoCrawl = 1.5f;   // the slowest the look ahead tries: over a sharp crest
+constexpr float kLookAhead = 40;      // metres
+constexpr float kHoldBand = 0.5f;     // m/s either side of the speed to hold
+constexpr float kSteepDescent = -10;  // degrees: down this the trailer's weight drives the car
+constexpr float kGentleSpeedUp = 2;   // m/s each second
+constexpr float kHill = 10;           // degrees
 // The trailer and its goods, which the car pulls up every hill: (car + trailer) / car.
 constexpr float kTrailerLoad = 1.35f;
 
@@ -97,7 +97,8 @@ CargoPlan PlanCargoSpeed(const Terrain& terrain, const PathStart& start, float p
       plan.reason = "cargo: " + OneDecimal(speed) + " gets through;" + tried;
       return plan;
     }
-    tried += " " + OneDecimal(speed) + ":" + TroubleName(v.trouble) + "@" + std::to_string(static_cast<int>(v.troubleX));
+    tried +=
+        " " + OneDecimal(speed) + ":" + TroubleName(v.trouble) + "@" + std::to_string(static_cast<int>(v.troubleX));
     allClimbs = allClimbs && (v.trouble == Trouble::Stall || v.trouble == Trouble::Wall);
     if (v.reachedX > farthest + 0.5f) {
       farthest = v.reachedX;

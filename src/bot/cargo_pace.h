@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "replay/drive_script.h"
 #include "bot/plan/path_check.h"
+#include "replay/drive_script.h"
 
 namespace yokus {
 

@@ -3,9 +3,9 @@
 #include <ostream>
 
 #include "bot/bot_level_judge.h"
-#include "session/game_session.h"
 #include "level/level_commands.h"
 #include "level/player_levels.h"
+#include "session/game_session.h"
 
 namespace yokus {
 

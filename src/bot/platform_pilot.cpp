@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "session/game_session.h"
 #include "bot/plan/path_check.h"
 #include "platform/core/engine.h"
-#include "worlds/moving_props.h"
 #include "platform/math/portable_math.h"
+#include "session/game_session.h"
+#include "worlds/moving_props.h"
 
 namespace yokus {
 
@@ -20,23 +20,23 @@ constexpr float kAcceleration = 6;         // what the motor gives on a slab
 // soon after it was built, while it still lies nearly flat.
 constexpr float kRollSpeed = 40;
 constexpr float kTopSpeed = 42;
-constexpr float kLevelGapSpeed = 22;   // over a gap between platforms of one height
-constexpr float kSlowest = 12;          // slower, a wheel drops into a gap
+constexpr float kLevelGapSpeed = 22;  // over a gap between platforms of one height
+constexpr float kSlowest = 12;        // slower, a wheel drops into a gap
 // Slower, the front wheel drops off the near end of a turning box that leans down and stops
 // against its top.
 constexpr float kCrossingSpeed = 14;
-constexpr float kLandingMargin = 2.0f;  // slab beyond either wheel at touch-down
-constexpr float kFlatEnough = 8;        // degrees a turning box may lean and still be landed on
-constexpr int kFarthest = 3;            // platforms ahead a jump may reach
-constexpr int kLookAhead = 7;           // platforms ahead whose turning boxes are timed
-constexpr float kWheelClearance = 0.4f; // over a platform flown across
-constexpr float kBraking = 8;           // a stop that keeps the car level
-constexpr int kWaitBack = 3;            // platforms before a turning box a car waits on at most
-constexpr float kPatience = 4;          // seconds of waiting before any crossing will do
+constexpr float kLandingMargin = 2.0f;                          // slab beyond either wheel at touch-down
+constexpr float kFlatEnough = 8;                                // degrees a turning box may lean and still be landed on
+constexpr int kFarthest = 3;                                    // platforms ahead a jump may reach
+constexpr int kLookAhead = 7;                                   // platforms ahead whose turning boxes are timed
+constexpr float kWheelClearance = 0.4f;                         // over a platform flown across
+constexpr float kBraking = 8;                                   // a stop that keeps the car level
+constexpr int kWaitBack = 3;                                    // platforms before a turning box a car waits on at most
+constexpr float kPatience = 4;                                  // seconds of waiting before any crossing will do
 constexpr float kPlanSeconds = 3 * GameSession::kFrameSeconds;  // the autopilot plans every third frame
-constexpr float kEdgeRoom = 3.5f;       // from the body of a car waiting to its slab's end
-constexpr float kCreep = 3;             // backing up on a slab
-constexpr float kWaitIn = 2.6f;         // from a slab's left end to the body of a car waiting on it
+constexpr float kEdgeRoom = 3.5f;                               // from the body of a car waiting to its slab's end
+constexpr float kCreep = 3;                                     // backing up on a slab
+constexpr float kWaitIn = 2.6f;  // from a slab's left end to the body of a car waiting on it
 
 // The chain block's collider: 6.2 by 0.65 at scale 3, hung 2.009 below the block's middle.
 constexpr float kChainBlockDrop = 2.009048f * 3, kChainBlockHalfThickness = 0.6519042f * 3 / 2;
@@ -87,7 +87,8 @@ bool PlatformPilot::FlatAt(Engine& engine, int n, float seconds) {
   // A chain's block sags and swings under the car, and may leave it below the next platform.
   if (!spin) return KindOf(engine, n) == PlatformKind::Slab;
   int frames = static_cast<int>(seconds / GameSession::kFrameSeconds);
-  float later = SpinnerAngleAfter(spin->gameObject().rotation(), spin->aci, spin->speed, GameSession::kFrameSeconds, frames);
+  float later =
+      SpinnerAngleAfter(spin->gameObject().rotation(), spin->aci, spin->speed, GameSession::kFrameSeconds, frames);
   return TiltFromFlat(later) < kFlatEnough;
 }
 
@@ -105,7 +106,8 @@ float PlatformPilot::RollingSpeed(Engine& engine, int n, float x, float speed) {
     float distance = PlatformSpanOf(m).left - x;
     for (float v = kRollSpeed; v >= kSlowest; v -= 2) {
       // The speed the car has when it gets there: it may not reach v in time.
-      float reached = std::min(v, std::sqrt(std::max(0.0f, speed) * speed + 2 * kAcceleration * std::max(distance, 0.0f)));
+      float reached =
+          std::min(v, std::sqrt(std::max(0.0f, speed) * speed + 2 * kAcceleration * std::max(distance, 0.0f)));
       if (reached < kCrossingSpeed) break;
       float reach = ArrivalSeconds(distance, speed, v, kAcceleration);
       // Kept waiting, the box only turns faster: then any crossing will do, wherever it lands.
@@ -160,7 +162,8 @@ bool PlatformPilot::HopLandsWell(Engine& engine, int n, float seconds, float spe
   if (!spin) return true;
   PlatformSpan box = PlatformSpanOf(n);
   float leaving = seconds + (box.right - box.left) / speed;
-  float lean = SpinnerLeanAfter(spin->gameObject().rotation(), spin->aci, spin->speed, GameSession::kFrameSeconds, leaving);
+  float lean =
+      SpinnerLeanAfter(spin->gameObject().rotation(), spin->aci, spin->speed, GameSession::kFrameSeconds, leaving);
   // The ramp's end stands above the row by its lean; the car comes down on the row's next tops.
   float rise = (box.right - box.left) / 2 * PortableSin(lean * kDegToRad);
   float x = box.right + HopLength(speed, lean, rise, kGravity);
@@ -203,7 +206,8 @@ float PlatformPilot::TargetSpeed(Engine& engine, float x, float speed) {
       float landing = takeOff + w->seconds;
       if (!FlatAt(engine, n + k, landing) || !ClearsOver(engine, n, n + k, v, landing)) continue;
       // A turning box landed on is left again in the same flat spell.
-      if (SpinnerOf(engine, n + k) && !FlatAt(engine, n + k, landing + PlatformSpanOf(n + k).right / v - PlatformSpanOf(n + k).left / v))
+      if (SpinnerOf(engine, n + k) &&
+          !FlatAt(engine, n + k, landing + PlatformSpanOf(n + k).right / v - PlatformSpanOf(n + k).left / v))
         continue;
       PlatformSpan to = SpanOf(engine, n + k);
       Say("platforms: %d to %d at %.1f (%.1f to %.1f), its top %.1f to %.1f at %.1f", n, n + k, v, w->low, w->high,

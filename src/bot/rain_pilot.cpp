@@ -6,18 +6,18 @@
 
 #include "bot/road_view.h"
 #include "platform/core/engine.h"
+#include "platform/math/portable_math.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "worlds/esya_sil.h"
-#include "platform/math/portable_math.h"
 
 namespace yokus {
 
 namespace {
 
 constexpr float kBehind = 10, kAhead = 160;  // what is looked at around the car
-constexpr float kLookSeconds = 3;           // the highest drop falls for about two and a half
+constexpr float kLookSeconds = 3;            // the highest drop falls for about two and a half
 // A thing lying on the road ahead is met at this speed at most: knocked ahead, it rolls off
 // faster than the car goes on (a thing left 100 behind or ahead is gone); slower, it is
 // pushed and others pile onto it; faster, it is thrown over the bonnet.
@@ -32,7 +32,8 @@ constexpr float kLastResort[] = {8, 4, 0};
 
 }  // namespace
 
-float RainPilot::TargetSpeed(Engine& engine, const RoadView& road, const RainCar& car, const std::vector<float>& speeds) {
+float RainPilot::TargetSpeed(Engine& engine, const RoadView& road, const RainCar& car,
+                             const std::vector<float>& speeds) {
   things_.clear();
   const float g = -PhysicsOf(engine).gravity().y;
   for (const auto& o : engine.objects()) {
@@ -71,7 +72,10 @@ float RainPilot::TargetSpeed(Engine& engine, const RoadView& road, const RainCar
   RainChoice c = ChooseRainSpeed(things_, car, candidates_, height, kLookSeconds);
   char buf[160];
   std::snprintf(buf, sizeof buf, "rain: %.0f %s%s (%zu falling)", c.speed, lying ? "knocking, " : "",
-                c.verdict.heart ? "meets a heart" : c.verdict.hit ? "is hit least soon" : "keeps clear", things_.size());
+                c.verdict.heart ? "meets a heart"
+                : c.verdict.hit ? "is hit least soon"
+                                : "keeps clear",
+                things_.size());
   reason_ = buf;
   return c.speed;
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "session/game_session.h"
-#include "platform/core/engine.h"
-#include "platform/ui/ui.h"
 #include "game/object_names.h"
+#include "platform/core/engine.h"
 #include "platform/math/portable_math.h"
+#include "platform/ui/ui.h"
+#include "session/game_session.h"
 
 namespace yokus {
 
@@ -276,8 +276,7 @@ bool RampShaper::Step(Engine& engine, Vec2 car, float groundY) {
       ClickButton(engine, kStart);
       phase_ = Phase::Done;
       return true;
-    case Phase::Done:
-      return true;
+    case Phase::Done: return true;
   }
   lastShape_ = shape;
   return false;

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/core/engine.h"
-#include "platform/physics/colliders.h"
 #include "game/object_names.h"
+#include "platform/core/engine.h"
 #include "platform/math/portable_math.h"
+#include "platform/physics/colliders.h"
 
 namespace yokus {
 
@@ -113,8 +113,8 @@ bool PropBox::moving() const {
 std::array<SolidLine, 4> PropBox::SidesAt(float seconds) const {
   Vec2 c = centre + velocity * seconds;
   float r = rotation + angularVelocity * seconds;
-  Vec2 local[4] = {{-halfSize.x, -halfSize.y}, {halfSize.x, -halfSize.y}, {halfSize.x, halfSize.y},
-                   {-halfSize.x, halfSize.y}};
+  Vec2 local[4] = {
+      {-halfSize.x, -halfSize.y}, {halfSize.x, -halfSize.y}, {halfSize.x, halfSize.y}, {-halfSize.x, halfSize.y}};
   float cosR = PortableCos(r * kDegToRad), sinR = PortableSin(r * kDegToRad);  // as Rotate has them
   Vec2 world[4];
   for (Vec2& v : local) v = {v.x * cosR - v.y * sinR, v.x * sinR + v.y * cosR};
@@ -189,7 +189,8 @@ void RoadView::FindPiecesAndProps(Engine& engine) {
   // A prop keeps its looks while it stays in the scene.
   previous_.swap(tracked_);
   tracked_.clear();
-  std::sort(previous_.begin(), previous_.end(), [](const TrackedProp& a, const TrackedProp& b) { return a.box < b.box; });
+  std::sort(previous_.begin(), previous_.end(),
+            [](const TrackedProp& a, const TrackedProp& b) { return a.box < b.box; });
   engine.FindComponents(boxesFound_);
   for (const BoxCollider2D* box : boxesFound_) {
     if (box->isTrigger() || !IsSolidProp(box->gameObject().name())) continue;

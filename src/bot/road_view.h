@@ -46,8 +46,8 @@ class SolidLines {
 
 // A box a wheel can stand on, with how it moved since the last look.
 struct PropBox {
-  Vec2 centre;       // world centre of the box
-  Vec2 halfSize;     // in the box's own axes, scaled
+  Vec2 centre;    // world centre of the box
+  Vec2 halfSize;  // in the box's own axes, scaled
   float rotation = 0;
   Vec2 velocity;
   float angularVelocity = 0;  // degrees per second
@@ -130,9 +130,9 @@ class RoadView {
   std::vector<TrackedProp> previous_;
   std::vector<EdgeCollider2D*> edgesFound_;
   std::vector<BoxCollider2D*> boxesFound_;
-  std::vector<int> byX_;              // indices of props_ by centre x
-  float widest_ = 0;                  // the largest half size of a prop
-  float fastest_ = 0;                 // the largest sideways speed of a prop
+  std::vector<int> byX_;  // indices of props_ by centre x
+  float widest_ = 0;      // the largest half size of a prop
+  float fastest_ = 0;     // the largest sideways speed of a prop
 };
 
 }  // namespace yokus

@@ -1,7 +1,7 @@
 #include "bot/soak.h"
 
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -9,11 +9,11 @@
 #include <ostream>
 
 #include "bot/bot_run.h"
+#include "platform/paint/screenshot_painting.h"
+#include "platform/render/renderer.h"
 #include "session/game_session.h"
 #include "session/scene_census.h"
-#include "platform/paint/screenshot_painting.h"
 #include "session/screenshot.h"
-#include "platform/render/renderer.h"
 
 namespace yokus {
 

@@ -1,14 +1,14 @@
 #include "bot/verify.h"
 
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <ostream>
 
-#include "session/game_session.h"
 #include "level/world_tables.h"
 #include "platform/core/log.h"
 #include "platform/core/quoted_input.h"
+#include "session/game_session.h"
 
 namespace yokus {
 
@@ -56,7 +56,9 @@ std::string VerifyTableHeader() { return "world  level  result                  
 std::string VerifyTableRow(const BotResult& r) {
   std::string state = r.cause.empty() ? r.state : r.state + " (" + r.cause + ")";
   // The arena scores wheels dodged; the other scored worlds score their distance.
-  std::string score = r.world == 4 ? std::to_string(r.score) : IsScoredWorld(r.world) ? std::to_string(static_cast<int>(r.distance)) : "";
+  std::string score = r.world == 4             ? std::to_string(r.score)
+                      : IsScoredWorld(r.world) ? std::to_string(static_cast<int>(r.distance))
+                                               : "";
   char goal[32] = "won";
   if (IsScoredWorld(r.world)) std::snprintf(goal, sizeof goal, "%.0f s", ScoredWorldGoalSeconds(r.world));
   char buf[200];
@@ -71,8 +73,8 @@ int VerifyExitCode(const std::vector<BotResult>& results) {
   return 0;
 }
 
-int RunVerifyCommand(const std::vector<std::string>& args, const std::filesystem::path& assetDir,
-                     std::ostream& out, std::ostream& err) {
+int RunVerifyCommand(const std::vector<std::string>& args, const std::filesystem::path& assetDir, std::ostream& out,
+                     std::ostream& err) {
   std::optional<int> world;
   BotLimits limits;
   for (size_t i = 0; i < args.size(); ++i) {

@@ -30,7 +30,7 @@ std::string VerifyTableHeader();
 int VerifyExitCode(const std::vector<BotResult>& results);
 
 // The command: `args` are the words after "verify". Returns the exit code.
-int RunVerifyCommand(const std::vector<std::string>& args, const std::filesystem::path& assetDir,
-                     std::ostream& out, std::ostream& err);
+int RunVerifyCommand(const std::vector<std::string>& args, const std::filesystem::path& assetDir, std::ostream& out,
+                     std::ostream& err);
 
 }  // namespace yokus

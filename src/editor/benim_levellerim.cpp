@@ -6,20 +6,17 @@
 #include "editor/clipboard.h"
 #include "frontend/localize.h"
 #include "frontend/panel_animation.h"
-#include "platform/core/engine.h"
-#include "platform/ui/ui.h"
-#include "platform/store/store.h"
-#include "play/ghost_car.h"
 #include "game/own_level.h"
-#include "game/store_keys.h"
 #include "game/scene_names.h"
+#include "game/store_keys.h"
+#include "platform/core/engine.h"
+#include "platform/store/store.h"
+#include "platform/ui/ui.h"
+#include "play/ghost_car.h"
 
 namespace yokus {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 Clipboard& BenimLevellerim::clipboard() {
   if (Clipboard* registered = engine().service<Clipboard>()) return *registered;

@@ -16,8 +16,8 @@ class BenimLevellerim : public Component {
  public:
   static constexpr int kRows = 5;  // levels shown a page
 
-  SceneObject* panel = nullptr;   // the screen's panel
-  SceneObject* silSoru = nullptr; // "Delete it?"
+  SceneObject* panel = nullptr;    // the screen's panel
+  SceneObject* silSoru = nullptr;  // "Delete it?"
 
   void Ac();
   void Kapat();

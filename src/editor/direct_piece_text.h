@@ -9,9 +9,9 @@
 namespace yokus {
 
 enum class DirectPiece {
-  BaslangicOlustur,     // replaces the working description with a start triple
-  BaslangicOvalKenar,   // the rounded left edge
-  BitisOvalKenar,       // the end wall
+  BaslangicOlustur,    // replaces the working description with a start triple
+  BaslangicOvalKenar,  // the rounded left edge
+  BitisOvalKenar,      // the end wall
   DuzYol,
   CemberUst,
   CemberAlt,
@@ -21,12 +21,12 @@ enum class DirectPiece {
 
 // The texts of the direct-append fields.
 struct DirectFields {
-  std::string baslangicX;                 // "InputFieldBaslangicX"
-  std::optional<std::string> baslangicY;  // "InputFieldBaslangicY"; none when the scene has no such field
-  std::optional<std::string> baslangicZ;  // "InputFieldBaslangicZ"; likewise
-  std::string ilk, ilkY, ilkEgim;         // "InputFieldIlk", "InputFieldIlkY", "InputFieldIlkEgim"
+  std::string baslangicX;                         // "InputFieldBaslangicX"
+  std::optional<std::string> baslangicY;          // "InputFieldBaslangicY"; none when the scene has no such field
+  std::optional<std::string> baslangicZ;          // "InputFieldBaslangicZ"; likewise
+  std::string ilk, ilkY, ilkEgim;                 // "InputFieldIlk", "InputFieldIlkY", "InputFieldIlkEgim"
   std::string parcaX, parcaY, parcaZ, parcaAdim;  // "InputFieldParcaX", ...Y, ...Z, ...Adim
-  std::string cemberEgim;                 // "InputFieldCemberEgim"
+  std::string cemberEgim;                         // "InputFieldCemberEgim"
 };
 
 // The start triple takes y and z from their own fields; without those fields every number of

@@ -17,9 +17,9 @@ class UiText;
 
 class InputFieldView : public Component {
  public:
-  UiText* shown = nullptr;       // the child text
-  UiImage* background = nullptr; // tinted while focused; may be null
-  int lettersPerLine = 0;        // 0: one line, never cut
+  UiText* shown = nullptr;        // the child text
+  UiImage* background = nullptr;  // tinted while focused; may be null
+  int lettersPerLine = 0;         // 0: one line, never cut
   int maxLines = 1;
   Color textColor{0.1f, 0.1f, 0.15f, 1};
   Color placeholderColor{0.45f, 0.45f, 0.5f, 1};

@@ -6,10 +6,10 @@
 #include "editor/level_olusturucu.h"
 #include "frontend/localize.h"
 #include "frontend/text_lines.h"
-#include "platform/core/engine.h"
-#include "platform/ui/ui.h"
-#include "platform/store/store.h"
 #include "game/store_keys.h"
+#include "platform/core/engine.h"
+#include "platform/store/store.h"
+#include "platform/ui/ui.h"
 
 namespace yokus {
 
@@ -36,7 +36,8 @@ void LevelDosyalari::Start() {
   // Opened from "My levels" to be edited: the level's road is drawn at once.
   if (s.GetString(keys::LevelDuzenle, "") == keys::evet) {
     s.SetString(keys::LevelDuzenle, "");
-    if (editor && !s.GetString(keys::YolVeriGecici, "").empty()) editor->LevelOlustur(s.GetString(keys::YolVeriGecici, ""));
+    if (editor && !s.GetString(keys::YolVeriGecici, "").empty())
+      editor->LevelOlustur(s.GetString(keys::YolVeriGecici, ""));
   }
 }
 
@@ -110,8 +111,10 @@ void LevelDosyalari::OpenInEditor(const SavedLevel& level) {
   s.SetString(keys::YolBitisX, work.finishX);
   s.SetString(keys::YolBitisY, work.finishY);
   s.SetString(keys::LevelAdi, level.name);
-  for (auto [name, value] : {std::pair{"InputFieldBitisX", work.finishX}, {"InputFieldBitisY", work.finishY},
-                             {"InputFieldBitisZ", work.finishZ}, {"InputFieldLevelAdi", level.name}})
+  for (auto [name, value] : {std::pair{"InputFieldBitisX", work.finishX},
+                             {"InputFieldBitisY", work.finishY},
+                             {"InputFieldBitisZ", work.finishZ},
+                             {"InputFieldLevelAdi", level.name}})
     if (UiInputField* f = Field(engine(), name)) f->SetText(value);
   if (!editor) return;
   editor->LevelSil();

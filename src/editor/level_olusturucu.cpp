@@ -7,14 +7,14 @@
 
 #include "editor/piece_text.h"
 #include "frontend/localized_text.h"
-#include "platform/core/rendering.h"
+#include "game/object_names.h"
+#include "game/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/ui/ui.h"
+#include "platform/core/rendering.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
+#include "platform/ui/ui.h"
 #include "play/yol_ciz.h"
-#include "game/object_names.h"
 
 namespace yokus {
 
@@ -50,7 +50,8 @@ void LevelOlusturuCu::SetLabel(std::string_view name, const std::string& text) {
   if (!o) return;
   // A label with a language key shows the text of the key in the player's language.
   std::string_view key = RowLabelKey(text);
-  if (auto* localized = o->GetComponent<LocalizedText>(); localized && !key.empty()) localized->SetKey(std::string(key));
+  if (auto* localized = o->GetComponent<LocalizedText>(); localized && !key.empty())
+    localized->SetKey(std::string(key));
   else if (auto* t = o->GetComponent<UiText>()) t->text = text;
 }
 
@@ -136,8 +137,7 @@ Routine LevelOlusturuCu::ParcayiBekleCiz() {
   Show(kaydet, true);
   if (piece != EditorPiece::BaslangicDuvar)
     LevelOlustur(store().GetString(keys::YolVeriGecici, "") + store().GetString(keys::YolVeriAktifParca, ""));
-  else
-    Tell("Start triple ready; accept it to begin the road", false);
+  else Tell("Start triple ready; accept it to begin the road", false);
 }
 
 void LevelOlusturuCu::BuParcaTamamKaydet() {
@@ -157,10 +157,8 @@ void LevelOlusturuCu::LevelOlustur(const std::string& gelen) {
   yc->StartNewRoad();
   std::string text = gelen + BitisBolumu();
   Log("Son Cikti=" + text);
-  if (yc->LevelOlustur(text, false, 0, kAltUzunluk, kFizikCizgiFarki, kYolNesneAdi))
-    Tell("Drawn", false);
-  else
-    Tell("The road stops where it cannot be read: " + yc->lastLevelError(), true);
+  if (yc->LevelOlustur(text, false, 0, kAltUzunluk, kFizikCizgiFarki, kYolNesneAdi)) Tell("Drawn", false);
+  else Tell("The road stops where it cannot be read: " + yc->lastLevelError(), true);
 }
 
 void LevelOlusturuCu::LevelSil() {

@@ -30,10 +30,10 @@ class LevelOlusturuCu : public Component {
   SceneObject* z = nullptr;
   SceneObject* adim = nullptr;
   SceneObject* egim = nullptr;
-  SceneObject* ciz = nullptr;            // the draw button
-  SceneObject* kaydet = nullptr;         // the accept button
-  SceneObject* yolveripanel = nullptr;   // the text panel
-  UiText* mesaj = nullptr;               // one line telling the designer what went wrong or what was done
+  SceneObject* ciz = nullptr;           // the draw button
+  SceneObject* kaydet = nullptr;        // the accept button
+  SceneObject* yolveripanel = nullptr;  // the text panel
+  UiText* mesaj = nullptr;              // one line telling the designer what went wrong or what was done
 
   // --- Piece selection and preview.
   // A piece button was clicked; `secili` is the control that was clicked (null when none).

@@ -1,11 +1,11 @@
 // The editor's ± buttons, camera buttons and direct-append buttons.
 #include "editor/level_olusturucu.h"
+#include "game/store_keys.h"
 #include "level/level_number.h"
-#include "platform/core/rendering.h"
 #include "platform/core/engine.h"
 #include "platform/core/quoted_input.h"
+#include "platform/core/rendering.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 
 namespace yokus {
 
@@ -62,7 +62,8 @@ void LevelOlusturuCu::KameraAsagi() { MoveCamera(0, -1); }
 void LevelOlusturuCu::AppendDirect(DirectPiece piece) {
   DirectFields f;
   f.baslangicX = FieldText("InputFieldBaslangicX");
-  for (auto [name, slot] : {std::pair{"InputFieldBaslangicY", &f.baslangicY}, std::pair{"InputFieldBaslangicZ", &f.baslangicZ}})
+  for (auto [name, slot] :
+       {std::pair{"InputFieldBaslangicY", &f.baslangicY}, std::pair{"InputFieldBaslangicZ", &f.baslangicZ}})
     if (engine().FindIncludingInactive(name)) *slot = FieldText(name);
   f.ilk = FieldText("InputFieldIlk");
   f.ilkY = FieldText("InputFieldIlkY");

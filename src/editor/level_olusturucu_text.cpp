@@ -2,10 +2,10 @@
 #include "editor/clipboard.h"
 #include "editor/level_olusturucu.h"
 #include "editor/piece_text.h"
+#include "game/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 
 namespace yokus {
 
@@ -71,10 +71,8 @@ Clipboard& LevelOlusturuCu::clipboard() {
 void LevelOlusturuCu::YolVeriKopyala() {
   std::string text = store().GetString(keys::YolVeriGecici, "") + BitisBolumu();
   Log("Kopyalanan=" + text);
-  if (clipboard().SetText(text))
-    Tell("Level description copied to the clipboard and the log", false);
-  else
-    Tell("No clipboard here: the level description is in the log (Kopyalanan=)", false);
+  if (clipboard().SetText(text)) Tell("Level description copied to the clipboard and the log", false);
+  else Tell("No clipboard here: the level description is in the log (Kopyalanan=)", false);
 }
 
 void LevelOlusturuCu::YolVeriYapistir() {

@@ -49,8 +49,7 @@ std::string_view RowLabelKey(std::string_view label) {
 PieceSetup SetupOfPiece(EditorPiece piece, int sonX, int sonY) {
   const std::string sx = Decimal(sonX), sy = Decimal(sonY);
   switch (piece) {
-    case EditorPiece::BaslangicDuvar:
-      return {Shown("30", "X"), Shown("61.17", "Y"), Shown("0", "Z"), kHidden, kHidden};
+    case EditorPiece::BaslangicDuvar: return {Shown("30", "X"), Shown("61.17", "Y"), Shown("0", "Z"), kHidden, kHidden};
     case EditorPiece::BaslangicEgim:
       return {Shown("-12", "BAŞLAGıÇX"), Shown("-24", "BiTiŞX"), kHidden, Shown("0.2", "Adım"), Shown("-500", "Egim")};
     case EditorPiece::BitisEgim:
@@ -61,21 +60,19 @@ PieceSetup SetupOfPiece(EditorPiece piece, int sonX, int sonY) {
     case EditorPiece::CemberAlt:
       return {Shown(sx, "X"), Shown(sy, "Y"), Shown("-24*35", "FOR(baslangic,bitis)"), Shown("1000", "Karekök"),
               Shown("500", "Egim")};
-    case EditorPiece::Kutu:
-      return {Shown(sx, "X"), Shown(sy, "Y"), kHidden, Shown("1", "1-12 arası"), kHidden};
+    case EditorPiece::Kutu: return {Shown(sx, "X"), Shown(sy, "Y"), kHidden, Shown("1", "1-12 arası"), kHidden};
     case EditorPiece::YukariArtanYukseklik:
     case EditorPiece::AsagiAzalanYukseklik:
       return {Shown(sx, "X"), Shown(sy, "Y"), kHidden, Shown("0.2", "Adım"), Shown("500", "Egim")};
-    case EditorPiece::ArabaOlustur:
-      return {Shown(sx, "X"), Shown(sy, "Y"), kHidden, Shown("1", "1-2 arası"), kHidden};
+    case EditorPiece::ArabaOlustur: return {Shown(sx, "X"), Shown(sy, "Y"), kHidden, Shown("1", "1-2 arası"), kHidden};
   }
   return {};
 }
 
 std::string EdgeStepText(float adim) {
   char buf[40];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<double>(adim) - 0.1,
-                                 std::chars_format::general, 15);
+  auto [end, ec] =
+      std::to_chars(buf, buf + sizeof buf, static_cast<double>(adim) - 0.1, std::chars_format::general, 15);
   return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 

@@ -24,8 +24,8 @@ inline constexpr int kPieceCount = 10;
 
 // The scene object names of the piece buttons, in the order of EditorPiece.
 inline constexpr std::array<std::string_view, kPieceCount> kPieceNames = {
-    "BaslangicDuvar", "BaslangicEgim", "BitisEgim", "DuzYol", "CemberUst", "CemberAlt",
-    "Kutu", "YukariArtanYukseklik", "AsagiAzalanYukseklik", "ArabaOlustur"};
+    "BaslangicDuvar",       "BaslangicEgim",        "BitisEgim",   "DuzYol", "CemberUst", "CemberAlt", "Kutu",
+    "YukariArtanYukseklik", "AsagiAzalanYukseklik", "ArabaOlustur"};
 
 std::string_view PieceName(EditorPiece piece);
 // None for any other name, also "bos" (no piece selected).
@@ -34,8 +34,8 @@ std::optional<EditorPiece> PieceNamed(std::string_view name);
 // The five input rows of the main flow.
 enum class PieceRow { X, Y, Z, Adim, Egim };
 inline constexpr int kRowCount = 5;
-inline constexpr std::array<std::string_view, kRowCount> kRowFieldNames = {
-    "InputFieldX", "InputFieldY", "InputFieldZ", "InputFieldAdim", "InputFieldEgim"};
+inline constexpr std::array<std::string_view, kRowCount> kRowFieldNames = {"InputFieldX", "InputFieldY", "InputFieldZ",
+                                                                           "InputFieldAdim", "InputFieldEgim"};
 inline constexpr std::array<std::string_view, kRowCount> kRowLabelNames = {"TextX", "TextY", "TextZ", "TextAdim",
                                                                            "TextEgim"};
 

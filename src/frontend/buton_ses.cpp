@@ -1,10 +1,10 @@
 #include "frontend/buton_ses.h"
 
+#include "game/store_keys.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
-#include "platform/ui/ui.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
+#include "platform/ui/ui.h"
 
 namespace yokus {
 

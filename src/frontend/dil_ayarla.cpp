@@ -3,11 +3,11 @@
 #include "frontend/language_tables.h"
 #include "frontend/localized_text.h"
 #include "frontend/system_language.h"
+#include "game/object_names.h"
+#include "game/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/resources.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
-#include "game/object_names.h"
 
 namespace yokus {
 
@@ -42,8 +42,7 @@ std::filesystem::path DilAyarla::LanguageFile() const { return engine().resource
 void DilAyarla::LoadTable() {
   if (LanguageTables* tables = engine().service<LanguageTables>())
     LMan.Strings = tables->Section(LanguageFile(), currentLang).strings;
-  else
-    LMan = Lang(LanguageFile().string(), currentLang, false);
+  else LMan = Lang(LanguageFile().string(), currentLang, false);
   for (LocalizedText* text : engine().FindComponents<LocalizedText>(true)) text->Show(*this);
 }
 

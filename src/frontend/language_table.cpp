@@ -86,7 +86,8 @@ LanguageSection ReadLanguageSection(std::string_view xml, std::string_view langu
   pugi::xml_node root = doc.document_element();
   pugi::xml_node found = root.child(std::string(language).c_str());
   if (!found) {
-    section.problems.push_back(std::string(source) + ": " + std::string(kMissingLanguageMessage) + std::string(language));
+    section.problems.push_back(std::string(source) + ": " + std::string(kMissingLanguageMessage) +
+                               std::string(language));
     return section;
   }
 
@@ -94,8 +95,8 @@ LanguageSection ReadLanguageSection(std::string_view xml, std::string_view langu
   std::unordered_map<std::string, int> firstLine;
   for (pugi::xml_node entry : found.children()) {
     if (entry.type() == pugi::node_pcdata || entry.type() == pugi::node_cdata) {
-      section.problems.push_back(Where(source, lines, entry) + "text outside an entry in section <" + std::string(language) +
-                                 ">; ignored");
+      section.problems.push_back(Where(source, lines, entry) + "text outside an entry in section <" +
+                                 std::string(language) + ">; ignored");
       continue;
     }
     if (entry.type() != pugi::node_element) continue;
@@ -115,8 +116,9 @@ LanguageSection ReadLanguageSection(std::string_view xml, std::string_view langu
     const int line = lines.LineAt(entry.offset_debug());
     auto [first, isNew] = firstLine.emplace(key, line);
     if (!isNew) {
-      section.problems.push_back(where + "key " + QuoteInput(key) + " given twice in section <" + std::string(language) +
-                                 "> (first on line " + std::to_string(first->second) + "); the first text is kept");
+      section.problems.push_back(where + "key " + QuoteInput(key) + " given twice in section <" +
+                                 std::string(language) + "> (first on line " + std::to_string(first->second) +
+                                 "); the first text is kept");
       continue;
     }
     std::string value;
@@ -150,10 +152,8 @@ std::vector<std::string> LanguageSectionNames(std::string_view xml) {
 }
 
 Lang::Lang(const std::string& path, const std::string& language, bool web) {
-  if (web)
-    setLanguageWeb(path, language);
-  else
-    setLanguage(path, language);
+  if (web) setLanguageWeb(path, language);
+  else setLanguage(path, language);
 }
 
 void Lang::setLanguage(const std::string& path, const std::string& language) { Take(ReadLanguageFile(path, language)); }

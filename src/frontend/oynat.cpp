@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/object_names.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
-#include "game/object_names.h"
 
 namespace yokus {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "game/object_names.h"
+#include "game/player_body.h"
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/store/store.h"
-#include "game/player_body.h"
-#include "game/store_keys.h"
-#include "game/object_names.h"
-#include "game/scene_names.h"
 
 namespace yokus {
 

@@ -1,8 +1,8 @@
 #include "frontend/sosyal.h"
 
+#include "game/game_settings.h"
 #include "platform/core/engine.h"
 #include "platform/core/link_opener.h"
-#include "game/game_settings.h"
 
 namespace yokus {
 

@@ -5,16 +5,16 @@
 #include "frontend/panel_animation.h"
 #include "frontend/ses_yoneticisi.h"
 #include "frontend/text_lines.h"
+#include "game/game_settings.h"
+#include "game/own_level.h"
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/link_opener.h"
-#include "platform/ui/ui.h"
 #include "platform/input/input.h"
 #include "platform/store/store.h"
-#include "game/game_settings.h"
-#include "game/own_level.h"
-#include "game/store_keys.h"
-#include "game/scene_names.h"
+#include "platform/ui/ui.h"
 
 namespace yokus {
 

@@ -20,14 +20,14 @@ class Store;
 class UiYonetimi : public Component {
  public:
   // --- Scene references (set by the scene; any may be missing).
-  SceneObject* Leveller = nullptr;   // levels panel
-  SceneObject* Dunyalar = nullptr;   // worlds panel
+  SceneObject* Leveller = nullptr;  // levels panel
+  SceneObject* Dunyalar = nullptr;  // worlds panel
   std::array<SceneObject*, kLevelsPerWorld> levelObjeler{};
-  SceneObject* ayarlar = nullptr;    // settings panel
-  SceneObject* oyver = nullptr;      // rating panel
+  SceneObject* ayarlar = nullptr;      // settings panel
+  SceneObject* oyver = nullptr;        // rating panel
   SceneObject* UyariEkrani = nullptr;  // quit dialog
-  Ayarlar* ayar = nullptr;           // found on "_Ayarlar" when a world is chosen
-  DilAyarla* dil = nullptr;          // found on "_CokluDil" at start
+  Ayarlar* ayar = nullptr;             // found on "_Ayarlar" when a world is chosen
+  DilAyarla* dil = nullptr;            // found on "_CokluDil" at start
   unsigned char GeriTusuSay = 0;
 
   // --- Button actions. The world and level buttons pass the name of the pressed button.

@@ -14,13 +14,13 @@ inline constexpr std::string_view kLockedLevelButton = "kilitli";
 inline constexpr std::string_view kProgressSuffix = " / 24";
 
 struct WorldButton {
-  std::string_view button;      // object name of the button, "Dunya1"
-  int world;                    // `hangidunya` it chooses; -1: the button does nothing
-  std::string_view nameText;    // object of the world's name ("" for none)
-  std::string_view nameKey;     // localisation key of the name
-  std::string_view valueText;   // object of the progress or best text
-  std::string_view progressKey; // furthest-level key of a levelled world ("" for a scored one)
-  std::string_view scoreLabel;  // label beside a best text ("" for levelled worlds)
+  std::string_view button;       // object name of the button, "Dunya1"
+  int world;                     // `hangidunya` it chooses; -1: the button does nothing
+  std::string_view nameText;     // object of the world's name ("" for none)
+  std::string_view nameKey;      // localisation key of the name
+  std::string_view valueText;    // object of the progress or best text
+  std::string_view progressKey;  // furthest-level key of a levelled world ("" for a scored one)
+  std::string_view scoreLabel;   // label beside a best text ("" for levelled worlds)
   bool hasLevels() const { return !progressKey.empty(); }
 };
 

@@ -1,9 +1,9 @@
 #include "frontend/yukleniyor.h"
 
 #include "frontend/dil_ayarla.h"
+#include "game/scene_names.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
-#include "game/scene_names.h"
 
 namespace yokus {
 

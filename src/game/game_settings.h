@@ -18,7 +18,10 @@ inline constexpr std::string_view leaderboard_falling = "CgkI_yokus_falling";
 
 // The board of a scored world (4, 5 or 6); empty for others.
 constexpr std::string_view LeaderboardOf(int world) {
-  return world == 4 ? leaderboard_save_your_head : world == 5 ? leaderboard_wheel_rain : world == 6 ? leaderboard_falling : "";
+  return world == 4   ? leaderboard_save_your_head
+         : world == 5 ? leaderboard_wheel_rain
+         : world == 6 ? leaderboard_falling
+                      : "";
 }
 
 }  // namespace yokus::settings

@@ -1,7 +1,7 @@
 #include "game/own_level.h"
 
-#include "platform/store/store.h"
 #include "game/store_keys.h"
+#include "platform/store/store.h"
 
 namespace yokus {
 

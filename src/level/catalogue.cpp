@@ -10,19 +10,17 @@ namespace {
 
 using Catalogue = std::map<std::pair<int, int>, std::vector<StoredRoad>>;
 
-void AddLevel(Catalogue& catalogue, int world, int level,
-              const std::vector<std::string_view>& texts) {
+void AddLevel(Catalogue& catalogue, int world, int level, const std::vector<std::string_view>& texts) {
   std::vector<StoredRoad>& calls = catalogue[{world, level}];
   for (std::size_t call = 0; call < texts.size(); ++call) {
     const RoadBuildArgs args = *RoadBuildArgsOf(world, level, static_cast<int>(call));
-    calls.push_back({std::string(texts[call]), args.tersmi, args.altuzunluk, args.fizikcizgifarki,
-                     std::string(args.yolnesneadi)});
+    calls.push_back(
+        {std::string(texts[call]), args.tersmi, args.altuzunluk, args.fizikcizgifarki, std::string(args.yolnesneadi)});
   }
 }
 
 void AddWorld(Catalogue& catalogue, int world, const catalogue::WorldTexts& levels) {
-  for (std::size_t i = 0; i < levels.size(); ++i)
-    AddLevel(catalogue, world, static_cast<int>(i) + 1, levels[i]);
+  for (std::size_t i = 0; i < levels.size(); ++i) AddLevel(catalogue, world, static_cast<int>(i) + 1, levels[i]);
 }
 
 const Catalogue& TheCatalogue() {

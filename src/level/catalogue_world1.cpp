@@ -241,30 +241,9 @@ constexpr std::string_view kLevel24 =
 
 const WorldTexts& World1Levels() {
   static const WorldTexts levels = {
-      {kLevel1},
-      {kLevel2},
-      {kLevel3},
-      {kLevel4},
-      {kLevel5},
-      {kLevel6},
-      {kLevel7},
-      {kLevel8},
-      {kLevel9},
-      {kLevel10},
-      {kLevel11},
-      {kLevel12},
-      {kLevel13},
-      {kLevel14},
-      {kLevel15},
-      {kLevel16},
-      {kLevel17},
-      {kLevel18},
-      {kLevel19},
-      {kLevel20},
-      {kLevel21},
-      {kLevel22},
-      {kLevel23},
-      {kLevel24},
+      {kLevel1},  {kLevel2},  {kLevel3},  {kLevel4},  {kLevel5},  {kLevel6},  {kLevel7},  {kLevel8},
+      {kLevel9},  {kLevel10}, {kLevel11}, {kLevel12}, {kLevel13}, {kLevel14}, {kLevel15}, {kLevel16},
+      {kLevel17}, {kLevel18}, {kLevel19}, {kLevel20}, {kLevel21}, {kLevel22}, {kLevel23}, {kLevel24},
   };
   return levels;
 }

@@ -112,16 +112,7 @@ constexpr std::string_view kLevel10 =
 
 const WorldTexts& World2Levels() {
   static const WorldTexts levels = {
-      {kLevel1},
-      {kLevel2},
-      {kLevel3},
-      {kLevel4},
-      {kLevel5},
-      {kLevel6},
-      {kLevel7},
-      {kLevel8},
-      {kLevel9},
-      {kLevel10},
+      {kLevel1}, {kLevel2}, {kLevel3}, {kLevel4}, {kLevel5}, {kLevel6}, {kLevel7}, {kLevel8}, {kLevel9}, {kLevel10},
   };
   return levels;
 }

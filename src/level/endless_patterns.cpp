@@ -1,6 +1,7 @@
 #include "level/endless_patterns.h"
 
 #include <cmath>
+
 #include "platform/math/portable_math.h"
 
 namespace yokus {
@@ -61,8 +62,7 @@ float PatternHeight(std::string_view desen, float x) {
   return S(x);
 }
 
-float SonsuzYolFormul(float x, const PatternNames& desen, const PatternBounds& mesafe,
-                      EndlessRoadState& state) {
+float SonsuzYolFormul(float x, const PatternNames& desen, const PatternBounds& mesafe, EndlessRoadState& state) {
   const float a = PatternHeight(desen[PatternIndex(state.arabakonumx, mesafe)], x);
   if (state.birkezbirlestir && std::fabs(state.yolpozisyonsony - a) > kBlendCloseEnough) {
     state.yolpozisyonsony += a < state.yolpozisyonsony ? -kBlendStep : kBlendStep;

@@ -16,17 +16,17 @@ using PatternNames = std::array<std::string, 15>;
 using PatternBounds = std::array<int, 15>;
 inline constexpr int kPatternEntriesUsed = 6;
 
-inline constexpr int kPiecePointCount = 52;   // x = start, start + 2, ..., start + 102
+inline constexpr int kPiecePointCount = 52;  // x = start, start + 2, ..., start + 102
 inline constexpr float kPieceLength = 102.0f;
 inline constexpr float kPieceXStep = 2.0f;
-inline constexpr float kBlendStep = 0.05f;     // carried height moved per formula call
+inline constexpr float kBlendStep = 0.05f;  // carried height moved per formula call
 inline constexpr float kBlendCloseEnough = 0.3f;
 
 // The play controller's fields that the generator reads and carries from piece to piece.
 struct EndlessRoadState {
-  float arabakonumx = 0;      // x of the car body, written by the step monitor
-  float yolpozisyonsonx = 0;  // x where the next piece starts
-  float yolpozisyonsony = 0;  // height carried from point to point and piece to piece
+  float arabakonumx = 0;         // x of the car body, written by the step monitor
+  float yolpozisyonsonx = 0;     // x where the next piece starts
+  float yolpozisyonsony = 0;     // height carried from point to point and piece to piece
   bool birkezbirlestir = false;  // blend-in active
 };
 
@@ -39,13 +39,11 @@ float PatternHeight(std::string_view desen, float x);
 
 // The road height at x with the blend-in applied; reads arabakonumx, reads and writes
 // yolpozisyonsony and birkezbirlestir.
-float SonsuzYolFormul(float x, const PatternNames& desen, const PatternBounds& mesafe,
-                      EndlessRoadState& state);
+float SonsuzYolFormul(float x, const PatternNames& desen, const PatternBounds& mesafe, EndlessRoadState& state);
 
 // The 52 points of the next piece, x increasing, z = 0. Starts the blend-in, evaluates the
 // formula twice per point (the second call carries the height) and moves yolpozisyonsonx on
 // by 102, so the next piece starts at this piece's last x.
-std::vector<Vec3> GenerateEndlessPiece(const PatternNames& desen, const PatternBounds& mesafe,
-                                       EndlessRoadState& state);
+std::vector<Vec3> GenerateEndlessPiece(const PatternNames& desen, const PatternBounds& mesafe, EndlessRoadState& state);
 
 }  // namespace yokus

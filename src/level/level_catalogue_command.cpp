@@ -41,8 +41,7 @@ int RunCatalogueCommand(std::ostream& out) {
       continue;
     }
     out << "blocks " << blocks << ", segments " << segments << ", props " << props << ", finish "
-        << (finish ? FormatPoint(*finish) : std::string("none")) << ", road x "
-        << FormatRange(roadX) << '\n';
+        << (finish ? FormatPoint(*finish) : std::string("none")) << ", road x " << FormatRange(roadX) << '\n';
   }
   return status;
 }

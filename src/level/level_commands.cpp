@@ -32,17 +32,15 @@ const char* PropWord(PropKind kind) { return kind == PropKind::Araba ? "car" : "
 void PrintCheck(const LevelBuild& build, std::ostream& out) {
   for (std::size_t i = 0; i < build.blocks.size(); ++i) {
     const BuiltBlock& block = build.blocks[i];
-    out << "block " << i + 1 << ": segments " << block.segmentCount << ", raw "
-        << block.raw.size() << ", kept " << block.kept.size() << ", kept x "
-        << FormatRange(RangeOfX(block.kept)) << '\n';
+    out << "block " << i + 1 << ": segments " << block.segmentCount << ", raw " << block.raw.size() << ", kept "
+        << block.kept.size() << ", kept x " << FormatRange(RangeOfX(block.kept)) << '\n';
     if (block.start) out << "  start " << FormatPoint(*block.start) << '\n';
     for (const PlacedProp& prop : block.props) {
       out << "  " << PropWord(prop.kind) << ' ' << static_cast<int>(prop.kututipi) << " at "
           << FormatPoint(prop.kutukonumu.xy()) << " (segment " << prop.segment << ")\n";
     }
   }
-  out << "finish " << (build.finishMarker ? FormatPoint(*build.finishMarker) : std::string("none"))
-      << '\n';
+  out << "finish " << (build.finishMarker ? FormatPoint(*build.finishMarker) : std::string("none")) << '\n';
 }
 
 void PrintPoints(const LevelBuild& build, std::ostream& out) {
@@ -53,8 +51,7 @@ void PrintPoints(const LevelBuild& build, std::ostream& out) {
   }
 }
 
-int RunDescriptionCommand(const std::vector<std::string>& args, std::ostream& out,
-                          std::ostream& err) {
+int RunDescriptionCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() != 2) return UsageError(err, QuoteInput(args[0]) + " takes one level description");
   std::string text;
   if (!ReadDescriptionArgument(args[1], text, err)) return 1;

@@ -24,15 +24,15 @@ LevelError MakeError(int block, int segment, int field, const std::string& what)
 }
 
 // A start or finish triple: only x and y are read; z is written as 0 and never used.
-std::optional<Vec2> ReadTriple(const std::vector<std::string_view>& parts, int block,
-                               const std::string& where, std::optional<LevelError>& error) {
+std::optional<Vec2> ReadTriple(const std::vector<std::string_view>& parts, int block, const std::string& where,
+                               std::optional<LevelError>& error) {
   Vec2 point;
   for (int i = 0; i < 2; ++i) {
     const FloatParse parsed = ParseLevelFloat(parts[i]);
     if (parsed.problem) {
       error = LevelError{block, 0, 0,
-                         where + ", part " + std::to_string(i + 1) + ": " + QuoteInput(parts[i]) +
-                             " " + DescribeFloatProblem(*parsed.problem)};
+                         where + ", part " + std::to_string(i + 1) + ": " + QuoteInput(parts[i]) + " " +
+                             DescribeFloatProblem(*parsed.problem)};
       return std::nullopt;
     }
     (i == 0 ? point.x : point.y) = parsed.value;
@@ -56,7 +56,10 @@ struct PointBudget {
 class SegmentReader {
  public:
   SegmentReader(int block, int segment, PointBudget budget)
-      : block_(block), segmentNo_(segment), budget_(budget.points), budgetOwner_(budget.owner),
+      : block_(block),
+        segmentNo_(segment),
+        budget_(budget.points),
+        budgetOwner_(budget.owner),
         budgetLimit_(budget.limit) {}
 
   SegmentRead Read(std::string_view text) {
@@ -91,7 +94,7 @@ class SegmentReader {
     if (index == 4 && text == kOpenEndHeight) return true;
     const FloatParse parsed = ParseLevelFloat(text);
     if (parsed.problem) return Fail(index, QuoteInput(text) + " " + DescribeFloatProblem(*parsed.problem));
-    float* const slots[kMaxFields] = {&seg().x0, &seg().x1, nullptr, nullptr, &seg().p,
+    float* const slots[kMaxFields] = {&seg().x0, &seg().x1, nullptr,   nullptr,  &seg().p,
                                       &seg().s,  &seg().f2, &seg().a2, &seg().ph};
     *slots[index] = parsed.value;
     return true;
@@ -137,9 +140,8 @@ class SegmentReader {
                            QuoteInput(parts[i + 1]) + " " + DescribeIntProblem(*parsed.problem));
       }
       if (parsed.value < -kMaxArcOffset || parsed.value > kMaxArcOffset) {
-        return Fail(2, "arc specification " + spec + ", part " + std::to_string(i + 2) +
-                           ": offsets must lie between " + std::to_string(-kMaxArcOffset) +
-                           " and " + std::to_string(kMaxArcOffset));
+        return Fail(2, "arc specification " + spec + ", part " + std::to_string(i + 2) + ": offsets must lie between " +
+                           std::to_string(-kMaxArcOffset) + " and " + std::to_string(kMaxArcOffset));
       }
       offsets[i] = parsed.value;
     }
@@ -151,8 +153,7 @@ class SegmentReader {
   }
 
   std::string TooManyPoints() const {
-    return " would give the " + std::string(budgetOwner_) + " more than " +
-           std::to_string(budgetLimit_) + " points";
+    return " would give the " + std::string(budgetOwner_) + " more than " + std::to_string(budgetLimit_) + " points";
   }
 
   // Checked before any point is made, so that the x loop always ends and every height
@@ -164,8 +165,7 @@ class SegmentReader {
       Fail(2, "step " + QuoteInput(ValueText(2, s.step)) + " must be greater than 0 when field 1 < field 2");
       return;
     }
-    const bool divides = s.kind == SegmentKind::Yukaricukur ||
-                         s.kind == SegmentKind::Yukariartanyukseklik ||
+    const bool divides = s.kind == SegmentKind::Yukaricukur || s.kind == SegmentKind::Yukariartanyukseklik ||
                          s.kind == SegmentKind::Asagicukur;
     if (divides && s.s == 0) {
       const std::string found = s.fields.size() > 5 ? "divisor " + QuoteInput(s.fields[5]) : "no divisor";
@@ -175,14 +175,15 @@ class SegmentReader {
     s.pointCount = CountPathPoints(s.x0, s.x1, s.step, budget_);
     if (s.pointCount > budget_) {
       result_.error = MakeError(block_, segmentNo_, 0,
-                                "step " + ValueText(2, s.step) + " from " + ValueText(0, s.x0) +
-                                    " to " + ValueText(1, s.x1) + TooManyPoints());
+                                "step " + ValueText(2, s.step) + " from " + ValueText(0, s.x0) + " to " +
+                                    ValueText(1, s.x1) + TooManyPoints());
       return;
     }
     if (s.kind == SegmentKind::Bes && s.pointCount > 4) {
       result_.error = MakeError(block_, segmentNo_, 0,
                                 "a \"5\" segment may have at most 4 points (10 - t*t must not be "
-                                "negative), this one has " + std::to_string(s.pointCount));
+                                "negative), this one has " +
+                                    std::to_string(s.pointCount));
     }
   }
 
@@ -209,7 +210,8 @@ struct ReadCounts {
   std::optional<std::string> Add(SegmentKind kind) {
     if (!IsPropKind(kind)) return std::nullopt;
     if (++inBlock > kMaxPropsPerBlock) return OverLimit(kMaxPropsPerBlock, "props", "a road block");
-    if (kind == SegmentKind::Araba && ++cars > kMaxCarsPerLevel) return OverLimit(kMaxCarsPerLevel, "parked cars", "a level");
+    if (kind == SegmentKind::Araba && ++cars > kMaxCarsPerLevel)
+      return OverLimit(kMaxCarsPerLevel, "parked cars", "a level");
     if (kind == SegmentKind::Kutu && ++boxes > kMaxBoxesPerLevel)
       return OverLimit(kMaxBoxesPerLevel, "boxes, chains and bridges", "a level");
     return std::nullopt;
@@ -221,8 +223,7 @@ struct ReadCounts {
 std::vector<std::string_view> SplitText(std::string_view text, std::string_view separator) {
   std::vector<std::string_view> pieces;
   std::size_t begin = 0;
-  for (std::size_t at = text.find(separator); at != std::string_view::npos;
-       at = text.find(separator, begin)) {
+  for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, begin)) {
     pieces.push_back(text.substr(begin, at - begin));
     begin = at + separator.size();
   }
@@ -261,9 +262,7 @@ SegmentKind ClassifySegmentKind(std::string_view kind) {
   return SegmentKind::Flat;
 }
 
-bool IsArcKind(SegmentKind kind) {
-  return kind == SegmentKind::Cemberustten || kind == SegmentKind::Cemberalttan;
-}
+bool IsArcKind(SegmentKind kind) { return kind == SegmentKind::Cemberustten || kind == SegmentKind::Cemberalttan; }
 
 bool IsPropKind(SegmentKind kind) { return kind == SegmentKind::Kutu || kind == SegmentKind::Araba; }
 
@@ -314,9 +313,8 @@ LevelReadResult ReadLevelDescription(std::string_view text) {
         result.error = MakeError(blockNo, segmentNo, 0, OverLimit(kMaxSegmentsPerLevel, "road segments", "a level"));
         return result;
       }
-      const PointBudget left = levelBudget < budget
-                                   ? PointBudget{levelBudget, "level", kMaxPointsPerLevel}
-                                   : PointBudget{budget, "block", kMaxPointsPerBlock};
+      const PointBudget left = levelBudget < budget ? PointBudget{levelBudget, "level", kMaxPointsPerLevel}
+                                                    : PointBudget{budget, "block", kMaxPointsPerBlock};
       SegmentRead read = SegmentReader(blockNo, segmentNo, left).Read(segmentTexts[s]);
       // Refused before the prop is placed: a bound stops the reading at the prop itself.
       if (!read.error || read.kindTookEffect) {

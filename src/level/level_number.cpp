@@ -24,8 +24,7 @@ std::string DescribeFloatProblem(NumberProblem problem) {
 }
 
 std::string DescribeIntProblem(NumberProblem problem) {
-  return problem == NumberProblem::NotANumber ? "is not an integer"
-                                              : "is out of range for an integer";
+  return problem == NumberProblem::NotANumber ? "is not an integer" : "is out of range for an integer";
 }
 
 FloatParse ParseLevelFloat(std::string_view text) {

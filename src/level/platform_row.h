@@ -13,9 +13,9 @@ inline constexpr int kPlatformsPerRow = 10;
 inline constexpr int kPlatformsPerTier = 100;
 
 // `KutuOlustur` kinds a platform can have.
-inline constexpr int kPlatformSlab = 10;     // fixed concrete slab
-inline constexpr int kPlatformTurning = 2;   // turning concrete box
-inline constexpr int kPlatformChain = 4;     // hanging chain
+inline constexpr int kPlatformSlab = 10;    // fixed concrete slab
+inline constexpr int kPlatformTurning = 2;  // turning concrete box
+inline constexpr int kPlatformChain = 4;    // hanging chain
 
 struct PlatformTier {
   int step = 0;  // x spacing of the platforms
@@ -37,9 +37,9 @@ using RandomRange = std::function<int(int a, int b)>;
 
 // The play controller's fields that carry the row from call to call.
 struct PlatformRowState {
-  int sonlevel6x = 0;          // x of the first platform of the next row
-  int sonlevel6y = 0;          // current platform height
-  int level6parcasayisi = 0;   // platforms built so far
+  int sonlevel6x = 0;                // x of the first platform of the next row
+  int sonlevel6y = 0;                // current platform height
+  int level6parcasayisi = 0;         // platforms built so far
   unsigned char oncekikututipi = 0;  // kind of the previous platform
 };
 

@@ -63,8 +63,7 @@ std::optional<std::string> LevelNameOfStem(std::string_view stem) {
       name += static_cast<char>(c);
       continue;
     }
-    if (c != '%' || i + 2 >= stem.size() || HexValue(stem[i + 1]) < 0 || HexValue(stem[i + 2]) < 0)
-      return std::nullopt;
+    if (c != '%' || i + 2 >= stem.size() || HexValue(stem[i + 1]) < 0 || HexValue(stem[i + 2]) < 0) return std::nullopt;
     unsigned char byte = static_cast<unsigned char>(HexValue(stem[i + 1]) * 16 + HexValue(stem[i + 2]));
     if (PlainByte(byte)) return std::nullopt;  // one name, one spelling
     name += static_cast<char>(byte);
@@ -75,7 +74,8 @@ std::optional<std::string> LevelNameOfStem(std::string_view stem) {
 }
 
 std::string LevelTextProblem(std::string_view text) {
-  if (text.find("Yol") == std::string_view::npos) return "no road was found: a level holds its road between two \"Yol\" markers";
+  if (text.find("Yol") == std::string_view::npos)
+    return "no road was found: a level holds its road between two \"Yol\" markers";
   RoadProfileState state;
   const LevelBuild build = GenerateRoadProfile(text, state);
   if (build.error) return build.error->message;
@@ -131,8 +131,8 @@ EditorWork SplitFinish(std::string_view description) {
     work.working = std::string(description);
     return work;
   }
-  std::string_view triple = description.substr(at + kFinishOpen.size(),
-                                               description.size() - kFinishClose.size() - at - kFinishOpen.size());
+  std::string_view triple =
+      description.substr(at + kFinishOpen.size(), description.size() - kFinishClose.size() - at - kFinishOpen.size());
   std::vector<std::string_view> parts = SplitText(triple, ",");
   if (parts.size() != 3) {
     work.working = std::string(description);

@@ -64,7 +64,7 @@ struct LevelPage {
 
 // A whole description split back into the editor's working text and its finish triple.
 struct EditorWork {
-  std::string working;             // without the closing "Yol" and the finish section
+  std::string working;  // without the closing "Yol" and the finish section
   std::string finishX = "213", finishY = "70", finishZ = "0";
 };
 EditorWork SplitFinish(std::string_view description);

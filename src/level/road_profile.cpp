@@ -13,9 +13,7 @@ namespace {
 constexpr float kThinHeight = 0.2f;
 constexpr float kThinX = 3.0f;
 
-bool InPlayingArea(Vec2 p) {
-  return std::fabs(p.x) <= kMaxLevelCoordinate && std::fabs(p.y) <= kMaxLevelCoordinate;
-}
+bool InPlayingArea(Vec2 p) { return std::fabs(p.x) <= kMaxLevelCoordinate && std::fabs(p.y) <= kMaxLevelCoordinate; }
 
 std::string OutsidePlayingArea(Vec2 p) {
   const std::string bound = std::to_string(static_cast<int>(kMaxLevelCoordinate));
@@ -49,8 +47,8 @@ PlacedProp MakeProp(const RoadSegment& segment, int segmentNo) {
 }
 
 // Reads one block's records into `built`; returns the error that stops the build, if any.
-std::optional<LevelError> BuildBlock(const RoadBlock& block, int blockNo, RoadProfileState& state,
-                                     LevelBuild& build, BuiltBlock& built) {
+std::optional<LevelError> BuildBlock(const RoadBlock& block, int blockNo, RoadProfileState& state, LevelBuild& build,
+                                     BuiltBlock& built) {
   built.number = state.saygenelparca;
   built.start = block.start;
   built.segmentCount = static_cast<int>(block.segments.size());
@@ -71,9 +69,8 @@ std::optional<LevelError> BuildBlock(const RoadBlock& block, int blockNo, RoadPr
       const PlacedProp prop = MakeProp(segment, segmentNo);
       if (!InPlayingArea(prop.kutukonumu.xy())) {
         return LevelError{blockNo, segmentNo, 0,
-                          SegmentWhere(blockNo, segmentNo) + "the " +
-                              (prop.kind == PropKind::Araba ? "car" : "box") + " at " +
-                              OutsidePlayingArea(prop.kutukonumu.xy())};
+                          SegmentWhere(blockNo, segmentNo) + "the " + (prop.kind == PropKind::Araba ? "car" : "box") +
+                              " at " + OutsidePlayingArea(prop.kutukonumu.xy())};
       }
       built.props.push_back(prop);
     } else if (IsArcKind(segment.kind)) {
@@ -81,10 +78,9 @@ std::optional<LevelError> BuildBlock(const RoadBlock& block, int blockNo, RoadPr
     } else if (segment.complete) {
       if (const std::optional<float> badX = AppendPathPoints(segment, state.yolyuksekligi, built.raw)) {
         return LevelError{blockNo, segmentNo, 0,
-                          "block " + std::to_string(blockNo) + ", segment " +
-                              std::to_string(segmentNo) + ": the height of " +
-                              QuoteInput(segment.kindText) + " is no longer a finite number at x = " +
-                              FormatShortest(*badX)};
+                          "block " + std::to_string(blockNo) + ", segment " + std::to_string(segmentNo) +
+                              ": the height of " + QuoteInput(segment.kindText) +
+                              " is no longer a finite number at x = " + FormatShortest(*badX)};
       }
     }
     if (const std::optional<Vec2> outside = TakeBackIfOutside(built.raw, first)) {

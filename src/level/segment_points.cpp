@@ -1,6 +1,7 @@
 #include "level/segment_points.h"
 
 #include <cmath>
+
 #include "platform/math/portable_math.h"
 
 namespace yokus {
@@ -29,30 +30,20 @@ float ApplyHeightRule(const RoadSegment& segment, float height, float x, int t) 
   const float T = static_cast<float>(50 - t);
   const float s = segment.s;
   switch (segment.kind) {
-    case SegmentKind::Yukaricukur:
-      return height + tf * tf / s;
-    case SegmentKind::Yukariartanyukseklik:
-      return height + tf * tf / (-s);
-    case SegmentKind::Asagicukur:
-      return height - T * T / s;
-    case SegmentKind::Sabityukseklik:
-      return segment.p;
-    case SegmentKind::Bes:
-      return height - std::sqrt(10.0f - tf * tf);
-    case SegmentKind::Sinx:
-      return height + Sine(x);
-    case SegmentKind::Sincarpiycarpiegim:
-      return height + s * Sine(segment.p * x);
+    case SegmentKind::Yukaricukur: return height + tf * tf / s;
+    case SegmentKind::Yukariartanyukseklik: return height + tf * tf / (-s);
+    case SegmentKind::Asagicukur: return height - T * T / s;
+    case SegmentKind::Sabityukseklik: return segment.p;
+    case SegmentKind::Bes: return height - std::sqrt(10.0f - tf * tf);
+    case SegmentKind::Sinx: return height + Sine(x);
+    case SegmentKind::Sincarpiycarpiegim: return height + s * Sine(segment.p * x);
     case SegmentKind::Sinformul2:
-      return height + segment.a2 * Sine(segment.ph + segment.f2 * x) +
-             s * Sine(segment.ph + segment.p * x);
-    default:
-      return height;
+      return height + segment.a2 * Sine(segment.ph + segment.f2 * x) + s * Sine(segment.ph + segment.p * x);
+    default: return height;
   }
 }
 
-std::optional<float> AppendPathPoints(const RoadSegment& segment, float& yolyuksekligi,
-                                      std::vector<Vec3>& raw) {
+std::optional<float> AppendPathPoints(const RoadSegment& segment, float& yolyuksekligi, std::vector<Vec3>& raw) {
   if (!(segment.x0 < segment.x1)) return std::nullopt;
   const std::size_t firstNew = raw.size();
   float height = yolyuksekligi;

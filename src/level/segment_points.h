@@ -25,8 +25,7 @@ float ApplyHeightRule(const RoadSegment& segment, float height, float x, int t);
 // kMaxPointsPerBlock; the reader has already refused segments that would make more). If a height stops
 // being finite, nothing is appended, `yolyuksekligi` keeps its value and the x of the
 // offending point is returned.
-std::optional<float> AppendPathPoints(const RoadSegment& segment, float& yolyuksekligi,
-                                      std::vector<Vec3>& raw);
+std::optional<float> AppendPathPoints(const RoadSegment& segment, float& yolyuksekligi, std::vector<Vec3>& raw);
 
 // Appends the points of an arc segment whose root is real and positive; the running height is
 // neither read nor changed.

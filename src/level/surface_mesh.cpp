@@ -135,8 +135,7 @@ GroundPieceMesh BuildSurfaceMesh(const std::vector<Vec3>& points, const GroundUv
 
 GroundPieceMesh BuildUnderGroundMesh(const std::vector<Vec3>& gelen, bool tersmi, float altuzunluk,
                                      const GroundUvSettings& settings) {
-  GroundPieceMesh mesh{UnderGroundPiecePosition(tersmi, altuzunluk),
-                       UnderGroundVertices(gelen, altuzunluk), {}, {}};
+  GroundPieceMesh mesh{UnderGroundPiecePosition(tersmi, altuzunluk), UnderGroundVertices(gelen, altuzunluk), {}, {}};
   mesh.triangles = GetMeshTriangles(mesh.vertices);
   mesh.uv = GetUVMapping(mesh.vertices, kUvZeminAlti, settings);
   return mesh;

@@ -22,9 +22,9 @@ inline constexpr std::string_view kUvZeminFizik = "ZeminFizik";
 // Scene values the texture-coordinate rule reads; texture sizes are in pixels and positive,
 // repeat factors non-zero.
 struct GroundUvSettings {
-  int surfaceTextureWidth = 1;   // main texture of `zeminmetaryeli`
+  int surfaceTextureWidth = 1;  // main texture of `zeminmetaryeli`
   int surfaceTextureHeight = 1;
-  int underTextureWidth = 1;     // main texture of `zeminaltimetaryeli`
+  int underTextureWidth = 1;  // main texture of `zeminaltimetaryeli`
   int underTextureHeight = 1;
   float zeminAltixTiling = 1.0f;
   float zeminAltiyTiling = 1.0f;
@@ -59,8 +59,7 @@ float GetLengthOfLine(Vec2 lineStart, Vec2 lineEnd);
 // last point kept, so the rest can be handed to a chain shape safely. Road lists from the
 // thinning never lose a point here (kept points are at least 0.2 apart).
 inline constexpr float kChainMinPointDistance = 0.006f;
-std::vector<Vec2> ChainSafePoints(const std::vector<Vec2>& points,
-                                  float minDistance = kChainMinPointDistance);
+std::vector<Vec2> ChainSafePoints(const std::vector<Vec2>& points, float minDistance = kChainMinPointDistance);
 
 // Everything one piece needs, in the order its builder sets it.
 struct GroundPieceMesh {

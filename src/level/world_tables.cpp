@@ -15,8 +15,8 @@ constexpr RoadBuildArgs kLowerArcStripArgs{false, 5, 1.34f, kRoadPiece};
 constexpr RoadBuildArgs kUpperArcStripArgs{true, 5, 1.34f, "UstFizikTekerPatlama"};
 
 constexpr std::array<std::string_view, 9> kCargoIcons = {
-    "kutu",           "kutu",          "Meyveler/kabak",  "Meyveler/karpuz",   "Meyveler/kabak1",
-    "Meyveler/kabak2", "Meyveler/armut", "Meyveler/kivi", "Meyveler/portakal",
+    "kutu",           "kutu",          "Meyveler/kabak",    "Meyveler/karpuz", "Meyveler/kabak1", "Meyveler/kabak2",
+    "Meyveler/armut", "Meyveler/kivi", "Meyveler/portakal",
 };
 
 const std::vector<PatternLevel>& CargoLevels() {
@@ -25,9 +25,11 @@ const std::vector<PatternLevel>& CargoLevels() {
       {3, 400, 0, 5, {{"duzyol", 20}, {"desen", 400}}},
       {1, 600, 1, 1, {{"duzyol", 20}, {"desen2", 400}, {"desen", 600}}},
       {5, 800, 2, 7, {{"duzyol", 20}, {"desen", 600}, {"duzyol", 800}}},
-      {4, 1000, 3, 10,
-       {{"duzyol", 20}, {"desen5", 800}, {"desen3", 1000}, {"0", 50000}, {"0", 50000},
-        {"0", 50000}, {"0", 50000}}},
+      {4,
+       1000,
+       3,
+       10,
+       {{"duzyol", 20}, {"desen5", 800}, {"desen3", 1000}, {"0", 50000}, {"0", 50000}, {"0", 50000}, {"0", 50000}}},
       {5, 1200, 4, 10, {{"duzyol", 20}, {"desen6", 1000}, {"duzyol", 1200}}},
       {5, 1400, 5, 7, {{"duzyol", 20}, {"desen4", 1000}, {"duzyol", 1400}}},
       {10, 1500, 6, 20, {{"duzyol", 20}, {"desen2", 100}, {"desen8", 1300}, {"duzyol", 1500}}},
@@ -53,9 +55,11 @@ const std::vector<PatternLevel>& CargoLevels() {
 
 const PatternLevel& WheelRainLevel() {
   static const PatternLevel level = {
-      1, 1000200, 0, 5,
-      {{"duzyol", 200}, {"desen21", 1000}, {"desen14", 3000}, {"desen15", 5000},
-       {"desen22", 1000000}}};
+      1,
+      1000200,
+      0,
+      5,
+      {{"duzyol", 200}, {"desen21", 1000}, {"desen14", 3000}, {"desen15", 5000}, {"desen22", 1000000}}};
   return level;
 }
 
@@ -63,9 +67,13 @@ const PatternLevel& WheelRainLevel() {
 
 int LevelCountOfWorld(int world) {
   switch (world) {
-    case 0: case 1: case 3: return 24;
+    case 0:
+    case 1:
+    case 3: return 24;
     case 2: return 10;
-    case 4: case 5: case 6: return 1;
+    case 4:
+    case 5:
+    case 6: return 1;
     default: return 0;
   }
 }
@@ -88,7 +96,9 @@ std::optional<RoadBuildArgs> RoadBuildArgsOf(int world, int level, int call) {
       if (level == 22 && call == 1) return kLowerArcStripArgs;
       if (level == 22 && call == 2) return kUpperArcStripArgs;
       return kWorld0Args;
-    case 1: case 2: case 4: return kObstacleWorldArgs;
+    case 1:
+    case 2:
+    case 4: return kObstacleWorldArgs;
     default: return std::nullopt;
   }
 }
@@ -99,8 +109,7 @@ std::optional<std::string_view> CargoIconPath(int malzemetipi) {
 }
 
 const PatternLevel* PatternLevelOf(int world, int level) {
-  if (world == 3 && level >= 1 && level <= static_cast<int>(CargoLevels().size()))
-    return &CargoLevels()[level - 1];
+  if (world == 3 && level >= 1 && level <= static_cast<int>(CargoLevels().size())) return &CargoLevels()[level - 1];
   if (world == 5 && level == 1) return &WheelRainLevel();
   return nullptr;
 }

@@ -2,15 +2,15 @@
 
 #include <cstdlib>
 
-#include "session/game_session.h"
+#include "game/game_settings.h"
+#include "game/game_version.h"
 #include "online/race_run.h"
 #include "online/run_end.h"
 #include "platform/services/http_game_service.h"
-#include "game/game_settings.h"
-#include "game/game_version.h"
 #include "scenes/leaderboard_screens.h"
 #include "scenes/online_services.h"
 #include "services/gpgs_ids.h"
+#include "session/game_session.h"
 
 namespace yokus {
 

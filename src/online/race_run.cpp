@@ -1,12 +1,12 @@
 #include "online/race_run.h"
 
-#include "session/game_session.h"
-#include "replay/replay_format.h"
+#include "game/object_names.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "play/ghost_car.h"
-#include "game/object_names.h"
+#include "replay/replay_format.h"
+#include "session/game_session.h"
 
 namespace yokus {
 
@@ -27,8 +27,9 @@ RaceTrack GhostOfRun(std::string_view replayText, int world, const std::filesyst
   if (!ghost || ghost->live().frames.empty()) return {{}, "the run has no car to follow"};
   const GhostTrack& track = ghost->live();
   if (track.world != world || track.level != 1)
-    return {{}, "the run is of world " + std::to_string(track.world) + " level " + std::to_string(track.level) +
-                    "; the board is world " + std::to_string(world) + "'s"};
+    return {{},
+            "the run is of world " + std::to_string(track.world) + " level " + std::to_string(track.level) +
+                "; the board is world " + std::to_string(world) + "'s"};
   return {track, ""};
 }
 

@@ -1,11 +1,11 @@
 #include "online/run_end.h"
 
 #include "game/scored_worlds.h"
-#include "session/game_session.h"
-#include "platform/store/store.h"
 #include "game/store_keys.h"
+#include "platform/store/store.h"
 #include "play/yol_ciz.h"
 #include "scenes/scenes.h"
+#include "session/game_session.h"
 
 namespace yokus {
 
@@ -26,7 +26,9 @@ RunEndWatch::RunEndWatch(GameSession& session) : state_(std::make_shared<State>(
     int world = store.GetInt(keys::hangidunya, 0);
     if (!IsScoredWorld(world)) return;
     CarState car = session.Car();
-    state->end = RunEnd{world, store.GetInt(keys::LevelKey(world, keys::Skor), 0), {car.x, car.y, car.state},
+    state->end = RunEnd{world,
+                        store.GetInt(keys::LevelKey(world, keys::Skor), 0),
+                        {car.x, car.y, car.state},
                         static_cast<int64_t>(e.time().frameCount)};
   });
 }

@@ -5,14 +5,14 @@
 #include <cstdio>
 
 #include "frontend/localize.h"
+#include "game/own_level.h"
+#include "game/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/rendering.h"
-#include "platform/ui/ui.h"
 #include "platform/store/store.h"
-#include "game/own_level.h"
+#include "platform/ui/ui.h"
 #include "play/replay_theater.h"
-#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"
@@ -107,8 +107,8 @@ std::optional<GhostTrack> GhostCar::Load(GhostShelf& shelf, const std::string& n
   }
   GhostParse parsed = ParseGhostTrack(*text);
   if (parsed.error.empty() && (parsed.track.world != world_ || parsed.track.level != level_))
-    parsed.error = "it was driven on world " + std::to_string(parsed.track.world) + " level " +
-                   std::to_string(parsed.track.level);
+    parsed.error =
+        "it was driven on world " + std::to_string(parsed.track.world) + " level " + std::to_string(parsed.track.level);
   if (parsed.error.empty() && parsed.track.measure != live_.measure) parsed.error = "it measures another kind of best";
   if (!parsed.error.empty()) {
     Log("ghost dropped: " + name + ": " + parsed.error);

@@ -83,8 +83,8 @@ std::string FormatGhostTrack(const GhostTrack& t) {
   out += "level " + std::to_string(t.world) + " " + std::to_string(t.level) + "\n";
   out += std::string("best ") + MeasureWord(t.measure) + " " + ExactNumber(t.best) + "\n";
   for (const GhostFrame& f : t.frames)
-    out += "frame " + ExactNumber(f.time) + " " + PoseText(f.body) + " " + PoseText(f.rear) + " " +
-           PoseText(f.front) + "\n";
+    out += "frame " + ExactNumber(f.time) + " " + PoseText(f.body) + " " + PoseText(f.rear) + " " + PoseText(f.front) +
+           "\n";
   out += "end\n";
   return out;
 }

@@ -3,12 +3,12 @@
 #include "frontend/dil_ayarla.h"
 #include "frontend/localize.h"
 #include "frontend/panel_animation.h"
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/ui/ui.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
-#include "game/scene_names.h"
+#include "platform/ui/ui.h"
 
 namespace yokus {
 

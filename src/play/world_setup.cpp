@@ -15,13 +15,15 @@ std::optional<WorldSetup> WorldSetupFor(int w) {
       s.decoration = w;
       break;
     case 3:
-      for (HudGroup g : {HudGroup::MalzemeIcon, HudGroup::MesafeIcon, HudGroup::HedefIcon, HudGroup::MalzemeBorusu, HudGroup::LevelIcon})
+      for (HudGroup g : {HudGroup::MalzemeIcon, HudGroup::MesafeIcon, HudGroup::HedefIcon, HudGroup::MalzemeBorusu,
+                         HudGroup::LevelIcon})
         set(g, Shown::On);
       s.decoration = 2;
       s.trailerText = true;
       break;
     case 4:
-      for (HudGroup g : {HudGroup::SkorIcon, HudGroup::CanIcon, HudGroup::TekerOlustur, HudGroup::TekerOlusturSabit}) set(g, Shown::On);
+      for (HudGroup g : {HudGroup::SkorIcon, HudGroup::CanIcon, HudGroup::TekerOlustur, HudGroup::TekerOlusturSabit})
+        set(g, Shown::On);
       set(HudGroup::MalzemeBorusu, Shown::AsScene);
       set(HudGroup::LevelIcon, Shown::Off);
       s.decoration = 3;

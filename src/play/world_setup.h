@@ -6,8 +6,17 @@
 namespace yokus {
 
 enum class HudGroup {
-  MalzemeIcon, MesafeIcon, HedefIcon, SkorIcon, SkorIcon5, CanIcon, MalzemeBorusu,
-  TekerOlustur, TekerOlusturSabit, LevelIcon, Count
+  MalzemeIcon,
+  MesafeIcon,
+  HedefIcon,
+  SkorIcon,
+  SkorIcon5,
+  CanIcon,
+  MalzemeBorusu,
+  TekerOlustur,
+  TekerOlusturSabit,
+  LevelIcon,
+  Count
 };
 
 enum class Shown { On, Off, AsScene };

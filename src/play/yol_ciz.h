@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "game/fail_cause.h"
+#include "game/level_run.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/resources.h"
 #include "platform/input/press_edge.h"
 #include "platform/physics/collision.h"
-#include "game/fail_cause.h"
-#include "game/level_run.h"
 
 namespace yokus {
 
@@ -77,8 +77,8 @@ class YolCiz : public Component, public LevelRun, private PlaySceneObjects {
   // --- Level catalogue and road building.
   void LevelSec(int level, int dunya);
   // False when the description could not be read; what was built before the error stays.
-  bool LevelOlustur(const std::string& gelen, bool tersmi, float aci, float altuzunluk,
-                    float fizikcizgifarki, const std::string& yolnesneadi);
+  bool LevelOlustur(const std::string& gelen, bool tersmi, float aci, float altuzunluk, float fizikcizgifarki,
+                    const std::string& yolnesneadi);
   static std::string AralikGetir(const std::string& yol, const std::string& deger);
   void ZeminCiz(const std::vector<Vec3>& gelen, bool tersmi);
   void ZeminAltiCiz(const std::vector<Vec3>& gelen, bool tersmi, float altuzunluk);

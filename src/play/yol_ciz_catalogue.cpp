@@ -1,15 +1,15 @@
 // `LevelSec`: the world's ground materials, the level's road or pattern settings, the cargo
 // icon and the caption.
 #include "frontend/localize.h"
+#include "game/object_names.h"
+#include "game/own_level.h"
 #include "level/catalogue.h"
 #include "level/platform_row.h"
 #include "level/world_tables.h"
 #include "platform/core/engine.h"
-#include "platform/ui/ui.h"
 #include "platform/store/store.h"
-#include "game/own_level.h"
+#include "platform/ui/ui.h"
 #include "play/yol_ciz.h"
-#include "game/object_names.h"
 
 namespace yokus {
 
@@ -57,13 +57,12 @@ void YolCiz::LevelSec(int level, int dunya) {
     build(-1, -1);
   } else if (dunya >= 0 && dunya <= 6) {
     WorldMaterials m = MaterialsOfWorld(dunya);
-    if (m.zeminmetaryeli && m.zeminaltimetaryeli) SetMaterials(std::string(*m.zeminmetaryeli), std::string(*m.zeminaltimetaryeli));
+    if (m.zeminmetaryeli && m.zeminaltimetaryeli)
+      SetMaterials(std::string(*m.zeminmetaryeli), std::string(*m.zeminaltimetaryeli));
     switch (dunya) {
       case 3:
       case 5: ApplyPatternLevel(level, dunya); break;
-      case 6:
-        StartPlatformRow({50, 60});
-        break;
+      case 6: StartPlatformRow({50, 60}); break;
       default:
         if (own) LevelOlustur(own->description, false, 0, 50, 1.34f, "MeshPieceFizikyakup");
         else build(dunya, level);

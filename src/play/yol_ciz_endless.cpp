@@ -1,5 +1,6 @@
 // The play controller's endless roads: the next piece of the pattern road (worlds 3 and 5) and
 // the next row of platforms (world 6), built from the pure generators onto scene objects.
+#include "game/store_keys.h"
 #include "level/endless_patterns.h"
 #include "level/platform_row.h"
 #include "level/road_profile.h"
@@ -7,7 +8,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 
 namespace yokus {
@@ -20,8 +20,7 @@ constexpr int kCargoWorld = 3;
 
 }  // namespace
 
-float YolCiz::SonsuzYolFormul(float x, const std::array<std::string, 15>& desen,
-                              const std::array<int, 15>& mesafe) {
+float YolCiz::SonsuzYolFormul(float x, const std::array<std::string, 15>& desen, const std::array<int, 15>& mesafe) {
   EndlessRoadState state{arabakonumx, yolpozisyonsonx, yolpozisyonsony, birkezbirlestir};
   const float y = yokus::SonsuzYolFormul(x, desen, mesafe, state);
   yolpozisyonsony = state.yolpozisyonsony;
@@ -29,8 +28,7 @@ float YolCiz::SonsuzYolFormul(float x, const std::array<std::string, 15>& desen,
   return y;
 }
 
-void YolCiz::SonsuzYolParcaOlustur(const std::array<std::string, 15>& desen,
-                                   const std::array<int, 15>& mesafe) {
+void YolCiz::SonsuzYolParcaOlustur(const std::array<std::string, 15>& desen, const std::array<int, 15>& mesafe) {
   EndlessRoadState state{arabakonumx, yolpozisyonsonx, yolpozisyonsony, birkezbirlestir};
   // All 52 points go to the builders: they are 2 units apart, and the finish flag of the
   // cargo world looks for one exact x among them.
@@ -63,8 +61,7 @@ void YolCiz::StartPlatformRow(const PlatformRowState& row) {
 }
 
 void YolCiz::Level6SonsuzYol() {
-  PlatformRowState state{static_cast<int>(sonlevel6x), static_cast<int>(sonlevel6y), level6parcasayisi,
-                         oncekikututipi};
+  PlatformRowState state{static_cast<int>(sonlevel6x), static_cast<int>(sonlevel6y), level6parcasayisi, oncekikututipi};
   Random& random = engine().random();
   const std::vector<PlannedPlatform> row =
       NextPlatformRow(state, [&random](int a, int b) { return random.Range(a, b); });

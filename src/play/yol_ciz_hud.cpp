@@ -1,17 +1,17 @@
 // The play controller while a level runs: distances, scores, HUD texts and the back key.
 #include "frontend/localize.h"
-#include "platform/core/engine.h"
-#include "platform/core/rendering.h"
-#include "platform/ui/ui.h"
-#include "platform/input/input.h"
-#include "platform/store/store.h"
-#include "play/pause.h"
-#include "play/score_format.h"
-#include "game/store_keys.h"
-#include "play/yol_ciz.h"
-#include "vehicle/car_controller.h"
 #include "game/object_names.h"
 #include "game/scene_names.h"
+#include "game/store_keys.h"
+#include "platform/core/engine.h"
+#include "platform/core/rendering.h"
+#include "platform/input/input.h"
+#include "platform/store/store.h"
+#include "platform/ui/ui.h"
+#include "play/pause.h"
+#include "play/score_format.h"
+#include "play/yol_ciz.h"
+#include "vehicle/car_controller.h"
 
 namespace yokus {
 
@@ -48,8 +48,9 @@ void YolCiz::FixedUpdate() {
       SetText(e, "BestTXT", FormatScore(s.GetInt(best, fallback)) + " m");
     } else if (world == 3) {
       s.SetInt(keys::LevelKey(3, keys::Skor), std::max(d, 1));
-      SetText(e, "MesafeTXT", FormatScore(s.GetInt(keys::LevelKey(3, keys::Skor), 0)) + " m / " +
-                                  FormatScore(static_cast<long long>(_yoluzunlugu)) + "m");
+      SetText(e, "MesafeTXT",
+              FormatScore(s.GetInt(keys::LevelKey(3, keys::Skor), 0)) + " m / " +
+                  FormatScore(static_cast<long long>(_yoluzunlugu)) + "m");
       SetText(e, "MalzemeTXT", std::to_string(_gmalzemesayisi) + " / " + std::to_string(_malzemesayisisabit));
       SetText(e, "MalzemeHedef", Localize(e, "oyun_hedef") + ": " + std::to_string(_hedef));
     }

@@ -2,23 +2,23 @@
 #include "frontend/buton_ses.h"
 #include "frontend/localize.h"
 #include "frontend/panel_animation.h"
+#include "game/game_settings.h"
+#include "game/object_names.h"
+#include "game/own_level.h"
+#include "game/score_posting.h"
+#include "game/store_keys.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/link_opener.h"
 #include "platform/core/log.h"
 #include "platform/core/rendering.h"
-#include "platform/ui/ui.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "game/game_settings.h"
-#include "game/own_level.h"
+#include "platform/ui/ui.h"
 #include "play/replay_theater.h"
 #include "play/score_format.h"
-#include "game/score_posting.h"
-#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "vehicle/car_controller.h"
-#include "game/object_names.h"
 
 namespace yokus {
 
@@ -127,8 +127,12 @@ Routine YolCiz::BekleLeveliBitir() {
     if (level + 1 >= s.GetInt(key, 1)) s.SetInt(key, level + 1);
   OpenPanel(levelbitti);
   FillTexts(engine(), levelbitti,
-            {{"LostBaslik", "win_baslik"}, {"PanelText", "win_panel"}, {"KapatText", "pause_geri"},
-             {"RetryText", "pause_retry"}, {"ResumeText", "win_sonraki"}, {"IzleText", "win_izle"}});
+            {{"LostBaslik", "win_baslik"},
+             {"PanelText", "win_panel"},
+             {"KapatText", "pause_geri"},
+             {"RetryText", "pause_retry"},
+             {"ResumeText", "win_sonraki"},
+             {"IzleText", "win_izle"}});
   if ((level + 1 > 24 || own) && levelbitti)
     if (SceneObject* next = levelbitti->FindDescendant("SButton")) next->SetActive(false);
   if (SceneObject* watch = levelbitti ? levelbitti->FindDescendant("IzleButton") : nullptr) {
@@ -155,8 +159,12 @@ void YolCiz::levelfailedgetir(FailCause cause) {
     Show(levelbitti, false);
     OpenPanel(levelfailed);
     FillTexts(e, levelfailed,
-              {{"LostBaslik", "failed_baslik"}, {"PanelText", "failed_panel"}, {"KapatText", "pause_geri"},
-               {"RetryText", "pause_retry"}, {"ResumeText", "failed_skip"}, {"TSkipText", "failed_skiptum"}});
+              {{"LostBaslik", "failed_baslik"},
+               {"PanelText", "failed_panel"},
+               {"KapatText", "pause_geri"},
+               {"RetryText", "pause_retry"},
+               {"ResumeText", "failed_skip"},
+               {"TSkipText", "failed_skiptum"}});
     ShowCause(e, levelfailed, failCause_);
     Bind(levelfailed, "SButton", [this] { SkipLevel(); });
     Bind(levelfailed, "TButton", [this] { UnlockAllLevels(); });
@@ -186,8 +194,12 @@ void YolCiz::LevelSonsuzGetir(int dunya) {
   OpenPanel(LevelSonsuz);
   static const char* const kTitles[] = {"oyun_dunya4", "oyun_dunya5", "oyun_dunya6"};
   FillTexts(e, LevelSonsuz,
-            {{"LostBaslik", kTitles[dunya - 4]}, {"KapatText", "pause_geri"}, {"RetryText", "pause_retry"},
-             {"ResumeText", "sonsuz_skor"}, {"TSkipText", "sonsuz_tumskor"}, {"SkorText", "oyun_skor"},
+            {{"LostBaslik", kTitles[dunya - 4]},
+             {"KapatText", "pause_geri"},
+             {"RetryText", "pause_retry"},
+             {"ResumeText", "sonsuz_skor"},
+             {"TSkipText", "sonsuz_tumskor"},
+             {"SkorText", "oyun_skor"},
              {"SkorBestText", "oyun_skorbest"}});
   // World 4 ends only when its last life is lost, through the win path.
   if (dunya == 4 && failCause_ == FailCause::Unknown) failCause_ = FailCause::LivesOut;
@@ -219,8 +231,10 @@ void YolCiz::UnlockAllLevels() {
 void YolCiz::OyverEkraniAc() {
   OpenPanel(oyver);
   FillTexts(engine(), oyver,
-            {{"OyverBaslik", "oyver_baslik"}, {"OyverPanelText", "oyver_aciklama"},
-             {"OyverSatinAlText", "oyver_buton"}, {"OyverKapatText", "ayarlar_kapat"}});
+            {{"OyverBaslik", "oyver_baslik"},
+             {"OyverPanelText", "oyver_aciklama"},
+             {"OyverSatinAlText", "oyver_buton"},
+             {"OyverKapatText", "ayarlar_kapat"}});
 }
 
 void YolCiz::Oyver() {

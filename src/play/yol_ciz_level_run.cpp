@@ -1,6 +1,6 @@
 // The play controller's answers to the level's objects: each one a few of its own methods.
-#include "platform/store/store.h"
 #include "game/store_keys.h"
+#include "platform/store/store.h"
 #include "play/yol_ciz.h"
 
 namespace yokus {

@@ -1,5 +1,7 @@
 // The play controller's placed objects: boxes, chains, the bridge, parked cars, the plus-one
 // marker and the cargo world's finish flag.
+#include "game/object_names.h"
+#include "game/store_keys.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
@@ -7,10 +9,8 @@
 #include "platform/physics/joints.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "worlds/moving_props.h"
-#include "game/object_names.h"
 
 namespace yokus {
 
@@ -30,8 +30,8 @@ struct PropPart {
 std::string PropName(const char* prefix, int kutuname) { return std::string(prefix) + std::to_string(kutuname); }
 
 // A named object with its picture at world scale `scale`, optionally under `parent`.
-PropPart MakePart(Engine& e, const std::string& name, const char* picture, float scale, Vec3 at,
-                  SceneObject* parent, bool tagged, int sortingOrder = kPropSortingOrder) {
+PropPart MakePart(Engine& e, const std::string& name, const char* picture, float scale, Vec3 at, SceneObject* parent,
+                  bool tagged, int sortingOrder = kPropSortingOrder) {
   SceneObject* o = e.CreateObject(name);
   if (tagged) o->set_tag("EditorOnly");
   o->set_localScale({scale, scale, 0});
@@ -78,7 +78,8 @@ void YolCiz::KutuOlustur(int kututipi, Vec3 kutukonumu, int kutuname) {
     Rigidbody2D* previous = Body(anchor.object, BodyType::Kinematic);
     if (marked) Marker(anchor.object, kutuname);
     for (int k = 0; k < 5; ++k) {
-      PropPart link = MakePart(e, PropName("zincir_", kutuname), "zincir", 3, {x, y + 24 - 2.0f * k, z}, anchor.object, false);
+      PropPart link =
+          MakePart(e, PropName("zincir_", kutuname), "zincir", 3, {x, y + 24 - 2.0f * k, z}, anchor.object, false);
       Rigidbody2D* rb = Body(link.object, BodyType::Dynamic, kChainLinkMass);
       Hinge(link.object, previous, {0, 0.5f}, {0, -0.44f});
       if (marked) Marker(link.object, kutuname);
@@ -115,8 +116,15 @@ void YolCiz::KutuOlustur(int kututipi, Vec3 kutukonumu, int kutuname) {
   const char* picture = "betonsabit";
   float scale = 3;
   switch (kututipi) {
-    case 1: case 2: case 3: case 7: case 8: picture = "beton"; break;
-    case 11: picture = "kutu"; scale = 6.38f; break;
+    case 1:
+    case 2:
+    case 3:
+    case 7:
+    case 8: picture = "beton"; break;
+    case 11:
+      picture = "kutu";
+      scale = 6.38f;
+      break;
     case 12: picture = "kutu"; break;
     default: break;
   }

@@ -1,5 +1,8 @@
 // The play controller's road building: the level description turned into block objects
 // with their three ground pieces.
+#include "game/object_names.h"
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "level/level_description.h"
 #include "level/level_number.h"
 #include "level/road_profile.h"
@@ -7,13 +10,10 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/rendering.h"
-#include "platform/ui/ui.h"
 #include "platform/physics/colliders.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
+#include "platform/ui/ui.h"
 #include "play/yol_ciz.h"
-#include "game/object_names.h"
-#include "game/scene_names.h"
 
 namespace yokus {
 
@@ -32,8 +32,8 @@ std::string YolCiz::AralikGetir(const std::string& yol, const std::string& deger
 
 Store& YolCiz::store() const { return *engine().store(); }
 
-bool YolCiz::LevelOlustur(const std::string& gelen, bool tersmi, float aci, float altuzunluk,
-                          float fizikcizgifarki, const std::string& yolnesneadi) {
+bool YolCiz::LevelOlustur(const std::string& gelen, bool tersmi, float aci, float altuzunluk, float fizikcizgifarki,
+                          const std::string& yolnesneadi) {
   LogDiagnostic("Gelen===" + gelen);
   RoadProfileState state{yolyuksekligi, saygenelparca};
   LevelBuild build = GenerateRoadProfile(gelen, state);
@@ -46,7 +46,8 @@ bool YolCiz::LevelOlustur(const std::string& gelen, bool tersmi, float aci, floa
     }
   };
   if (build.startMarker)
-    if (SceneObject* start = engine().Find(kStartCollider)) start->set_position({build.startMarker->x, build.startMarker->y, 0});
+    if (SceneObject* start = engine().Find(kStartCollider))
+      start->set_position({build.startMarker->x, build.startMarker->y, 0});
   for (const BuiltBlock& block : build.blocks) {
     placeProps(block);
     saygenelparca = block.number;
@@ -64,7 +65,8 @@ bool YolCiz::LevelOlustur(const std::string& gelen, bool tersmi, float aci, floa
   yolyuksekligi = state.yolyuksekligi;
   saygenelparca = state.saygenelparca;
   if (build.finishMarker)
-    if (SceneObject* finish = engine().Find(kFinishCollider)) finish->set_position({build.finishMarker->x, build.finishMarker->y, 0});
+    if (SceneObject* finish = engine().Find(kFinishCollider))
+      finish->set_position({build.finishMarker->x, build.finishMarker->y, 0});
   if (build.error) {
     lastLevelError_ = build.error->message;
     Log("Level description could not be read: " + build.error->message);

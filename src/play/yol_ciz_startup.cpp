@@ -1,17 +1,17 @@
 // The play controller's start-up and the scene changes of the end panels.
 #include "frontend/localize.h"
+#include "game/object_names.h"
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
-#include "platform/ui/ui.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
+#include "platform/ui/ui.h"
 #include "play/world_setup.h"
 #include "play/yol_ciz.h"
 #include "vehicle/cameras.h"
 #include "worlds/finish_zones.h"
-#include "game/object_names.h"
-#include "game/scene_names.h"
 
 namespace yokus {
 
@@ -56,8 +56,8 @@ void YolCiz::Start() {
   // 8. HUD of the world.
   int world = s.GetInt(keys::hangidunya, 0);
   if (auto setup = WorldSetupFor(world)) {
-    SceneObject* groups[] = {_MalzemeIcon, _MesafeIcon, _HedefIcon, _SkorIcon, _SkorIcon5, _CanIcon,
-                             _MalzemeBorusu, _TekerOlustur, _TekerOlusturSabit, _LevelIcon};
+    SceneObject* groups[] = {_MalzemeIcon, _MesafeIcon,    _HedefIcon,    _SkorIcon,          _SkorIcon5,
+                             _CanIcon,     _MalzemeBorusu, _TekerOlustur, _TekerOlusturSabit, _LevelIcon};
     for (int g = 0; g < static_cast<int>(HudGroup::Count); ++g)
       if (setup->groups[g] != Shown::AsScene) Show(groups[g], setup->groups[g] == Shown::On);
     for (int d = 0; d < 6; ++d) Show(D[d], d == setup->decoration);
@@ -159,7 +159,8 @@ void YolCiz::CanveSkorGuncelle() {
   std::string best = keys::LevelKey(4, keys::Best);
   if (skor >= store().GetInt(best, 0)) store().SetInt(best, skor);
   SetText(e, "SkorTXT", std::to_string(skor));
-  SetText(e, "BestTXT", std::to_string(store().GetInt(keys::LevelKey(store().GetInt(keys::hangidunya, 0), keys::Best), 0)));
+  SetText(e, "BestTXT",
+          std::to_string(store().GetInt(keys::LevelKey(store().GetInt(keys::hangidunya, 0), keys::Best), 0)));
 }
 
 }  // namespace yokus

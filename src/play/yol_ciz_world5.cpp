@@ -1,9 +1,9 @@
 // The play controller's part in the falling-goods world: the dropper rides ahead of the car.
+#include "game/object_names.h"
 #include "platform/core/engine.h"
 #include "play/yol_ciz.h"
 #include "vehicle/car_controller.h"
 #include "worlds/level5_parca_dus.h"
-#include "game/object_names.h"
 
 namespace yokus {
 

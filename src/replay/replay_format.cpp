@@ -300,7 +300,8 @@ std::string FormatReplay(const Replay& r) {
     }
     out += "\n";
   }
-  if (r.result) out += "result " + ExactNumber(r.result->x) + " " + ExactNumber(r.result->y) + " " + r.result->state + "\n";
+  if (r.result)
+    out += "result " + ExactNumber(r.result->x) + " " + ExactNumber(r.result->y) + " " + r.result->state + "\n";
   out += "end\n";
   return out;
 }

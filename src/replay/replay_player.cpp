@@ -2,8 +2,8 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
-#include "platform/ui/ui.h"
 #include "platform/input/input.h"
+#include "platform/ui/ui.h"
 
 namespace yokus {
 

@@ -37,8 +37,8 @@ class ReplayPlayer {
   Engine& engine_;
   Input& input_;
   Replay replay_;
-  size_t next_ = 0;         // the next step to read
-  int framesLeft_ = 0;      // of the frames step being played
+  size_t next_ = 0;     // the next step to read
+  int framesLeft_ = 0;  // of the frames step being played
   float frameSeconds_ = 0;
   std::vector<const ReplayStep*> inFrame_;
   int64_t frame_ = 0;

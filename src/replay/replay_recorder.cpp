@@ -62,7 +62,8 @@ void ReplayRecorder::Heard(Action action, UiButton& button) {
   auto at = std::find(named.begin(), named.end(), &object);
   if (at == named.end()) return;  // already being destroyed: it can take nothing
   // Heard while a frame runs: in its input step.
-  pending_.push_back(ButtonStep(ReplayActionOf(action), frameOpen_, static_cast<int>(at - named.begin()), object.name()));
+  pending_.push_back(
+      ButtonStep(ReplayActionOf(action), frameOpen_, static_cast<int>(at - named.begin()), object.name()));
 }
 
 }  // namespace yokus

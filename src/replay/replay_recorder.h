@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "replay/replay_format.h"
 #include "platform/ui/ui.h"
+#include "replay/replay_format.h"
 
 namespace yokus {
 

@@ -1,12 +1,12 @@
 #include "scenes/arena_objects.h"
 
-#include "platform/core/rendering.h"
+#include "game/object_names.h"
 #include "platform/core/engine.h"
+#include "platform/core/rendering.h"
 #include "play/yol_ciz.h"
 #include "scenes/wheel_templates.h"
 #include "vehicle/cameras.h"
 #include "worlds/wheel_rules.h"
-#include "game/object_names.h"
 
 namespace yokus {
 

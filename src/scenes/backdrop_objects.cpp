@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include "game/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 #include "scenes/car_templates.h"
 #include "scenes/ui_builders.h"
 #include "worlds/backdrop_props.h"
@@ -37,9 +37,8 @@ class TabelaYeri : public Component {
       return;
     }
     Vec3 p = gameObject().position();
-    RaycastHit hit = PhysicsOf(e).Raycast({p.x, 400}, {0, -1}, 800, [](const Collider& c) {
-      return c.gameObject().name() != "MeshPieceFizikyakup";
-    });
+    RaycastHit hit = PhysicsOf(e).Raycast(
+        {p.x, 400}, {0, -1}, 800, [](const Collider& c) { return c.gameObject().name() != "MeshPieceFizikyakup"; });
     if (!hit) {
       gameObject().SetActive(false);
       return;
@@ -64,8 +63,11 @@ void AddSkyDrifters(Engine& e, const SkyDecor& sky) {
   const struct {
     const char* picture;
     Vec2 size;
-  } clouds[] = {{"bg/bulut1", {17, 10.6f}}, {"bg/bulut2", {13, 8.3f}}, {"bg/bulut3", {10, 6.5f}},
-                {"bg/bulut1", {14, 8.75f}}, {"bg/bulut2", {11, 7}}};
+  } clouds[] = {{"bg/bulut1", {17, 10.6f}},
+                {"bg/bulut2", {13, 8.3f}},
+                {"bg/bulut3", {10, 6.5f}},
+                {"bg/bulut1", {14, 8.75f}},
+                {"bg/bulut2", {11, 7}}};
   constexpr int kClouds = static_cast<int>(std::size(clouds)), kBalloons = 2;
   // Every world drifts the same clouds and balloons, the hidden ones too: they draw from the
   // game's one random generator, and the scenery must not change what a seed plays.

@@ -1,5 +1,6 @@
 #include "scenes/car_templates.h"
 
+#include "game/store_keys.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
@@ -7,7 +8,6 @@
 #include "platform/physics/joints.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/ground_contact.h"
 #include "worlds/finish_zones.h"

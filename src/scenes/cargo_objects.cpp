@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <string>
 
+#include "game/object_names.h"
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
-#include "platform/ui/ui.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/ui/ui.h"
 #include "play/yol_ciz.h"
 #include "scenes/ui_builders.h"
 #include "worlds/esya_sil.h"
 #include "worlds/level5_parca_dus.h"
 #include "worlds/malzeme_point.h"
 #include "worlds/patlama_sil.h"
-#include "game/object_names.h"
 
 namespace yokus {
 
@@ -48,12 +48,33 @@ constexpr Item kGoods[] = {
     {kMalzemeSablonlari[0], "kutu", "kutu", kFullPicture, Shape::Box, {0.5f, 0.5f}, 0.6f, kGoodsFriction},
     {kMalzemeSablonlari[1], "kutu1", "kutu", kFullPicture, Shape::Box, {0.9f, 0.9f}, 2.0f, kGoodsFriction},
     {kMalzemeSablonlari[2], "kabak", "Meyveler/kabak", kFruitPicture, Shape::Box, {0.44f, 0.4f}, 0.6f, kGoodsFriction},
-    {kMalzemeSablonlari[3], "karpuz", "Meyveler/karpuz", kFruitPicture, Shape::Box, {0.5f, 0.42f}, 0.8f, kGoodsFriction},
+    {kMalzemeSablonlari[3],
+     "karpuz",
+     "Meyveler/karpuz",
+     kFruitPicture,
+     Shape::Box,
+     {0.5f, 0.42f},
+     0.8f,
+     kGoodsFriction},
     {kMalzemeSablonlari[4], "kabak1", "Meyveler/kabak1", kFruitPicture, Shape::Box, {0.4f, 0.4f}, 0.5f, kGoodsFriction},
-    {kMalzemeSablonlari[5], "kabak2", "Meyveler/kabak2", kFruitPicture, Shape::Box, {0.36f, 0.4f}, 0.5f, kGoodsFriction},
+    {kMalzemeSablonlari[5],
+     "kabak2",
+     "Meyveler/kabak2",
+     kFruitPicture,
+     Shape::Box,
+     {0.36f, 0.4f},
+     0.5f,
+     kGoodsFriction},
     {kMalzemeSablonlari[6], "armut", "Meyveler/armut", kFruitPicture, Shape::Box, {0.3f, 0.34f}, 0.35f, kGoodsFriction},
     {kMalzemeSablonlari[7], "kivi", "Meyveler/kivi", kFruitPicture, Shape::Box, {0.26f, 0.24f}, 0.25f, kGoodsFriction},
-    {kMalzemeSablonlari[8], "portakal", "Meyveler/portakal", kFruitPicture, Shape::Box, {0.28f, 0.28f}, 0.3f, kGoodsFriction},
+    {kMalzemeSablonlari[8],
+     "portakal",
+     "Meyveler/portakal",
+     kFruitPicture,
+     Shape::Box,
+     {0.28f, 0.28f},
+     0.3f,
+     kGoodsFriction},
 };
 static_assert(std::size(kGoods) == kMalzemeSablonlari.size());
 
@@ -112,8 +133,7 @@ SceneObject* BuildBurst(Engine& e) {
 
 void RegisterCargoTemplates(Engine& engine) {
   for (const Item& item : kGoods)
-    engine.RegisterTemplate(std::string(item.path),
-                            [&item](Engine& e) { return BuildGoods(e, item); });
+    engine.RegisterTemplate(std::string(item.path), [&item](Engine& e) { return BuildGoods(e, item); });
   // The dropper gives these their item behaviour when it drops them.
   for (const Item& item : kFallingObjects)
     engine.RegisterTemplate(std::string(item.path),

@@ -16,7 +16,9 @@ namespace {
 
 using Files = LevelDosyalari;
 
-Action Bind(Files* f, void (Files::*op)()) { return [f, op] { (f->*op)(); }; }
+Action Bind(Files* f, void (Files::*op)()) {
+  return [f, op] { (f->*op)(); };
+}
 
 // A label or button text that follows the language.
 void Keyed(SceneObject* o, const char* key) { o->AddComponent<LocalizedText>(key); }
@@ -37,8 +39,9 @@ void BuildSavedLevelList(Engine& e, SceneObject* canvas, LevelDosyalari* files) 
   Keyed(EditorLabel(e, "LevelListeBaslik", list, {16, 10}, {428, 32}, "", 22), "levellerim_baslik");
   EditorLabel(e, "LevelListeBos", list, {16, 50}, {428, 32}, "", 18);
   for (int row = 0; row < Files::kRows; ++row) {
-    UiButton* b = EditorButton(e, "KayitliLevel" + std::to_string(row), list, {16, 50.0f + row * 48}, {428, 42}, "",
-                               [files, row] { files->Yukle(row); }, 18);
+    UiButton* b = EditorButton(
+        e, "KayitliLevel" + std::to_string(row), list, {16, 50.0f + row * 48}, {428, 42}, "",
+        [files, row] { files->Yukle(row); }, 18);
     b->gameObject().SetActive(false);
   }
   EditorButton(e, "OncekiSayfa", list, {16, 450}, {60, 50}, "<", Bind(files, &Files::OncekiSayfa), 26);
@@ -53,14 +56,16 @@ LevelDosyalari* BuildLevelFilesPanel(Engine& e, SceneObject* canvas, LevelOlustu
   SceneObject* panel = EditorPanel(e, "LevelDosyaPanel", canvas, anchor::Top, {170, -8}, {268, 420}, {0.5f, 1});
   Keyed(EditorLabel(e, "LevelAdiBaslik", panel, {12, 8}, {244, 28}, "", 20), "editor_leveladi");
   EditorField(e, "InputFieldLevelAdi", panel, {12, 40}, {244, 40}, "", 18);
-  KeyedButton(e, "IsimleKaydetButon", panel, {12, 90}, {118, 40}, "editor_kaydet", Bind(files, &Files::IsimleKaydet), 17);
+  KeyedButton(e, "IsimleKaydetButon", panel, {12, 90}, {118, 40}, "editor_kaydet", Bind(files, &Files::IsimleKaydet),
+              17);
   KeyedButton(e, "LevelAcButon", panel, {138, 90}, {118, 40}, "editor_ac", Bind(files, &Files::ListeyiAc), 17);
   KeyedButton(e, "BitirilebilirMiButon", panel, {12, 160}, {244, 46}, "editor_bitirilebilirmi",
               Bind(files, &Files::BitirilebilirMi), 19);
   SceneObject* verdict = EditorLabel(e, "KararText", panel, {12, 214}, {244, 140}, "", 17);
   files->karar = verdict->GetComponent<UiText>();
   files->kararIzle = &KeyedButton(e, "KararIzleButon", panel, {12, 364}, {244, 44}, "editor_kararizle",
-                                  Bind(files, &Files::KararIzle), 18)->gameObject();
+                                  Bind(files, &Files::KararIzle), 18)
+                          ->gameObject();
   return files;
 }
 

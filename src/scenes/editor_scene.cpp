@@ -3,6 +3,7 @@
 // (road end read-out, camera, finish point), the text panel and the direct-append panel.
 #include "editor/level_olusturucu.h"
 #include "editor/piece_text.h"
+#include "game/object_names.h"
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 #include "scenes/car_templates.h"
@@ -12,7 +13,6 @@
 #include "scenes/scenes.h"
 #include "scenes/ui_builders.h"
 #include "scenes/world_objects.h"
-#include "game/object_names.h"
 
 namespace yokus {
 
@@ -22,11 +22,13 @@ using Ed = LevelOlusturuCu;
 
 // The language keys of what the piece buttons say, in the order of EditorPiece.
 constexpr const char* kPieceLabels[kPieceCount] = {
-    "editor_parca_baslangic", "editor_parca_solkenar",    "editor_parca_bitisduvari", "editor_parca_duzyol",
-    "editor_parca_cemberust", "editor_parca_cemberalt",   "editor_parca_kutu",        "editor_parca_yukariartan",
+    "editor_parca_baslangic",  "editor_parca_solkenar",  "editor_parca_bitisduvari", "editor_parca_duzyol",
+    "editor_parca_cemberust",  "editor_parca_cemberalt", "editor_parca_kutu",        "editor_parca_yukariartan",
     "editor_parca_asagicukur", "editor_parca_araba"};
 
-Action Bind(Ed* ed, void (Ed::*op)()) { return [ed, op] { (ed->*op)(); }; }
+Action Bind(Ed* ed, void (Ed::*op)()) {
+  return [ed, op] { (ed->*op)(); };
+}
 
 void BuildDesignPanel(Engine& e, SceneObject* canvas, Ed* ed) {
   SceneObject* panel = EditorPanel(e, "TasarimEkrani", canvas, anchor::TopLeft, {8, -8}, {660, 420}, {0, 1});
@@ -54,15 +56,17 @@ void BuildDesignPanel(Engine& e, SceneObject* canvas, Ed* ed) {
                                {&ed->egim, "Egim", "editor_satir_egim", &Ed::EgimGeri, &Ed::Egimileri}};
   for (int i = 0; i < kRowCount; ++i) {
     const Row& r = rows[i];
-    FieldRow row = StepperRow(e, std::string("Satir") + r.stem, panel, {224, 40.0f + i * 46},
-                              std::string(kRowLabelNames[i]), r.labelKey, std::string(kRowFieldNames[i]), r.stem,
-                              Bind(ed, r.minus), Bind(ed, r.plus), 165);
+    FieldRow row =
+        StepperRow(e, std::string("Satir") + r.stem, panel, {224, 40.0f + i * 46}, std::string(kRowLabelNames[i]),
+                   r.labelKey, std::string(kRowFieldNames[i]), r.stem, Bind(ed, r.minus), Bind(ed, r.plus), 165);
     *r.slot = row.row;
     row.row->FindChild(kRowLabelNames[i])->GetComponent<UiText>()->fontSize = 16;
   }
-  ed->ciz = &EditorButton(e, "CizButon", panel, {224, 280}, {205, 46}, "editor_ciz", Bind(ed, &Ed::ParcayiCiz), 24)->gameObject();
+  ed->ciz = &EditorButton(e, "CizButon", panel, {224, 280}, {205, 46}, "editor_ciz", Bind(ed, &Ed::ParcayiCiz), 24)
+                 ->gameObject();
   ed->kaydet = &EditorButton(e, "KaydetButon", panel, {444, 280}, {205, 46}, "editor_tamam",
-                             Bind(ed, &Ed::BuParcaTamamKaydet), 22)->gameObject();
+                             Bind(ed, &Ed::BuParcaTamamKaydet), 22)
+                    ->gameObject();
   EditorButton(e, "YeniBlokButon", panel, {224, 340}, {205, 40}, "editor_yeniblok", Bind(ed, &Ed::YeniParcaYolaBasla));
   EditorButton(e, "TemizleButon", panel, {444, 340}, {205, 40}, "editor_temizle", Bind(ed, &Ed::LevelSil));
 }
@@ -71,35 +75,46 @@ void BuildToolPanel(Engine& e, SceneObject* canvas, Ed* ed) {
   SceneObject* panel = EditorPanel(e, "AracPanel", canvas, anchor::TopRight, {-8, -8}, {320, 420}, {1, 1});
   EditorText(e, kTextSonXY, panel, {12, 8}, {296, 30}, "Sonxy=", 20);
   EditorLabel(e, "KameraBaslik", panel, {12, 44}, {296, 26}, "editor_kamera", 18);
-  EditorButton(e, "AnaMenuButon", panel, {222, 42}, {90, 30}, "editor_menu", [&e] {
-    e.time().timeScale = 1;
-    e.LoadScene(kSceneMainMenu);
-  }, 16);
+  EditorButton(
+      e, "AnaMenuButon", panel, {222, 42}, {90, 30}, "editor_menu",
+      [&e] {
+        e.time().timeScale = 1;
+        e.LoadScene(kSceneMainMenu);
+      },
+      16);
   EditorButton(e, "KameraYukari", panel, {115, 72}, {90, 38}, "editor_yukari", Bind(ed, &Ed::KameraYukari), 18);
   EditorButton(e, "KameraSola", panel, {20, 114}, {90, 38}, "editor_sol", Bind(ed, &Ed::KameraSola), 18);
   EditorButton(e, "KameraSaga", panel, {210, 114}, {90, 38}, "editor_sag", Bind(ed, &Ed::KameraSaga), 18);
   EditorButton(e, "KameraAsagi", panel, {115, 156}, {90, 38}, "editor_asagi", Bind(ed, &Ed::KameraAsagi), 18);
 
   EditorLabel(e, "BitisBaslik", panel, {12, 202}, {296, 26}, "editor_bitis", 18);
-  StepperRow(e, "SatirBitisX", panel, {12, 232}, "TextBitisX", "editor_satir_x", "InputFieldBitisX", "BX", Bind(ed, &Ed::BXGeri),
-             Bind(ed, &Ed::BXileri), 40);
-  StepperRow(e, "SatirBitisY", panel, {12, 278}, "TextBitisY", "editor_satir_y", "InputFieldBitisY", "BY", Bind(ed, &Ed::BYGeri),
-             Bind(ed, &Ed::BYileri), 40);
+  StepperRow(e, "SatirBitisX", panel, {12, 232}, "TextBitisX", "editor_satir_x", "InputFieldBitisX", "BX",
+             Bind(ed, &Ed::BXGeri), Bind(ed, &Ed::BXileri), 40);
+  StepperRow(e, "SatirBitisY", panel, {12, 278}, "TextBitisY", "editor_satir_y", "InputFieldBitisY", "BY",
+             Bind(ed, &Ed::BYGeri), Bind(ed, &Ed::BYileri), 40);
   EditorLabel(e, "TextBitisZ", panel, {12, 324}, {40, 40}, "editor_satir_z");
   EditorField(e, "InputFieldBitisZ", panel, {102, 324}, {140, 40}, "0");
 
-  EditorButton(e, "TasarimButon", panel, {8, 376}, {98, 36}, "editor_tasarim", [ed] {
-    if (ed->tasarimekrani && ed->tasarimekrani->activeSelf()) ed->TasarimEkraniKapat();
-    else ed->TasarimEkraniAc();
-  }, 17);
-  EditorButton(e, "MetinButon", panel, {111, 376}, {98, 36}, "editor_metin", [ed] {
-    if (ed->yolveripanel && ed->yolveripanel->activeSelf()) ed->YolVeriKapat();
-    else ed->YolVeriGoster();
-  }, 17);
-  EditorButton(e, "HizliEkleButon", panel, {214, 376}, {98, 36}, "editor_hizliekle",
-               [&e] {
-                 if (SceneObject* direct = e.FindIncludingInactive("HizliEklePanel")) direct->SetActive(!direct->activeSelf());
-               }, 17);
+  EditorButton(
+      e, "TasarimButon", panel, {8, 376}, {98, 36}, "editor_tasarim",
+      [ed] {
+        if (ed->tasarimekrani && ed->tasarimekrani->activeSelf()) ed->TasarimEkraniKapat();
+        else ed->TasarimEkraniAc();
+      },
+      17);
+  EditorButton(
+      e, "MetinButon", panel, {111, 376}, {98, 36}, "editor_metin",
+      [ed] {
+        if (ed->yolveripanel && ed->yolveripanel->activeSelf()) ed->YolVeriKapat();
+        else ed->YolVeriGoster();
+      },
+      17);
+  EditorButton(
+      e, "HizliEkleButon", panel, {214, 376}, {98, 36}, "editor_hizliekle",
+      [&e] {
+        if (SceneObject* direct = e.FindIncludingInactive("HizliEklePanel")) direct->SetActive(!direct->activeSelf());
+      },
+      17);
 }
 
 void BuildTextPanel(Engine& e, SceneObject* canvas, Ed* ed) {
@@ -145,14 +160,17 @@ void BuildDirectPanel(Engine& e, SceneObject* canvas, Ed* ed) {
   field("editor_satir_x", 130, 30, "InputFieldBaslangicX", 160, 100, 12, "30");
   field("editor_satir_y", 270, 30, "InputFieldBaslangicY", 300, 100, 12, "61.17");
   field("editor_satir_z", 410, 30, "InputFieldBaslangicZ", 440, 100, 12, "0");
-  EditorButton(e, "BaslangicOlusturButon", panel, {560, 12}, {240, 40}, "editor_baslangicyaz", Bind(ed, &Ed::BaslangicOlustur), 18);
+  EditorButton(e, "BaslangicOlusturButon", panel, {560, 12}, {240, 40}, "editor_baslangicyaz",
+               Bind(ed, &Ed::BaslangicOlustur), 18);
 
   EditorLabel(e, "HizliKenarBaslik", panel, {12, 64}, {110, 40}, "editor_kenar", 18);
   field("editor_ilk", 125, 35, "InputFieldIlk", 160, 100, 64, "-12");
   field("editor_satir_y", 270, 30, "InputFieldIlkY", 300, 100, 64, "-24");
   field("editor_egim", 410, 50, "InputFieldIlkEgim", 460, 90, 64, "500");
-  EditorButton(e, "BaslangicOvalKenarButon", panel, {560, 64}, {115, 40}, "editor_parca_solkenar", Bind(ed, &Ed::BaslangicOvalKenar), 17);
-  EditorButton(e, "BitisOvalKenarButon", panel, {685, 64}, {115, 40}, "editor_sagkenar", Bind(ed, &Ed::BitisOvalKenar), 17);
+  EditorButton(e, "BaslangicOvalKenarButon", panel, {560, 64}, {115, 40}, "editor_parca_solkenar",
+               Bind(ed, &Ed::BaslangicOvalKenar), 17);
+  EditorButton(e, "BitisOvalKenarButon", panel, {685, 64}, {115, 40}, "editor_sagkenar", Bind(ed, &Ed::BitisOvalKenar),
+               17);
 
   EditorLabel(e, "HizliParcaBaslik", panel, {12, 116}, {110, 40}, "editor_parca", 18);
   field("editor_satir_x", 130, 30, "InputFieldParcaX", 160, 100, 116, "0");
@@ -177,7 +195,8 @@ void BuildDirectPanel(Engine& e, SceneObject* canvas, Ed* ed) {
     left += 160;
   }
   EditorLabel(e, "HizliNot", panel, {12, 244}, {620, 40}, "editor_hizlinot", 17);
-  EditorButton(e, "HizliEkleKapat", panel, {660, 240}, {140, 44}, "editor_kapat", [panel] { panel->SetActive(false); }, 18);
+  EditorButton(
+      e, "HizliEkleKapat", panel, {660, 240}, {140, 44}, "editor_kapat", [panel] { panel->SetActive(false); }, 18);
   panel->SetActive(false);
 }
 

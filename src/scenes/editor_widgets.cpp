@@ -34,8 +34,8 @@ UiButton* Button(Engine& e, const std::string& name, SceneObject* parent, Vec2 t
 
 }  // namespace
 
-SceneObject* EditorPanel(Engine& e, const std::string& name, SceneObject* parent, Vec2 anchorAt, Vec2 offset,
-                         Vec2 size, Vec2 pivot) {
+SceneObject* EditorPanel(Engine& e, const std::string& name, SceneObject* parent, Vec2 anchorAt, Vec2 offset, Vec2 size,
+                         Vec2 pivot) {
   SceneObject* panel = UiObject(e, name, parent, anchorAt, offset, size, pivot);
   AddImage(e, panel, "", kPanelColor);
   return panel;

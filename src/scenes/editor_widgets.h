@@ -16,8 +16,8 @@ class UiInputField;
 using Action = std::function<void()>;
 
 // A translucent dark panel; its children are laid out from its top-left corner.
-SceneObject* EditorPanel(Engine& e, const std::string& name, SceneObject* parent, Vec2 anchorAt, Vec2 offset,
-                         Vec2 size, Vec2 pivot);
+SceneObject* EditorPanel(Engine& e, const std::string& name, SceneObject* parent, Vec2 anchorAt, Vec2 offset, Vec2 size,
+                         Vec2 pivot);
 // Positions below are the top-left corner of the control inside its parent, y down. Labels
 // are language keys, shown in the player's language.
 UiButton* EditorButton(Engine& e, const std::string& name, SceneObject* parent, Vec2 topLeft, Vec2 size,

@@ -80,10 +80,12 @@ void LeaderboardScreens::ShowBoards(const std::vector<BoardSummary>& boards,
                                "Ui/button", [open, board] { open(board); });
     MakeLabel(engine_, "TabloAdi", &row->gameObject(), anchor::Left, {30, 0}, {380, 70}, BoardTitle(board), 34,
               {1, 1, 1, 1}, TextAlign::Left)
-        ->GetComponent<UiRect>()->pivot = {0, 0.5f};
+        ->GetComponent<UiRect>()
+        ->pivot = {0, 0.5f};
     MakeLabel(engine_, "TabloBest", &row->gameObject(), anchor::Right, {-30, 0}, {300, 70},
               BestText(engine_, boards[i].playerBest), 28, {1, 1, 1, 1}, TextAlign::Right)
-        ->GetComponent<UiRect>()->pivot = {1, 0.5f};
+        ->GetComponent<UiRect>()
+        ->pivot = {1, 0.5f};
   }
 }
 
@@ -94,16 +96,15 @@ void LeaderboardScreens::ShowBoard(const BoardPage& page) {
   for (const BoardEntry& entry : page.top) {
     bool mine = page.playerBest && page.playerBest->rank == entry.rank;
     Color ink = mine ? kHighlight : kPanelInk;
-    SceneObject* row = UiObject(engine_, "Sira" + std::to_string(entry.rank), window, anchor::Top, {0, y},
-                                {780, kRankPitch});
+    SceneObject* row =
+        UiObject(engine_, "Sira" + std::to_string(entry.rank), window, anchor::Top, {0, y}, {780, kRankPitch});
     Ink(engine_, "SiraNo", row, anchor::Left, {40, 0}, {80, kRankPitch}, std::to_string(entry.rank) + ".", 26,
         TextAlign::Right, ink);
-    Ink(engine_, "SiraOyuncu", row, anchor::Left, {250, 0}, {260, kRankPitch}, entry.player, 26, TextAlign::Left,
-        ink);
+    Ink(engine_, "SiraOyuncu", row, anchor::Left, {250, 0}, {260, kRankPitch}, entry.player, 26, TextAlign::Left, ink);
     // A row with a run to race makes room for its button on the right.
     const bool race = page.race && entry.post > 0;
-    Ink(engine_, "SiraSkor", row, anchor::Center, {race ? 20.0f : 110.0f, 0}, {200, kRankPitch},
-        ScoreText(entry.score), 26, TextAlign::Right, ink);
+    Ink(engine_, "SiraSkor", row, anchor::Center, {race ? 20.0f : 110.0f, 0}, {200, kRankPitch}, ScoreText(entry.score),
+        26, TextAlign::Right, ink);
     Ink(engine_, "SiraTarih", row, anchor::Right, {race ? -235.0f : -90.0f, 0}, {170, kRankPitch},
         ShortDate(entry.reportedAt), 22, TextAlign::Right, ink);
     if (race) {

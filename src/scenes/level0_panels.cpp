@@ -72,8 +72,9 @@ void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y, PlaySceneObjects&
   PanelButton(e, win, "KapatButton", "KapatText", {-240, kButtonRow}, {210, 100}, [&y] { y.GeriDon(); });
   PanelButton(e, win, "RetryButton", "RetryText", {0, kButtonRow}, {210, 100}, [&y] { y.TekrarOyna(); });
   // Keys and gamepads start on each panel's main action.
-  PanelButton(e, win, "SButton", "ResumeText", {240, kButtonRow}, {210, 100}, [&y] { y.SonrakiLevel(); })
-      ->selectedFirst = true;
+  PanelButton(e, win, "SButton", "ResumeText", {240, kButtonRow}, {210, 100}, [&y] {
+    y.SonrakiLevel();
+  })->selectedFirst = true;
   objects.levelbitti = win->parent();
 
   // Above the panels: the note shown while a recorded run plays.
@@ -101,7 +102,8 @@ void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y, PlaySceneObjects&
   MakeLabel(e, "EBest", score, anchor::Center, {150, 75}, {280, 60}, "", 44, kTitle);
   CauseLine(e, score, 12);
   PanelButton(e, score, "KapatButton", "KapatText", {-245, 215}, {220, 96}, [&y] { y.GeriDon(); });
-  PanelButton(e, score, "RetryButton", "RetryText", {0, 215}, {220, 96}, [&y] { y.TekrarOyna(); })->selectedFirst = true;
+  PanelButton(e, score, "RetryButton", "RetryText", {0, 215}, {220, 96}, [&y] { y.TekrarOyna(); })->selectedFirst =
+      true;
   PanelButton(e, score, "SButton", "ResumeText", {245, 215}, {220, 96}, {});
   PanelButton(e, score, "TButton", "TSkipText", {0, 95}, {520, 90}, {});
   objects.LevelSonsuz = score->parent();
@@ -118,13 +120,15 @@ void BuildEndPanels(Engine& e, SceneObject* canvas, YolCiz& y, PlaySceneObjects&
 void BuildPauseMenu(Engine& e, SceneObject* canvas) {
   auto* pause = canvas->AddComponent<Pause>();
   // Under the panel's shade, so that while paused it can be neither clicked nor selected.
-  MakeButton(e, "PauseButton", canvas, anchor::TopRight, {-70, -64}, {96, 96}, "Ui/pause", [pause] { pause->Pausing(); });
+  MakeButton(e, "PauseButton", canvas, anchor::TopRight, {-70, -64}, {96, 96}, "Ui/pause",
+             [pause] { pause->Pausing(); });
   SceneObject* box = Panel(e, "PauseMenu", canvas, {840, 480});
   Title(e, box, "PauseBaslik", kTitleDrop);
   Body(e, box, "PanelText", {0, 40}, {640, 100});
   PanelButton(e, box, "KapatButton", "KapatText", {-240, kButtonRow}, {210, 100}, [pause] { pause->Exit(); });
-  PanelButton(e, box, "ResumeButton", "ResumeText", {0, kButtonRow}, {210, 100}, [pause] { pause->Resume(); })
-      ->selectedFirst = true;
+  PanelButton(e, box, "ResumeButton", "ResumeText", {0, kButtonRow}, {210, 100}, [pause] {
+    pause->Resume();
+  })->selectedFirst = true;
   PanelButton(e, box, "RetryButton", "RetryText", {240, kButtonRow}, {210, 100}, [pause] { pause->Retry(); });
   pause->PauseMen = box->parent();
 }

@@ -1,24 +1,24 @@
 // The gameplay scene: road, car start, pedals and the HUD of every world.
+#include "game/object_names.h"
+#include "game/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
 #include "platform/store/store.h"
 #include "play/ghost_car.h"
-#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "scenes/car_templates.h"
 #include "scenes/cargo_objects.h"
 #include "scenes/level0_panels.h"
 #include "scenes/music_objects.h"
 #include "scenes/online_services.h"
-#include "vehicle/ground_contact.h"
-#include "worlds/finish_zones.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_builders.h"
 #include "scenes/world_objects.h"
 #include "scenes/world_props.h"
 #include "vehicle/car_input.h"
+#include "vehicle/ground_contact.h"
 #include "vehicle/start_point.h"
-#include "game/object_names.h"
+#include "worlds/finish_zones.h"
 
 namespace yokus {
 
@@ -34,7 +34,8 @@ SceneObject* HudGroup(Engine& e, const char* name, SceneObject* hud, Vec2 at, Ve
     AddImage(e, i, icon);
   }
   MakeLabel(e, textName, g, anchor::Left, {80, 0}, {width - 80, 60}, "", 34, kHudText, TextAlign::Left)
-      ->GetComponent<UiRect>()->pivot = {0, 0.5f};
+      ->GetComponent<UiRect>()
+      ->pivot = {0, 0.5f};
   return g;
 }
 
@@ -77,11 +78,15 @@ void BuildHud(Engine& e, SceneObject* canvas, PlaySceneObjects& objects) {
   if (SceneObject* icon = objects._MalzemeIcon->FindChild("_MalzemeIconResim")) icon->set_name("MalzemeIcon");
   objects._HedefIcon = HudGroup(e, "_HedefIcon", hud, anchor::TopLeft, {24, -230}, "Ui/trophy", "MalzemeHedef");
   objects._SkorIcon = HudGroup(e, "_SkorIcon", hud, anchor::TopLeft, kScoreAt, "Ui/star", "SkorTXT");
-  MakeLabel(e, "BestTXT", objects._SkorIcon, anchor::Left, {80, -52}, {220, 40}, "", 26, {1, 0.9f, 0.5f, 1}, TextAlign::Left)
-      ->GetComponent<UiRect>()->pivot = {0, 0.5f};
+  MakeLabel(e, "BestTXT", objects._SkorIcon, anchor::Left, {80, -52}, {220, 40}, "", 26, {1, 0.9f, 0.5f, 1},
+            TextAlign::Left)
+      ->GetComponent<UiRect>()
+      ->pivot = {0, 0.5f};
   objects._SkorIcon5 = HudGroup(e, "_SkorIcon5", hud, anchor::TopLeft, kScoreAt, "Ui/next", "SkorTXT");
-  MakeLabel(e, "BestTXT", objects._SkorIcon5, anchor::Left, {80, -52}, {220, 40}, "", 26, {1, 0.9f, 0.5f, 1}, TextAlign::Left)
-      ->GetComponent<UiRect>()->pivot = {0, 0.5f};
+  MakeLabel(e, "BestTXT", objects._SkorIcon5, anchor::Left, {80, -52}, {220, 40}, "", 26, {1, 0.9f, 0.5f, 1},
+            TextAlign::Left)
+      ->GetComponent<UiRect>()
+      ->pivot = {0, 0.5f};
   objects._CanIcon = HudGroup(e, "_CanIcon", hud, anchor::TopLeft, kLivesAt, "Ui/heart", "CanTXT", kLivesWidth);
   objects._MalzemeBorusu = UiObject(e, "_MalzemeBorusu", hud, anchor::TopRight, {-180, -200}, {90, 160});
   MakeLabel(e, "TrailerText", hud, anchor::Bottom, {0, 250}, {700, 50}, "", 30);
@@ -91,8 +96,8 @@ void BuildHud(Engine& e, SceneObject* canvas, PlaySceneObjects& objects) {
 void BuildGhost(Engine& e, SceneObject* canvas) {
   auto* ghost = e.CreateObject(kHayalet)->AddComponent<GhostCar>();
   SceneObject* hud = canvas->FindChild("HUD");
-  ghost->gapLabel = MakeLabel(e, "HayaletText", hud ? hud : canvas, anchor::Top, {0, -120}, {520, 50}, "", 30,
-                              {0.8f, 0.92f, 1, 1});
+  ghost->gapLabel =
+      MakeLabel(e, "HayaletText", hud ? hud : canvas, anchor::Top, {0, -120}, {520, 50}, "", 30, {0.8f, 0.92f, 1, 1});
 }
 
 }  // namespace

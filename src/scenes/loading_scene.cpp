@@ -2,6 +2,7 @@
 #include "frontend/dil_ayarla.h"
 #include "frontend/oynat.h"
 #include "frontend/yukleniyor.h"
+#include "game/object_names.h"
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
 #include "platform/ui/ui.h"
@@ -9,7 +10,6 @@
 #include "scenes/online_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_builders.h"
-#include "game/object_names.h"
 
 namespace yokus {
 

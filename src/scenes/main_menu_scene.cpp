@@ -4,12 +4,12 @@
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 #include "scenes/menu_widgets.h"
-#include "scenes/world_props.h"
 #include "scenes/music_objects.h"
 #include "scenes/online_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_builders.h"
 #include "scenes/world_objects.h"
+#include "scenes/world_props.h"
 
 namespace yokus {
 
@@ -32,8 +32,7 @@ void BuildMainMenu(Engine& e) {
   // them, the share buttons on the right.
   IconButton(e, "AyarlarButton", canvas, anchor::BottomLeft, {90, 90}, "Ui/sound_on", [menu] { menu->AyarlarAc(); });
   IconButton(e, "OyverButton", canvas, anchor::BottomLeft, {220, 90}, "Ui/rate", [menu] { menu->OyverEkraniAc(); });
-  IconButton(e, "EditorButton", canvas, anchor::BottomLeft, {350, 90}, "Ui/editor",
-             [menu] { menu->EditorAc(); });
+  IconButton(e, "EditorButton", canvas, anchor::BottomLeft, {350, 90}, "Ui/editor", [menu] { menu->EditorAc(); });
   BuildShareButtons(e, canvas);
 
   BuildSettingsPanel(e, canvas, *menu);

@@ -21,15 +21,15 @@ constexpr Vec2 kWideButton{300, 84};
 constexpr float kPanelSlice = 60;
 constexpr Vec3 kMenuCamera{310, 54, -35};
 
-SceneObject* PanelText(Engine& e, const std::string& name, SceneObject* parent, Vec2 anchorAt, Vec2 offset,
-                       Vec2 size, int fontSize) {
+SceneObject* PanelText(Engine& e, const std::string& name, SceneObject* parent, Vec2 anchorAt, Vec2 offset, Vec2 size,
+                       int fontSize) {
   SceneObject* o = MakeLabel(e, name, parent, anchorAt, offset, size, "", fontSize, kPanelInk);
   o->GetComponent<UiText>()->outline = false;
   return o;
 }
 
-UiButton* WideButton(Engine& e, const std::string& name, const std::string& textName, SceneObject* parent,
-                     Vec2 offset, std::function<void()> onClick) {
+UiButton* WideButton(Engine& e, const std::string& name, const std::string& textName, SceneObject* parent, Vec2 offset,
+                     std::function<void()> onClick) {
   UiButton* b = MenuButton(e, name, parent, anchor::Bottom, offset, kWideButton, "Ui/button", std::move(onClick));
   MakeLabel(e, textName, &b->gameObject(), anchor::Center, {0, 0}, kWideButton, "", 34);
   return b;
@@ -107,12 +107,13 @@ void BuildSettingsPanel(Engine& e, SceneObject* canvas, UiYonetimi& menu) {
 }
 
 void BuildRatingPanel(Engine& e, SceneObject* canvas, UiYonetimi& menu) {
-  menu.oyver = BuildMessagePanel(e, "OyVer", canvas, [&menu] { menu.Oyver(); }, [&menu] { menu.OyverEkraniKapat(); });
+  menu.oyver = BuildMessagePanel(
+      e, "OyVer", canvas, [&menu] { menu.Oyver(); }, [&menu] { menu.OyverEkraniKapat(); });
 }
 
 void BuildQuitDialog(Engine& e, SceneObject* canvas, UiYonetimi& menu) {
-  menu.UyariEkrani =
-      BuildMessagePanel(e, "UyariEkrani", canvas, [&menu] { menu.OyunuKapat(); }, [&menu] { menu.UyariEkraniKapat(); });
+  menu.UyariEkrani = BuildMessagePanel(
+      e, "UyariEkrani", canvas, [&menu] { menu.OyunuKapat(); }, [&menu] { menu.UyariEkraniKapat(); });
 }
 
 void BuildShareButtons(Engine& e, SceneObject* canvas) {

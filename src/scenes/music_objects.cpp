@@ -3,9 +3,9 @@
 #include <string>
 
 #include "frontend/ses_yoneticisi.h"
+#include "game/object_names.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
-#include "game/object_names.h"
 
 namespace yokus {
 

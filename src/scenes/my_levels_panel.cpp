@@ -26,8 +26,8 @@ SceneObject* Ink(Engine& e, const std::string& name, SceneObject* parent, Vec2 a
   return o;
 }
 
-UiButton* Wide(Engine& e, const std::string& name, SceneObject* parent, Vec2 at, Vec2 offset, Vec2 size, const char* key,
-               std::function<void()> onClick, int fontSize = 26) {
+UiButton* Wide(Engine& e, const std::string& name, SceneObject* parent, Vec2 at, Vec2 offset, Vec2 size,
+               const char* key, std::function<void()> onClick, int fontSize = 26) {
   UiButton* b = MenuButton(e, name, parent, at, offset, size, "Ui/button", std::move(onClick));
   MakeLabel(e, name + "Text", &b->gameObject(), anchor::Center, {0, 0}, size, "", fontSize)
       ->AddComponent<LocalizedText>(key);
@@ -36,8 +36,8 @@ UiButton* Wide(Engine& e, const std::string& name, SceneObject* parent, Vec2 at,
 
 // One level a row: its name and state on the left, its four buttons on the right.
 void BuildRow(Engine& e, SceneObject* window, Mine* mine, int row) {
-  SceneObject* line = UiObject(e, "LevelSatir" + std::to_string(row), window, anchor::Top,
-                               {0, -150 - row * kRowPitch}, {880, 76});
+  SceneObject* line =
+      UiObject(e, "LevelSatir" + std::to_string(row), window, anchor::Top, {0, -150 - row * kRowPitch}, {880, 76});
   Ink(e, "LevelAdiText", line, anchor::Left, {225, 12}, {400, 40}, 30, TextAlign::Left);
   Ink(e, "LevelDurumText", line, anchor::Left, {225, -22}, {400, 30}, 20, TextAlign::Left);
   struct Button {
@@ -51,8 +51,9 @@ void BuildRow(Engine& e, SceneObject* window, Mine* mine, int row) {
   float x = 0;
   for (const Button& b : buttons) {
     auto op = b.op;
-    Wide(e, b.name, line, anchor::Center, {x + kRowButton.x / 2, 0}, kRowButton, b.key,
-         [mine, op, row] { (mine->*op)(row); }, 22);
+    Wide(
+        e, b.name, line, anchor::Center, {x + kRowButton.x / 2, 0}, kRowButton, b.key,
+        [mine, op, row] { (mine->*op)(row); }, 22);
     x += kRowButton.x + 6;
   }
   line->SetActive(false);
@@ -61,8 +62,10 @@ void BuildRow(Engine& e, SceneObject* window, Mine* mine, int row) {
 void BuildDeleteQuestion(Engine& e, SceneObject* canvas, Mine* mine) {
   ModalPanel ask = BuildModalPanel(e, "LevelSilSoru", canvas, {700, 360});
   Ink(e, "SilSoruText", ask.window, anchor::Center, {0, 50}, {600, 120}, 34);
-  Wide(e, "SilEvetButon", ask.window, anchor::Bottom, {-160, 80}, {280, 84}, "levellerim_evet", [mine] { mine->SilOnayla(); });
-  Wide(e, "SilHayirButon", ask.window, anchor::Bottom, {160, 80}, {280, 84}, "levellerim_hayir", [mine] { mine->SilVazgec(); });
+  Wide(e, "SilEvetButon", ask.window, anchor::Bottom, {-160, 80}, {280, 84}, "levellerim_evet",
+       [mine] { mine->SilOnayla(); });
+  Wide(e, "SilHayirButon", ask.window, anchor::Bottom, {160, 80}, {280, 84}, "levellerim_hayir",
+       [mine] { mine->SilVazgec(); });
   mine->silSoru = ask.root;
 }
 
@@ -71,8 +74,8 @@ void BuildDeleteQuestion(Engine& e, SceneObject* canvas, Mine* mine) {
 void BuildMyLevels(Engine& e, SceneObject* canvas, SceneObject* worlds) {
   auto* mine = e.CreateObject("_BenimLevellerim")->AddComponent<Mine>();
   // Beside the last world card, shown with the cards (not over the level buttons).
-  UiButton* open = IconButton(e, "LevellerimButton", worlds, anchor::BottomRight, {-50, 30}, "Ui/editor",
-                              [mine] { mine->Ac(); });
+  UiButton* open =
+      IconButton(e, "LevellerimButton", worlds, anchor::BottomRight, {-50, 30}, "Ui/editor", [mine] { mine->Ac(); });
   MakeLabel(e, "LevellerimButtonText", &open->gameObject(), anchor::Top, {0, 20}, {150, 34}, "", 22)
       ->AddComponent<LocalizedText>("dunyasec_levellerim");
 

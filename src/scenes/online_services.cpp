@@ -2,15 +2,15 @@
 
 #include <cstdlib>
 
+#include "game/object_names.h"
 #include "platform/core/engine.h"
-#include "platform/ui/ui.h"
 #include "platform/services/json_lines_analytics.h"
 #include "platform/services/local_game_service.h"
+#include "platform/ui/ui.h"
 #include "scenes/leaderboard_screens.h"
 #include "services/analystic.h"
 #include "services/gpgs_ids.h"
 #include "services/yuksek_skor.h"
-#include "game/object_names.h"
 
 namespace yokus {
 

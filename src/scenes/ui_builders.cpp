@@ -4,8 +4,8 @@
 
 namespace yokus {
 
-SceneObject* UiObject(Engine& e, const std::string& name, SceneObject* parent, Vec2 anchorAt, Vec2 offset,
-                      Vec2 size, Vec2 pivot) {
+SceneObject* UiObject(Engine& e, const std::string& name, SceneObject* parent, Vec2 anchorAt, Vec2 offset, Vec2 size,
+                      Vec2 pivot) {
   SceneObject* o = e.CreateObject(name, parent);
   o->AddComponent<UiRect>(anchorAt, offset, size, pivot);
   return o;
@@ -30,8 +30,8 @@ UiImage* AddImage(Engine& e, SceneObject* o, const std::string& sprite, Color co
   return img;
 }
 
-UiButton* MakeButton(Engine& e, const std::string& name, SceneObject* parent, Vec2 anchorAt, Vec2 offset,
-                     Vec2 size, const std::string& sprite, std::function<void()> onClick) {
+UiButton* MakeButton(Engine& e, const std::string& name, SceneObject* parent, Vec2 anchorAt, Vec2 offset, Vec2 size,
+                     const std::string& sprite, std::function<void()> onClick) {
   SceneObject* o = UiObject(e, name, parent, anchorAt, offset, size);
   AddImage(e, o, sprite, {}, sprite == "Ui/button" || sprite == "Ui/panel" ? 40 : 0);
   auto* b = o->AddComponent<UiButton>();
@@ -39,8 +39,8 @@ UiButton* MakeButton(Engine& e, const std::string& name, SceneObject* parent, Ve
   return b;
 }
 
-SceneObject* MakeLabel(Engine& e, const std::string& name, SceneObject* parent, Vec2 anchorAt, Vec2 offset,
-                       Vec2 size, const std::string& text, int fontSize, Color color, TextAlign align) {
+SceneObject* MakeLabel(Engine& e, const std::string& name, SceneObject* parent, Vec2 anchorAt, Vec2 offset, Vec2 size,
+                       const std::string& text, int fontSize, Color color, TextAlign align) {
   SceneObject* o = UiObject(e, name, parent, anchorAt, offset, size);
   AddText(o, text, fontSize, color, align);
   return o;

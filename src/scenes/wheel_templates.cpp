@@ -18,8 +18,8 @@ struct WheelKind {
   float radius, mass, bounce, friction;
 };
 constexpr WheelKind kWheels[] = {
-    {0.60f, 6, 0.30f, 0.8f},  {0.75f, 8, 0.35f, 0.8f},  {0.90f, 4, 0.55f, 0.6f},  {1.00f, 14, 0.20f, 0.9f},
-    {1.20f, 20, 0.15f, 0.9f}, {0.70f, 7, 0.45f, 0.7f},  {0.95f, 10, 0.10f, 0.5f}, {1.35f, 26, 0.25f, 0.9f},
+    {0.60f, 6, 0.30f, 0.8f},  {0.75f, 8, 0.35f, 0.8f}, {0.90f, 4, 0.55f, 0.6f},  {1.00f, 14, 0.20f, 0.9f},
+    {1.20f, 20, 0.15f, 0.9f}, {0.70f, 7, 0.45f, 0.7f}, {0.95f, 10, 0.10f, 0.5f}, {1.35f, 26, 0.25f, 0.9f},
 };
 constexpr float kWheelGravity = 1.6f;  // a brisker fall than the car's, so the rain reads as rain
 

@@ -1,12 +1,12 @@
 #include "scenes/world_objects.h"
 
-#include "platform/audio/sound_source.h"
 #include "frontend/dil_ayarla.h"
+#include "game/object_names.h"
+#include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
 #include "play/yol_ciz.h"
 #include "vehicle/cameras.h"
-#include "game/object_names.h"
 
 namespace yokus {
 

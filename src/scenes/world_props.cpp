@@ -1,8 +1,8 @@
 #include "scenes/world_props.h"
 
+#include "game/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "scenes/arena_objects.h"
 #include "scenes/backdrop_objects.h"

@@ -9,13 +9,13 @@
 #include "platform/core/engine.h"
 #include "platform/ui/ui.h"
 #include "scenes/menu_widgets.h"
-#include "scenes/world_props.h"
 #include "scenes/music_objects.h"
 #include "scenes/my_levels_panel.h"
 #include "scenes/online_services.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_builders.h"
 #include "scenes/world_objects.h"
+#include "scenes/world_props.h"
 
 namespace yokus {
 
@@ -45,8 +45,8 @@ void BuildWorldCards(Engine& e, SceneObject* panel, UiYonetimi& menu) {
   for (const WorldButton& w : WorldButtons()) {
     Vec2 at = CardPlace(CardWorld(w));
     std::string name(w.button);
-    UiButton* card = MenuButton(e, name, panel, anchor::Center, at, kCard, CardPicture(w),
-                                [&menu, name] { menu.LevelSec(name); });
+    UiButton* card =
+        MenuButton(e, name, panel, anchor::Center, at, kCard, CardPicture(w), [&menu, name] { menu.LevelSec(name); });
     card->selectedFirst = w.world == 0;  // keys and gamepads start on the first world
     if (w.world < 0) {
       // Plainly locked: dimmed, a padlock over the picture and a line saying it opens later.
@@ -56,7 +56,8 @@ void BuildWorldCards(Engine& e, SceneObject* panel, UiYonetimi& menu) {
           ->AddComponent<LocalizedText>("dunyasec_yakinda");
     }
     if (!w.nameText.empty())
-      MakeLabel(e, std::string(w.nameText), panel, anchor::Center, {at.x, at.y - 92}, {kCardPitch, 40}, "", 27, kCardText);
+      MakeLabel(e, std::string(w.nameText), panel, anchor::Center, {at.x, at.y - 92}, {kCardPitch, 40}, "", 27,
+                kCardText);
     if (!w.scoreLabel.empty()) {
       MakeLabel(e, std::string(w.scoreLabel), panel, anchor::Center, {at.x, at.y - 120}, {210, 30}, "", 22, kBestText);
       MakeLabel(e, std::string(w.valueText), panel, anchor::Center, {at.x, at.y - 146}, {210, 32}, "", 28, kBestText);
@@ -71,8 +72,8 @@ void BuildLevelButtons(Engine& e, SceneObject* panel, UiYonetimi& menu) {
   for (int i = 0; i < kLevelsPerWorld; ++i) {
     int column = i % kLevelColumns, row = i / kLevelColumns;
     Vec2 at{kLevelPitch * (column - (kLevelColumns - 1) / 2.0f), kLevelPitch * (1.5f - row)};
-    UiButton* b = MenuButton(e, std::string(kLockedLevelButton), panel, anchor::Center, at, kLevelButton,
-                             "Ui/levelkilitli", {});
+    UiButton* b =
+        MenuButton(e, std::string(kLockedLevelButton), panel, anchor::Center, at, kLevelButton, "Ui/levelkilitli", {});
     SceneObject* button = &b->gameObject();
     b->AddListener([&menu, button] { menu.LevelOyna(button->name()); });
     MakeLabel(e, "Text", button, anchor::Center, {0, 4}, kLevelButton, "", 46);

@@ -1,8 +1,8 @@
 #include "services/usage_event.h"
 
-#include "platform/store/store.h"
-#include "game/store_keys.h"
 #include "game/scene_names.h"
+#include "game/store_keys.h"
+#include "platform/store/store.h"
 
 namespace yokus {
 

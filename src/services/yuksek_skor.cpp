@@ -1,18 +1,17 @@
 #include "services/yuksek_skor.h"
 
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/services/game_service.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 #include "services/gpgs_ids.h"
-#include "game/scene_names.h"
 
 namespace yokus {
 
 namespace {
-
 
 void SignIn(GameService& service) {
   if (service.IsAuthenticated()) return;

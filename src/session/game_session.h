@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "game/own_level.h"
+#include "platform/core/engine.h"
+#include "play/replay_theater.h"
 #include "replay/drive_script.h"
 #include "replay/replay_format.h"
-#include "platform/core/engine.h"
-#include "game/own_level.h"
-#include "play/replay_theater.h"
 
 namespace yokus {
 
@@ -119,8 +119,8 @@ class GameSession : public ReplayTheater {
   std::unique_ptr<LinkOpener> links_;
   std::unique_ptr<LocalOnlineServices> services_;  // leaderboards and usage events, beside the store file
   std::vector<std::unique_ptr<SessionPart>> parts_;
-  std::unique_ptr<GhostShelf> ghosts_;              // the best runs, in "ghosts" beside the store file
-  std::unique_ptr<LevelShelf> levels_;              // the player's levels, in "levels" beside the store file
+  std::unique_ptr<GhostShelf> ghosts_;  // the best runs, in "ghosts" beside the store file
+  std::unique_ptr<LevelShelf> levels_;  // the player's levels, in "levels" beside the store file
   std::unique_ptr<Engine> engine_;
   Pedal held_ = Pedal::None;
 
@@ -133,7 +133,7 @@ class GameSession : public ReplayTheater {
   std::unique_ptr<Store> watchStore_;
   GameService* hiddenGames_ = nullptr;  // the services, away while a run is watched
   Analytics* hiddenAnalytics_ = nullptr;
-  bool leftWatch_ = false;              // the watched run left its scene
+  bool leftWatch_ = false;  // the watched run left its scene
   std::string watchError_;
 };
 

@@ -4,15 +4,13 @@
 #include <iterator>
 #include <variant>
 
-#include "platform/store/store.h"
 #include "game/store_keys.h"
+#include "platform/store/store.h"
 
 namespace yokus {
 namespace {
 
-const char* KindName(const StoreValue& value) {
-  return std::holds_alternative<float>(value) ? "a float" : "a text";
-}
+const char* KindName(const StoreValue& value) { return std::holds_alternative<float>(value) ? "a float" : "a text"; }
 
 }  // namespace
 

@@ -1,11 +1,10 @@
 #include "session/scene_census.h"
 
 #include <box2d/box2d.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"

@@ -1,9 +1,9 @@
 #include "vehicle/cameras.h"
 
+#include "game/object_names.h"
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
 #include "platform/render/camera_math.h"
-#include "game/object_names.h"
 
 namespace yokus {
 

@@ -3,18 +3,18 @@
 #include <cmath>
 
 #include "game/level_run.h"
-#include "platform/core/rendering.h"
+#include "game/store_keys.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/rendering.h"
 #include "platform/input/input.h"
+#include "platform/math/portable_math.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 #include "vehicle/cameras.h"
-#include "platform/math/portable_math.h"
 
 namespace yokus {
 
@@ -115,8 +115,8 @@ void CarController::FixedUpdate() {
       break;
     case DriveCase::Reverse:
       // In the air the wheels spin back at full strength, which helps turn the nose down.
-      motorBack = isGrounded ? JointMotor2D{reverseMotorSpeed, maxSpeed * reverseTorqueShare}
-                             : JointMotor2D{8012, maxSpeed};
+      motorBack =
+          isGrounded ? JointMotor2D{reverseMotorSpeed, maxSpeed * reverseTorqueShare} : JointMotor2D{8012, maxSpeed};
       motorFront = motorBack;
       break;
     case DriveCase::None: break;

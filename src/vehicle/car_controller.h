@@ -14,7 +14,6 @@ class SmoothFollow2D;
 class SoundSource;
 class Rigidbody2D;
 
-
 // Which pedal case a physics step is in.
 enum class DriveCase { Gas, Braking, Reverse, None };
 DriveCase ChooseDriveCase(float axis, float horiTemp, float speed, bool grounded);

@@ -1,9 +1,9 @@
 #include "vehicle/car_input.h"
 
+#include "game/object_names.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "vehicle/car_controller.h"
-#include "game/object_names.h"
 
 namespace yokus {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/level_run.h"
+#include "game/store_keys.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -12,7 +13,6 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"
 
@@ -22,8 +22,8 @@ namespace {
 
 // The monitor places a spray 3 behind the wheel's plane; its puffs sit on the road's plane.
 constexpr float kSprayDepth = 3;
-constexpr float kGroundReach = 3;  // as far as the monitor looks for the road below a wheel
-constexpr float kPuffLift = 0.2f;  // puffs start just above the road, not inside it
+constexpr float kGroundReach = 3;   // as far as the monitor looks for the road below a wheel
+constexpr float kPuffLift = 0.2f;   // puffs start just above the road, not inside it
 constexpr float kAheadTurn = -150;  // turns the backward throw into a forward one
 
 }  // namespace
@@ -32,8 +32,8 @@ std::string_view NamePrefix(std::string_view name) { return name.substr(0, name.
 
 bool IsDrivable(std::string_view n) {
   std::string_view p = NamePrefix(n);
-  return n == "MeshPieceFizikyakup" || n == "TestKutu" || n == "bitisalani" || n == "bitisalani1" ||
-         n == "AltSabit" || p == "TestKutu" || p == "AltSabit" || p == "zincir";
+  return n == "MeshPieceFizikyakup" || n == "TestKutu" || n == "bitisalani" || n == "bitisalani1" || n == "AltSabit" ||
+         p == "TestKutu" || p == "AltSabit" || p == "zincir";
 }
 
 bool IsHeadHazard(std::string_view n) {

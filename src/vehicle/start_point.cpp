@@ -1,9 +1,9 @@
 #include "vehicle/start_point.h"
 
-#include "platform/core/rendering.h"
-#include "platform/core/engine.h"
-#include "platform/store/store.h"
 #include "game/store_keys.h"
+#include "platform/core/engine.h"
+#include "platform/core/rendering.h"
+#include "platform/store/store.h"
 #include "vehicle/cameras.h"
 
 namespace yokus {

@@ -7,10 +7,10 @@
 #include <system_error>
 
 #include "app/lib/app.h"
-#include "session/game_session.h"
-#include "replay/replay_file.h"
 #include "platform/core/log.h"
 #include "platform/ui/ui.h"
+#include "replay/replay_file.h"
+#include "session/game_session.h"
 
 namespace {
 

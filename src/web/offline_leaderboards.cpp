@@ -1,10 +1,9 @@
 // The score server in the browser build: there is none. A page opens no sockets, so the online
 // boards are off there (and the build carries no libcurl or OpenSSL); the game keeps the boards
 // of this browser's own saves (scenes/online_services.h).
-#include "online/global_leaderboards.h"
-
 #include <cstdlib>
 
+#include "online/global_leaderboards.h"
 #include "platform/core/log.h"
 
 namespace yokus {

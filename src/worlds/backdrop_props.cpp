@@ -1,11 +1,11 @@
 #include "worlds/backdrop_props.h"
 
+#include "game/store_keys.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
-#include "platform/ui/ui.h"
 #include "platform/physics/collision.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
+#include "platform/ui/ui.h"
 #include "worlds/prop_rules.h"
 
 namespace yokus {
@@ -50,7 +50,8 @@ void Ucak::Awake() { StartRoutine(UcakBaslasinmi()); }
 
 Routine Ucak::UcakBaslasinmi() {
   co_await WaitSeconds{static_cast<float>(ucusbaslamazamani)};
-  if (auto* rect = gameObject().GetComponent<UiRect>()) rect->offset = BannerStart(engine().screenSize()) - Vec2{0, lowerBy};
+  if (auto* rect = gameObject().GetComponent<UiRect>())
+    rect->offset = BannerStart(engine().screenSize()) - Vec2{0, lowerBy};
   ucakbasla = true;
 }
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "game/level_run.h"
+#include "game/store_keys.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collision.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {

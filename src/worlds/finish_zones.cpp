@@ -5,15 +5,15 @@
 #include <string_view>
 
 #include "game/level_run.h"
+#include "game/object_names.h"
+#include "game/store_keys.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
-#include "platform/ui/ui.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics_world.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
-#include "game/object_names.h"
+#include "platform/ui/ui.h"
 
 namespace yokus {
 
@@ -109,9 +109,8 @@ constexpr float kTriggerCentre = 3.0f, kMarkingHeight = 0.6f, kFlagCentre = 1.5f
 constexpr Vec3 kUnfittedPlace{-4.8f, -9.7f, 0};
 
 std::optional<float> RoadLineAt(Engine& e, float x, float fromY) {
-  RaycastHit hit = PhysicsOf(e).Raycast({x, fromY}, {0, -1}, 80, [](const Collider& c) {
-    return c.gameObject().name() != "MeshPieceFizikyakup";
-  });
+  RaycastHit hit = PhysicsOf(e).Raycast(
+      {x, fromY}, {0, -1}, 80, [](const Collider& c) { return c.gameObject().name() != "MeshPieceFizikyakup"; });
   if (!hit) return std::nullopt;
   return hit.point.y;
 }
@@ -127,7 +126,9 @@ void BuildParkingFinish(Engine& e, SceneObject* finish) {
   };
   // Driving right: entry 1, entry 2 (both touched by a parked car), then the exit.
   // The car is about 4.2 long: it has a little over a metre to spare before an exit part.
-  const Part parts[] = {{"bitiscikis1", -7.0f, 1.2f}, {"bitisalani", -1.7f, 3.4f}, {"bitisalani1", 1.7f, 3.4f},
+  const Part parts[] = {{"bitiscikis1", -7.0f, 1.2f},
+                        {"bitisalani", -1.7f, 3.4f},
+                        {"bitisalani1", 1.7f, 3.4f},
                         {"bitiscikis", 7.0f, 1.2f}};
   for (const Part& p : parts) {
     SceneObject* o = e.CreateObject(p.name, area);

@@ -1,12 +1,12 @@
 #include "worlds/malzeme_point.h"
 
 #include "game/level_run.h"
+#include "game/object_names.h"
+#include "game/store_keys.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
-#include "game/object_names.h"
 
 namespace yokus {
 
@@ -31,8 +31,7 @@ Routine MalzemePoint::malzemeolustur() {
     int type = _yolciz->GoodsType();
     if (type >= 0 && type < static_cast<int>(malzemeler.size()))
       engine().Instantiate(malzemeler[type], gameObject().position(), gameObject().rotation());
-    else
-      Log("MalzemePoint: no goods template for type " + std::to_string(type));
+    else Log("MalzemePoint: no goods template for type " + std::to_string(type));
     co_await WaitSeconds{kBetweenGoods};
   }
 }

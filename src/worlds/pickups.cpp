@@ -1,6 +1,7 @@
 #include "worlds/pickups.h"
 
 #include "game/level_run.h"
+#include "game/store_keys.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
@@ -8,7 +9,6 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 #include "worlds/own_axes.h"
 #include "worlds/wheel_rules.h"
 

@@ -29,13 +29,13 @@ SkyDecor MenuSky() { return SkyDecor{}; }
 
 SkyDecor LevelSky(int world) {
   switch (world) {
-    case 1: return Day(3, 1, 2);                                        // the dry canyon: few clouds
-    case 2: return Day(4, 1, 1);                                        // the building site
-    case 3: return Tinted(Day(4, 0, 3), {0.86f, 0.9f, 0.98f, 0.95f});   // winter: snow clouds
-    case 4: return Day(0, 0, 0);                                        // the night arena: a clear night
-    case 5: return Tinted(Day(5, 0, 4), {0.4f, 0.43f, 0.52f, 0.95f});   // the storm: heavy grey
-    case 6: return Day(4, 2, 1);                                        // high above the clouds
-    default: return Day(5, 2, 0);                                       // the countryside
+    case 1: return Day(3, 1, 2);                                       // the dry canyon: few clouds
+    case 2: return Day(4, 1, 1);                                       // the building site
+    case 3: return Tinted(Day(4, 0, 3), {0.86f, 0.9f, 0.98f, 0.95f});  // winter: snow clouds
+    case 4: return Day(0, 0, 0);                                       // the night arena: a clear night
+    case 5: return Tinted(Day(5, 0, 4), {0.4f, 0.43f, 0.52f, 0.95f});  // the storm: heavy grey
+    case 6: return Day(4, 2, 1);                                       // high above the clouds
+    default: return Day(5, 2, 0);                                      // the countryside
   }
 }
 

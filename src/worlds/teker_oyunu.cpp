@@ -1,11 +1,11 @@
 #include "worlds/teker_oyunu.h"
 
 #include "game/level_run.h"
+#include "game/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/collision.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 #include "worlds/wheel_rules.h"
 
 namespace yokus {

@@ -2,9 +2,7 @@
 
 namespace yokus {
 
-std::string_view NameBefore(std::string_view name, char separator) {
-  return name.substr(0, name.find(separator));
-}
+std::string_view NameBefore(std::string_view name, char separator) { return name.substr(0, name.find(separator)); }
 
 bool IsFallingWheelName(std::string_view name) { return NameBefore(name, 'r') == "teke"; }
 

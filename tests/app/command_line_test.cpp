@@ -1,13 +1,12 @@
 // The game run from a terminal as a person would, in a child process: no display, commands
 // after options, a mistyped button, an autopilot run cut short.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
 
-#include "support/child_game.h"
 #include "app/lib/display_check.h"
+#include "support/child_game.h"
 
 namespace yokus {
 namespace {
@@ -22,8 +21,11 @@ TEST(DisplayCheck, AWindowNeedsADisplayADriverOrADrmDevice) {
     bool drm;
     bool missing;
   } cases[] = {
-      {nullptr, false, true}, {"DISPLAY", false, false}, {"WAYLAND_DISPLAY", false, false},
-      {"SDL_VIDEODRIVER", false, false}, {nullptr, true, false},
+      {nullptr, false, true},
+      {"DISPLAY", false, false},
+      {"WAYLAND_DISPLAY", false, false},
+      {"SDL_VIDEODRIVER", false, false},
+      {nullptr, true, false},
   };
   for (const auto& c : cases) {
     const std::string missing = MissingDisplay(
@@ -78,8 +80,11 @@ TEST(CommandLine, OptionsBeforeACommandWork) {
   } cases[] = {
       {{"--verbose", "level", "check", "garbage"}, 1, "yokus: level: no road was found"},
       {{"--verbose", "level", "check", "BaslangicYolYol#Yol"}, 0, ""},
-      {{"--data-dir", data.string(), "level", "catalogue"}, 0, "yokus: level: the level commands never touch the saved game"},
-      {{"--data-dir", data.string(), "verify", "--world", "9"}, 2,
+      {{"--data-dir", data.string(), "level", "catalogue"},
+       0,
+       "yokus: level: the level commands never touch the saved game"},
+      {{"--data-dir", data.string(), "verify", "--world", "9"},
+       2,
        "yokus verify: every level is played on a fresh, empty save; verify never touches the saved game"},
       {{"--headless", "verify"}, 2, "yokus: --headless is an option of the game"},
   };
@@ -93,17 +98,20 @@ TEST(CommandLine, OptionsBeforeACommandWork) {
 
 TEST(CommandLine, AMistypedButtonIsReportedWithTheButtonsShown) {
   const fs::path data = fs::path(::testing::TempDir()) / ("press_data_" + std::to_string(getpid()));
-  const testing::ChildResult run = testing::RunGame({"--headless", "--data-dir", data.string(), "--press", "PlayButon"});
+  const testing::ChildResult run =
+      testing::RunGame({"--headless", "--data-dir", data.string(), "--press", "PlayButon"});
   fs::remove_all(data);
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(Has(run.err, "yokus: --press: no button \"PlayButon\" was shown within 10 s (scene ilkmenu); "
-                           "the buttons shown were "))
+  EXPECT_TRUE(Has(run.err,
+                  "yokus: --press: no button \"PlayButon\" was shown within 10 s (scene ilkmenu); "
+                  "the buttons shown were "))
       << run.err;
   EXPECT_TRUE(Has(run.err, "PlayButton")) << run.err;
 }
 
 TEST(CommandLine, AHeadlessAutopilotRunStopsAfterItsFrames) {
-  const testing::ChildResult run = testing::RunGame({"--headless", "--world", "0", "--level", "1", "--bot", "--frames", "100"});
+  const testing::ChildResult run =
+      testing::RunGame({"--headless", "--world", "0", "--level", "1", "--bot", "--frames", "100"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(Has(run.out, "world 0 level 1: running, 1.7 s")) << run.out;
 }

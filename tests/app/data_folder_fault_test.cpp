@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "support/child_game.h"
 #include "platform/store/store.h"
 #include "platform/store/temp_folder.h"
+#include "support/child_game.h"
 
 namespace yokus {
 namespace {

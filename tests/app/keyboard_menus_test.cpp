@@ -67,7 +67,8 @@ TEST_F(KeyboardMenus, ThePanelsButtonsAloneAreReachableWhileItIsOpen) {
   Press(SDL_SCANCODE_ESCAPE);
   Wait(0.5f);
   ASSERT_TRUE(Shown("PauseMenu"));
-  for (SDL_Scancode key : {SDL_SCANCODE_UP, SDL_SCANCODE_UP, SDL_SCANCODE_RIGHT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_DOWN}) {
+  for (SDL_Scancode key :
+       {SDL_SCANCODE_UP, SDL_SCANCODE_UP, SDL_SCANCODE_RIGHT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_DOWN}) {
     Press(key);
     std::string name = Selected();
     EXPECT_TRUE(name == "KapatButton" || name == "ResumeButton" || name == "RetryButton") << name;

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "support/child_game.h"
 #include "frontend/dil_ayarla.h"
 #include "platform/store/temp_folder.h"
+#include "support/child_game.h"
 
 namespace yokus {
 namespace {

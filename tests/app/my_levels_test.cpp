@@ -8,21 +8,21 @@
 #include <filesystem>
 #include <sstream>
 
-#include "support/child_game.h"
 #include "bot/bot_level_judge.h"
 #include "bot/bot_run.h"
 #include "bot/level_verify_command.h"
-#include "support/session_fixture.h"
 #include "editor/benim_levellerim.h"
 #include "editor/level_dosyalari.h"
 #include "editor/level_judge.h"
+#include "game/store_keys.h"
 #include "level/player_levels.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
-#include "platform/ui/ui.h"
 #include "platform/store/store.h"
 #include "platform/store/temp_folder.h"
-#include "game/store_keys.h"
+#include "platform/ui/ui.h"
+#include "support/child_game.h"
+#include "support/session_fixture.h"
 
 namespace yokus {
 namespace {

@@ -10,14 +10,14 @@
 #include <string>
 #include <thread>
 
-#include "support/child_game.h"
-#include "replay/drive_script.h"
-#include "session/game_session.h"
-#include "support/session_fixture.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
 #include "platform/store/store_database.h"
 #include "platform/store/temp_folder.h"
+#include "replay/drive_script.h"
+#include "session/game_session.h"
+#include "support/child_game.h"
+#include "support/session_fixture.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {
@@ -128,8 +128,10 @@ TEST(PlaySessionKill, ProgressSurvivesTwentyKillsAndNeverGoesBack) {
   const auto passTime = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
   ASSERT_TRUE(whole.exited && whole.status == 0) << whole.err;
   const Progress first = OpenIntact(reference / "yokus.db");
-  ASSERT_EQ(first, (Progress{{"HangiLeveldeyizDunya1", 2}, {"HangiLeveldeyizDunya2", 3},
-                             {"Level5Best", first.at("Level5Best")}, {"Level6Best", first.at("Level6Best")}}));
+  ASSERT_EQ(first, (Progress{{"HangiLeveldeyizDunya1", 2},
+                             {"HangiLeveldeyizDunya2", 3},
+                             {"Level5Best", first.at("Level5Best")},
+                             {"Level6Best", first.at("Level6Best")}}));
   ASSERT_GT(first.at("Level5Best"), 0);
   ASSERT_GT(first.at("Level6Best"), 0);
 

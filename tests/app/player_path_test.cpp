@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "app/lib/press_list.h"
-#include "support/session_fixture.h"
-#include "platform/ui/ui.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
+#include "platform/ui/ui.h"
+#include "support/session_fixture.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {

@@ -1,8 +1,8 @@
 // Two copies of the real game on one data folder: progress one of them saved is never set back
 // by the other, and a lock the other holds for a moment does not cost a session its save.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,12 +11,12 @@
 #include <string>
 #include <thread>
 
-#include "support/child_game.h"
-#include "session/game_session.h"
-#include "support/session_fixture.h"
 #include "platform/store/store.h"
 #include "platform/store/temp_folder.h"
 #include "play/yol_ciz.h"
+#include "session/game_session.h"
+#include "support/child_game.h"
+#include "support/session_fixture.h"
 
 namespace yokus {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "bot/bot_run.h"
-#include "support/session_fixture.h"
 #include "platform/physics/rigidbody.h"
+#include "support/session_fixture.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {
@@ -24,11 +24,11 @@ TEST(Autopilot, InTheAirGasLiftsTheNoseAndBrakeLowersIt) {
     Pedal want;
   };
   const Case cases[] = {
-      {10, 0, 0, Pedal::Brake},     // nose too high
-      {-10, 0, 0, Pedal::Gas},      // nose too low
+      {10, 0, 0, Pedal::Brake},       // nose too high
+      {-10, 0, 0, Pedal::Gas},        // nose too low
       {-0.5f, 120, 0, Pedal::Brake},  // still below, but turning up past the target this step
-      {170, 0, -170, Pedal::Gas},   // the short way round is up
-      {20, 0, 30, Pedal::Gas},      // landing on an upward slope
+      {170, 0, -170, Pedal::Gas},     // the short way round is up
+      {20, 0, 30, Pedal::Gas},        // landing on an upward slope
   };
   for (const Case& c : cases)
     EXPECT_EQ(AirPedal(c.rotation, c.angularVelocity, c.target, 1.0f / 60), c.want)

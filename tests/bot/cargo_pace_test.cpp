@@ -51,10 +51,15 @@ TEST(CargoPace, ThePedalsHoldTheSpeedClosely) {
     Pedal expected;
   };
   const Case cases[] = {
-      {1.0f, 3, 0, Pedal::Gas},      {3.0f, 3, 0, Pedal::None},      {3.4f, 3, 0, Pedal::None},
-      {3.6f, 3, 0, Pedal::Brake},    {8.0f, 3, -30, Pedal::Brake},
+      {1.0f, 3, 0, Pedal::Gas},
+      {3.0f, 3, 0, Pedal::None},
+      {3.4f, 3, 0, Pedal::None},
+      {3.6f, 3, 0, Pedal::Brake},
+      {8.0f, 3, -30, Pedal::Brake},
       // Down a steep slope the trailer pushes: no gas unless the car has all but stopped.
-      {2.0f, 3, -20, Pedal::None},   {1.0f, 3, -20, Pedal::Gas},      {2.0f, 3, -5, Pedal::Gas},
+      {2.0f, 3, -20, Pedal::None},
+      {1.0f, 3, -20, Pedal::Gas},
+      {2.0f, 3, -5, Pedal::Gas},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CargoPedal(c.speed, c.target, c.slope), c.expected) << c.speed << " " << c.target << " " << c.slope;

@@ -107,7 +107,6 @@ TEST(PathCheck, APlankThatRisesOutOfTheWayIsWaitedFor) {
   EXPECT_TRUE(waiting.passes()) << TroubleName(waiting.trouble) << " at " << waiting.troubleX;
 }
 
-
 TEST(PathCheck, AStepOfAStaircaseMustLeaveRoomToSettleBeforeItsEdge) {
   // Steps of 7 down: the second, from 20 to 38, is where the car comes down first.
   auto stairs = Polyline({{-10, 0}, {20, 0}, {20.01f, -7}, {38, -7}, {38.01f, -14}, {200, -14}});
@@ -143,8 +142,8 @@ TEST(PathCheck, WaitingNeedsGroundThatStaysAndHoldsTheCar) {
     float speed;
     Trouble trouble;
   };
-  for (Case c : {Case{&turning, 0, Trouble::Moving}, Case{&still, 0, Trouble::None},
-                 Case{&ledge, 7.5f, Trouble::Edge}, Case{&ledge, 4, Trouble::None}}) {
+  for (Case c : {Case{&turning, 0, Trouble::Moving}, Case{&still, 0, Trouble::None}, Case{&ledge, 7.5f, Trouble::Edge},
+                 Case{&ledge, 4, Trouble::None}}) {
     PathVerdict v = Drive(*c.ground, c.speed, 0);
     EXPECT_EQ(v.trouble, c.trouble) << TroubleName(v.trouble) << " at " << v.troubleX << " from " << c.speed;
   }

@@ -20,7 +20,7 @@ TEST(PlatformJumps, SpansFollowTheRowTable) {
   };
   // The first row from x = 50 at height 60, the second from 250; the first drop at 100, the
   // first two-unit drop at 200, with the spacing of each tier.
-  const Case cases[] = {{0, 50, 60}, {9, 230, 60}, {10, 250, 60}, {99, 2030, 60},
+  const Case cases[] = {{0, 50, 60},     {9, 230, 60},     {10, 250, 60},    {99, 2030, 60},
                         {100, 2050, 59}, {199, 4129, -40}, {200, 4150, -42}, {300, 6350, -245}};
   for (const Case& c : cases) {
     PlatformSpan s = PlatformSpanOf(c.n);

@@ -1,13 +1,14 @@
 // Short soaks: three simulated minutes of the platform world and of the arena under the
 // autopilot. What the scene holds must not grow with the run: the platforms behind the car go,
 // the ones ahead come; the wheels and hearts of the arena leave it.
+#include "bot/soak.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "bot/bot_run.h"
 #include "session/scene_census.h"
-#include "bot/soak.h"
 #include "support/session_fixture.h"
 
 namespace yokus {

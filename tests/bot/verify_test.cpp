@@ -24,8 +24,10 @@ TEST(Verify, DrivesEveryLevelOfTheLevelledWorldsAndOneRunOfEachScoredWorld) {
 }
 
 TEST(Verify, OnlyWorldsZeroOneAndThreeMustBeWonToSucceed) {
-  std::vector<BotResult> results = {{0, 1, "won", "", 20, 200}, {2, 3, "failed", "head", 5, 40},
-                                    {5, 1, "failed", "head", 12, 150}, {3, 1, "won", "", 30, 200}};
+  std::vector<BotResult> results = {{0, 1, "won", "", 20, 200},
+                                    {2, 3, "failed", "head", 5, 40},
+                                    {5, 1, "failed", "head", 12, 150},
+                                    {3, 1, "won", "", 30, 200}};
   EXPECT_EQ(VerifyExitCode(results), 0);
   EXPECT_EQ(VerifySummary(results), "2 passed, 2 failed");
   results.push_back({1, 7, "failed", "time-out", 150, 80});

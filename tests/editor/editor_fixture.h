@@ -9,11 +9,11 @@
 
 #include "editor/level_olusturucu.h"
 #include "frontend/log_capture.h"
+#include "game/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/resources.h"
-#include "platform/ui/ui.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
+#include "platform/ui/ui.h"
 #include "scenes/scenes.h"
 
 namespace yokus {

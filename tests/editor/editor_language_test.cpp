@@ -2,8 +2,8 @@
 // language file, and a selected piece's row labels too.
 #include <set>
 
-#include "editor/piece_text.h"
 #include "editor/editor_fixture.h"
+#include "editor/piece_text.h"
 #include "frontend/localized_text.h"
 
 namespace yokus {

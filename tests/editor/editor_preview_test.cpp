@@ -47,7 +47,8 @@ TEST_F(EditorTest, SelectingAPieceColoursItsButtonAndFillsItsRows) {
 
   // "bos" selects nothing: every button white, the rows hidden.
   editor().AktifParcaRenkAyarla("bos");
-  for (std::string_view name : kPieceNames) EXPECT_EQ(Object(std::string(name))->GetComponent<UiImage>()->color, Color{});
+  for (std::string_view name : kPieceNames)
+    EXPECT_EQ(Object(std::string(name))->GetComponent<UiImage>()->color, Color{});
   EXPECT_FALSE(Shown("InputFieldX"));
   EXPECT_EQ(store().GetString(keys::AktifParca, ""), "bos");
 }
@@ -107,8 +108,9 @@ TEST_F(EditorTest, AcceptingTheStartAndTheEdgeWithDefaultsWritesTheRoundedLeftEd
   EXPECT_EQ(Work(), kStartAndEdge);
   EXPECT_EQ(FieldText("InputFieldYolVeriGecici"), std::string(kStartAndEdge) + "YolBitis213,70,0Bitis");
   EXPECT_EQ(store().GetString(keys::AktifParca, ""), "bos");
-  EXPECT_EQ(store().GetString(keys::YolVeriAktifParca, ""), "-12|-11|0.100000002980232|sabityukseklik|-24,-11|0|0.2|"
-                                                            "asagicukur|bitisyuksekliksabitdegil|-500");
+  EXPECT_EQ(store().GetString(keys::YolVeriAktifParca, ""),
+            "-12|-11|0.100000002980232|sabityukseklik|-24,-11|0|0.2|"
+            "asagicukur|bitisyuksekliksabitdegil|-500");
   for (const char* hidden : {"CizButon", "KaydetButon", "InputFieldX"}) EXPECT_FALSE(Shown(hidden)) << hidden;
   EXPECT_TRUE(Shown("YolVeriPanel"));
 }
@@ -262,10 +264,11 @@ TEST_P(EditorBadFieldTest, TellsWhichFieldAndKeepsTheWork) {
   Frames(30);  // the scene runs on
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, EditorBadFieldTest,
-                         ::testing::Values(BadField{"InputFieldAdim", "0.2x", "InputFieldAdim (Adım): \"0.2x\" is not a number"},
-                                           BadField{"InputFieldX", "", "InputFieldX (BAŞLANGıÇX) is empty"},
-                                           BadField{"InputFieldY", "on", "InputFieldY (BiTiŞX): \"on\" is not a number"}));
+INSTANTIATE_TEST_SUITE_P(
+    Fields, EditorBadFieldTest,
+    ::testing::Values(BadField{"InputFieldAdim", "0.2x", "InputFieldAdim (Adım): \"0.2x\" is not a number"},
+                      BadField{"InputFieldX", "", "InputFieldX (BAŞLANGıÇX) is empty"},
+                      BadField{"InputFieldY", "on", "InputFieldY (BiTiŞX): \"on\" is not a number"}));
 
 TEST_F(EditorTest, AWorkingTextTheRoadCannotReadIsReportedOnScreen) {
   store().SetString(keys::YolVeriGecici, std::string(kStartAndEdge) + ",0|29x0|0.2|yukseklikbos");

@@ -70,7 +70,8 @@ TEST_F(EditorTest, TheTextPanelShowsEditsAndKeepsTheWorkingText) {
   EXPECT_EQ(FieldText("InputFieldYolVeriGecici"), kStartAndEdge);
 
   // A pasted description becomes the working text.
-  Type("InputFieldYolVeriGecici", "Baslangic0,21,0BaslangicYol136|22|1000*-24*35|cemberustten|bitisyuksekliksabitdegil|1000");
+  Type("InputFieldYolVeriGecici",
+       "Baslangic0,21,0BaslangicYol136|22|1000*-24*35|cemberustten|bitisyuksekliksabitdegil|1000");
   Frames(1);
   // Shown with the caret while focused, cut into lines the painter can show.
   SceneObject* shown = Object("InputFieldYolVeriGecici")->FindChild("Text");

@@ -19,12 +19,13 @@ TEST_P(CutIntoLinesTest, CutsByLettersAndKeepsTheLastLines) {
   EXPECT_EQ(CutIntoLines(c.text, c.letters, c.lines), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, CutIntoLinesTest,
-    ::testing::Values(CutCase{"abcdef", 2, 5, "ab\ncd\nef"}, CutCase{"abcdefg", 2, 5, "ab\ncd\nef\ng"},
-                      CutCase{"abcdef", 2, 2, "…cd\nef"}, CutCase{"abcdef", 6, 1, "abcdef"},
-                      // Letters, not bytes: "ç", "ğ", "ı" and "ş" take two bytes each.
-                      CutCase{"çğış", 2, 5, "çğ\nış"}, CutCase{"", 3, 2, ""}, CutCase{"abcdef", 0, 1, "abcdef"}));
+INSTANTIATE_TEST_SUITE_P(Texts, CutIntoLinesTest,
+                         ::testing::Values(CutCase{"abcdef", 2, 5, "ab\ncd\nef"},
+                                           CutCase{"abcdefg", 2, 5, "ab\ncd\nef\ng"},
+                                           CutCase{"abcdef", 2, 2, "…cd\nef"}, CutCase{"abcdef", 6, 1, "abcdef"},
+                                           // Letters, not bytes: "ç", "ğ", "ı" and "ş" take two bytes each.
+                                           CutCase{"çğış", 2, 5, "çğ\nış"}, CutCase{"", 3, 2, ""},
+                                           CutCase{"abcdef", 0, 1, "abcdef"}));
 
 }  // namespace
 }  // namespace yokus

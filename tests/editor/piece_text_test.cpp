@@ -41,11 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The rounded left edge of the catalogue: its flat step is Adim − 0.1 in double precision.
         TextCase{P::BaslangicEgim, Selected(P::BaslangicEgim),
                  "-12|-11|0.100000002980232|sabityukseklik|-24,-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500"},
-        TextCase{P::BaslangicEgim, {"+5", "-024", "", "0.3", "-0500"},
+        TextCase{P::BaslangicEgim,
+                 {"+5", "-024", "", "0.3", "-0500"},
                  "5|6|0.200000011920929|sabityukseklik|-24,6|17|0.3|asagicukur|bitisyuksekliksabitdegil|-500"},
-        TextCase{P::BitisEgim, {"290", "-24", "", "0.2", "500"},
+        TextCase{P::BitisEgim,
+                 {"290", "-24", "", "0.2", "500"},
                  ",290|302|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500"},
-        TextCase{P::BitisEgim, {"290", "", "", "0.25", "-500"},
+        TextCase{P::BitisEgim,
+                 {"290", "", "", "0.25", "-500"},
                  ",290|302|0.25|yukariartanyukseklik|bitisyuksekliksabitdegil|-500"},
         // Fields not read as numbers are written as typed.
         TextCase{P::DuzYol, {"0", "290", "", "0.2", ""}, ",0|290|0.2|yukseklikbos"},
@@ -58,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{P::Kutu, {"79.7", "62", "", "6", ""}, ",79.7|62|6|sabityataykutu"},
         TextCase{P::YukariArtanYukseklik, Selected(P::YukariArtanYukseklik, 290, 61),
                  ",290|61|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500"},
-        TextCase{P::AsagiAzalanYukseklik, {"-11", "0", "", "0.2", "-500"},
+        TextCase{P::AsagiAzalanYukseklik,
+                 {"-11", "0", "", "0.2", "-500"},
                  ",-11|0|0.2|asagicukur|bitisyuksekliksabitdegil|-500"},
         TextCase{P::ArabaOlustur, Selected(P::ArabaOlustur, 180, 83), ",180|83|1|arabaolustur"}));
 
@@ -72,7 +76,7 @@ TEST(EdgeStepText, IsAdimLessATenthInDoublePrecisionWithFifteenDigits) {
 struct SetupCase {
   EditorPiece piece;
   std::array<bool, kRowCount> shown;
-  RowTexts values;  // of the shown rows; "=" where the row keeps its text
+  RowTexts values;                            // of the shown rows; "=" where the row keeps its text
   std::array<const char*, kRowCount> labels;  // of the shown rows
 };
 
@@ -101,20 +105,28 @@ INSTANTIATE_TEST_SUITE_P(
     Pieces, PieceSetupTest,
     ::testing::Values(
         SetupCase{P::BaslangicDuvar, {T, T, T, F, F}, {"30", "61.17", "0", "", ""}, {"X", "Y", "Z", "", ""}},
-        SetupCase{P::BaslangicEgim, {T, T, F, T, T}, {"-12", "-24", "", "0.2", "-500"},
+        SetupCase{P::BaslangicEgim,
+                  {T, T, F, T, T},
+                  {"-12", "-24", "", "0.2", "-500"},
                   {"BAŞLAGıÇX", "BiTiŞX", "", "Adım", "Egim"}},
-        SetupCase{P::BitisEgim, {T, T, F, T, T}, {"-12", "-24", "", "=", "500"},
+        SetupCase{P::BitisEgim,
+                  {T, T, F, T, T},
+                  {"-12", "-24", "", "=", "500"},
                   {"BAŞLANGıÇX", "BiTiŞX", "", "Adım", "Egim"}},
         SetupCase{P::DuzYol, {T, T, F, T, F}, {"57", "61", "", "0.2", ""}, {"BAŞLANGıÇX", "BiTiŞX", "", "Adım", ""}},
-        SetupCase{P::CemberUst, {T, T, T, T, T}, {"57", "61", "-24*35", "1000", "500"},
+        SetupCase{P::CemberUst,
+                  {T, T, T, T, T},
+                  {"57", "61", "-24*35", "1000", "500"},
                   {"X", "Y", "FOR(baslangic,bitis)", "Karekök", "Egim"}},
-        SetupCase{P::CemberAlt, {T, T, T, T, T}, {"57", "61", "-24*35", "1000", "500"},
+        SetupCase{P::CemberAlt,
+                  {T, T, T, T, T},
+                  {"57", "61", "-24*35", "1000", "500"},
                   {"X", "Y", "FOR(baslangic,bitis)", "Karekök", "Egim"}},
         SetupCase{P::Kutu, {T, T, F, T, F}, {"57", "61", "", "1", ""}, {"X", "Y", "", "1-12 arası", ""}},
-        SetupCase{P::YukariArtanYukseklik, {T, T, F, T, T}, {"57", "61", "", "0.2", "500"},
-                  {"X", "Y", "", "Adım", "Egim"}},
-        SetupCase{P::AsagiAzalanYukseklik, {T, T, F, T, T}, {"57", "61", "", "0.2", "500"},
-                  {"X", "Y", "", "Adım", "Egim"}},
+        SetupCase{
+            P::YukariArtanYukseklik, {T, T, F, T, T}, {"57", "61", "", "0.2", "500"}, {"X", "Y", "", "Adım", "Egim"}},
+        SetupCase{
+            P::AsagiAzalanYukseklik, {T, T, F, T, T}, {"57", "61", "", "0.2", "500"}, {"X", "Y", "", "Adım", "Egim"}},
         SetupCase{P::ArabaOlustur, {T, T, F, T, F}, {"57", "61", "", "1", ""}, {"X", "Y", "", "1-2 arası", ""}}));
 
 TEST(PieceNames, NameEveryButtonAndNothingElse) {
@@ -145,22 +157,27 @@ TEST_P(PieceProblemTest, NamesTheFieldAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     BadFields, PieceProblemTest,
     ::testing::Values(
-        ProblemCase{P::BaslangicEgim, {"-12.5", "-24", "", "0.2", "-500"},
+        ProblemCase{P::BaslangicEgim,
+                    {"-12.5", "-24", "", "0.2", "-500"},
                     "InputFieldX (BAŞLAGıÇX): \"-12.5\" is not an integer"},
-        ProblemCase{P::BaslangicEgim, {"-12", "-24", "", "0.2", "99999999999"},
+        ProblemCase{P::BaslangicEgim,
+                    {"-12", "-24", "", "0.2", "99999999999"},
                     "InputFieldEgim (Egim): \"99999999999\" is out of range for an integer"},
         ProblemCase{P::BaslangicDuvar, {"30", "61,17", "0", "", ""}, "InputFieldY (Y): \"61,17\" is not a number"},
         ProblemCase{P::DuzYol, {"0", "290", "", "", ""}, "InputFieldAdim (Adım) is empty"},
         ProblemCase{P::Kutu, {"abc", "62", "", "6", ""}, "InputFieldX (X): \"abc\" is not a number"},
         // The first bad field in reading order is named.
         ProblemCase{P::ArabaOlustur, {"1", "y", "", "z", ""}, "InputFieldY (Y): \"y\" is not a number"},
-        ProblemCase{P::CemberAlt, {"136", "22", "-24", "1000", "500"},
+        ProblemCase{P::CemberAlt,
+                    {"136", "22", "-24", "1000", "500"},
                     "InputFieldZ (FOR(baslangic,bitis)): \"-24\" is not two whole numbers joined by \"*\" "
                     "(from*to, e.g. -24*35)"},
-        ProblemCase{P::CemberUst, {"136", "22", "-24*3.5", "1000", "500"},
+        ProblemCase{P::CemberUst,
+                    {"136", "22", "-24*3.5", "1000", "500"},
                     "InputFieldZ (FOR(baslangic,bitis)): \"-24*3.5\" is not two whole numbers joined by \"*\" "
                     "(from*to, e.g. -24*35)"},
-        ProblemCase{P::YukariArtanYukseklik, {"290", "302", "", "0.2", "5.5"},
+        ProblemCase{P::YukariArtanYukseklik,
+                    {"290", "302", "", "0.2", "5.5"},
                     "InputFieldEgim (Egim): \"5.5\" is not an integer"}));
 
 TEST(FinishSection, ClosesTheBlockAndAddsTheFinishTriple) {

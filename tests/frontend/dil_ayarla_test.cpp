@@ -1,5 +1,4 @@
 #include "frontend/dil_ayarla.h"
-#include "game/object_names.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +10,13 @@
 #include "frontend/localized_text.h"
 #include "frontend/log_capture.h"
 #include "frontend/system_language.h"
+#include "game/object_names.h"
+#include "game/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
 #include "platform/core/resources.h"
-#include "platform/ui/ui.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
+#include "platform/ui/ui.h"
 
 namespace yokus {
 namespace {

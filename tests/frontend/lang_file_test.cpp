@@ -55,21 +55,63 @@ TEST_F(ShippedLanguageFile, TheLanguageValueIsTheSectionsOwnName) {
 }
 
 TEST_F(ShippedLanguageFile, HoldsEveryKeyOfTheScreens) {
-  const std::vector<std::string> screens = {
-      "ilkmenu_play",
-      "dunyasec_dunyasec", "dunyasec_levelsec", "dunyasec_dunya1", "dunyasec_dunya2", "dunyasec_dunya3",
-      "dunyasec_dunya4", "dunyasec_dunya5", "dunyasec_dunya6", "dunyasec_skor",
-      "ayarlar_baslik", "ayarlar_dil", "ayarlar_dilvalue", "ayarlar_kapat", "ayarlar_muzikac",
-      "ayarlar_muzikkapat", "ayarlar_muziklabelacik", "ayarlar_muziklabelkapali", "ayarlar_sesac",
-      "ayarlar_seskapat", "ayarlar_seslabelacik", "ayarlar_seslabelkapali",
-      "cik_baslik", "cik_panel", "cik_evet", "cik_hayir",
-      "oyver_baslik", "oyver_aciklama", "oyver_buton", "dahafazla_baslik", "dahafazla_aciklama",
-      "oyun_yukleniyor",
-      "oyun_gaz", "oyun_firen", "oyun_level", "oyun_hedef", "oyun_konteyniridoldur", "oyun_aracidurdur",
-      "pause_baslik", "pause_panel", "pause_geri", "pause_resume", "pause_retry",
-      "win_baslik", "win_panel", "win_sonraki",
-      "failed_baslik", "failed_panel", "failed_skip", "failed_skiptum",
-      "oyun_dunya4", "oyun_dunya5", "oyun_dunya6", "oyun_skor", "oyun_skorbest", "sonsuz_skor", "sonsuz_tumskor"};
+  const std::vector<std::string> screens = {"ilkmenu_play",
+                                            "dunyasec_dunyasec",
+                                            "dunyasec_levelsec",
+                                            "dunyasec_dunya1",
+                                            "dunyasec_dunya2",
+                                            "dunyasec_dunya3",
+                                            "dunyasec_dunya4",
+                                            "dunyasec_dunya5",
+                                            "dunyasec_dunya6",
+                                            "dunyasec_skor",
+                                            "ayarlar_baslik",
+                                            "ayarlar_dil",
+                                            "ayarlar_dilvalue",
+                                            "ayarlar_kapat",
+                                            "ayarlar_muzikac",
+                                            "ayarlar_muzikkapat",
+                                            "ayarlar_muziklabelacik",
+                                            "ayarlar_muziklabelkapali",
+                                            "ayarlar_sesac",
+                                            "ayarlar_seskapat",
+                                            "ayarlar_seslabelacik",
+                                            "ayarlar_seslabelkapali",
+                                            "cik_baslik",
+                                            "cik_panel",
+                                            "cik_evet",
+                                            "cik_hayir",
+                                            "oyver_baslik",
+                                            "oyver_aciklama",
+                                            "oyver_buton",
+                                            "dahafazla_baslik",
+                                            "dahafazla_aciklama",
+                                            "oyun_yukleniyor",
+                                            "oyun_gaz",
+                                            "oyun_firen",
+                                            "oyun_level",
+                                            "oyun_hedef",
+                                            "oyun_konteyniridoldur",
+                                            "oyun_aracidurdur",
+                                            "pause_baslik",
+                                            "pause_panel",
+                                            "pause_geri",
+                                            "pause_resume",
+                                            "pause_retry",
+                                            "win_baslik",
+                                            "win_panel",
+                                            "win_sonraki",
+                                            "failed_baslik",
+                                            "failed_panel",
+                                            "failed_skip",
+                                            "failed_skiptum",
+                                            "oyun_dunya4",
+                                            "oyun_dunya5",
+                                            "oyun_dunya6",
+                                            "oyun_skor",
+                                            "oyun_skorbest",
+                                            "sonsuz_skor",
+                                            "sonsuz_tumskor"};
   for (const std::string& key : screens) {
     EXPECT_TRUE(turkish.strings.contains(key)) << key;
     EXPECT_TRUE(english.strings.contains(key)) << key;
@@ -81,7 +123,8 @@ TEST_F(ShippedLanguageFile, HoldsEveryKeyOfTheScreens) {
 TEST_F(ShippedLanguageFile, HoldsEveryKeyTheCodeAsksFor) {
   const std::regex use(R"re((?:\bg\(|\bLocalize\(\s*\w+\s*,|LocalizedText>?\(|SetKey\()\s*"([^"]+)")re");
   std::set<std::string> missing;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(YOKUS_SOURCE_DIR) / "src")) {
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(std::filesystem::path(YOKUS_SOURCE_DIR) / "src")) {
     const auto ext = entry.path().extension();
     if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
     const std::string code = ReadAll(entry.path());

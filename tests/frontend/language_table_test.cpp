@@ -61,27 +61,42 @@ TEST_P(LanguageSectionBadInput, SaysWhatAndWhereAndKeepsWhatItCan) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageSectionBadInput,
     ::testing::Values(
-        BadInput{"NotXml", "<l>\n<English>\n<s name=\"a\">A</s>\n</Englsh>\n</l>",
-                 "lang.xml:4:3: not well-formed XML (Start-end tags mismatch)", {}},
+        BadInput{"NotXml",
+                 "<l>\n<English>\n<s name=\"a\">A</s>\n</Englsh>\n</l>",
+                 "lang.xml:4:3: not well-formed XML (Start-end tags mismatch)",
+                 {}},
         BadInput{"EmptyText", "", "lang.xml:1:1: not well-formed XML (No document element found)", {}},
         BadInput{"PlainText", "hello", "lang.xml:1:6: not well-formed XML (No document element found)", {}},
-        BadInput{"MissingSection", "<l><Turkish><s name=\"a\">A</s></Turkish></l>",
-                 "lang.xml: The specified language does not exist: English", {}},
-        BadInput{"SectionNameIsCaseSensitive", "<l><english><s name=\"a\">A</s></english></l>",
-                 "lang.xml: The specified language does not exist: English", {}},
-        BadInput{"DuplicateKey", "<l>\n<English>\n<s name=\"a\">first</s>\n<s name=\"b\">B</s>\n<s name=\"a\">second</s>\n</English>\n</l>",
-                 "lang.xml:5: key \"a\" given twice in section <English> (first on line 3); the first text is kept",
-                 {{"a", "first"}, {"b", "B"}}},
-        BadInput{"EmptyKey", "<l>\n<English>\n<s name=\"\">lost</s>\n<s name=\"b\">B</s>\n</English>\n</l>",
-                 "lang.xml:3: entry <s> in section <English> has an empty key; skipped", {{"b", "B"}}},
-        BadInput{"NoNameAttribute", "<l>\n<English>\n<s name=\"b\">B</s>\n<entry key=\"a\">lost</entry>\n</English>\n</l>",
-                 "lang.xml:4: entry <entry> in section <English> has no \"name\" attribute; skipped", {{"b", "B"}}},
-        BadInput{"TextBetweenEntries", "<l>\n<English>\n<s name=\"a\">A</s>\nstray\n<s name=\"b\">B</s>\n</English>\n</l>",
-                 "lang.xml:3: text outside an entry in section <English>; ignored", {{"a", "A"}, {"b", "B"}}}),
+        BadInput{"MissingSection",
+                 "<l><Turkish><s name=\"a\">A</s></Turkish></l>",
+                 "lang.xml: The specified language does not exist: English",
+                 {}},
+        BadInput{"SectionNameIsCaseSensitive",
+                 "<l><english><s name=\"a\">A</s></english></l>",
+                 "lang.xml: The specified language does not exist: English",
+                 {}},
+        BadInput{
+            "DuplicateKey",
+            "<l>\n<English>\n<s name=\"a\">first</s>\n<s name=\"b\">B</s>\n<s name=\"a\">second</s>\n</English>\n</l>",
+            "lang.xml:5: key \"a\" given twice in section <English> (first on line 3); the first text is kept",
+            {{"a", "first"}, {"b", "B"}}},
+        BadInput{"EmptyKey",
+                 "<l>\n<English>\n<s name=\"\">lost</s>\n<s name=\"b\">B</s>\n</English>\n</l>",
+                 "lang.xml:3: entry <s> in section <English> has an empty key; skipped",
+                 {{"b", "B"}}},
+        BadInput{"NoNameAttribute",
+                 "<l>\n<English>\n<s name=\"b\">B</s>\n<entry key=\"a\">lost</entry>\n</English>\n</l>",
+                 "lang.xml:4: entry <entry> in section <English> has no \"name\" attribute; skipped",
+                 {{"b", "B"}}},
+        BadInput{"TextBetweenEntries",
+                 "<l>\n<English>\n<s name=\"a\">A</s>\nstray\n<s name=\"b\">B</s>\n</English>\n</l>",
+                 "lang.xml:3: text outside an entry in section <English>; ignored",
+                 {{"a", "A"}, {"b", "B"}}}),
     [](const ::testing::TestParamInfo<BadInput>& i) { return i.param.name; });
 
 TEST(LanguageSection, CommentsBetweenEntriesAreNoProblem) {
-  LanguageSection s = ReadLanguageSection("<l><English><!-- menus --><s name=\"a\">A</s></English></l>", "English", "f");
+  LanguageSection s =
+      ReadLanguageSection("<l><English><!-- menus --><s name=\"a\">A</s></English></l>", "English", "f");
   EXPECT_TRUE(s.problems.empty());
   EXPECT_EQ(s.strings, (LanguageStrings{{"a", "A"}}));
 }

@@ -5,10 +5,10 @@
 #include "frontend/menu_fixture.h"
 #include "frontend/share_link.h"
 #include "frontend/switch_rows.h"
-#include "platform/audio/sound_source.h"
-#include "platform/input/input.h"
 #include "game/game_settings.h"
 #include "game/store_keys.h"
+#include "platform/audio/sound_source.h"
+#include "platform/input/input.h"
 
 namespace yokus {
 namespace {
@@ -20,9 +20,7 @@ class MainMenuTest : public MenuTest {
     Load("ilkmenu");
   }
   SceneObject* Settings() { return Object("Ayarlar"); }
-  Color ColourOf(const char* button) {
-    return Settings()->FindDescendant(button)->GetComponent<UiImage>()->color;
-  }
+  Color ColourOf(const char* button) { return Settings()->FindDescendant(button)->GetComponent<UiImage>()->color; }
   SoundSource* Music() { return Object("_SesYoneticisi")->GetComponent<SoundSource>(); }
 };
 

@@ -13,8 +13,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/link_opener.h"
 #include "platform/core/resources.h"
-#include "platform/ui/ui.h"
 #include "platform/store/store.h"
+#include "platform/ui/ui.h"
 #include "scenes/scenes.h"
 
 namespace yokus {
@@ -45,8 +45,8 @@ class MenuTest : public ::testing::Test {
   void WritePicture(const std::string& path) {
     std::filesystem::path file = folder / (path + ".png");
     std::filesystem::create_directories(file.parent_path());
-    const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                      0,    0,   0,   16,  0,    0,    0,    16};
+    const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
+                                      'I',  'H', 'D', 'R', 0,    0,    0,    16,   0, 0, 0, 16};
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
   }
 

@@ -36,10 +36,10 @@ TEST(LevelSlotState, HidesBeyondTheCountAndLocksBeyondTheProgress) {
     int slot, shown, unlocked;
     LevelSlot state;
   };
-  for (const Case& c : {Case{0, 24, 1, LevelSlot::Unlocked}, Case{1, 24, 1, LevelSlot::Locked},
-                        Case{23, 24, 25, LevelSlot::Unlocked}, Case{23, 24, 24, LevelSlot::Unlocked},
-                        Case{23, 24, 23, LevelSlot::Locked}, Case{9, 10, 25, LevelSlot::Unlocked},
-                        Case{10, 10, 25, LevelSlot::Hidden}, Case{0, 24, 0, LevelSlot::Locked}})
+  for (const Case& c :
+       {Case{0, 24, 1, LevelSlot::Unlocked}, Case{1, 24, 1, LevelSlot::Locked}, Case{23, 24, 25, LevelSlot::Unlocked},
+        Case{23, 24, 24, LevelSlot::Unlocked}, Case{23, 24, 23, LevelSlot::Locked},
+        Case{9, 10, 25, LevelSlot::Unlocked}, Case{10, 10, 25, LevelSlot::Hidden}, Case{0, 24, 0, LevelSlot::Locked}})
     EXPECT_EQ(LevelSlotState(c.slot, c.shown, c.unlocked), c.state) << c.slot << " " << c.shown << " " << c.unlocked;
 }
 
@@ -74,12 +74,13 @@ TEST(LookOfSwitchRow, RedWhenOnDarkerAfterAToggleGreenWhenOff) {
     const char* text;
     const char* label;
   };
-  for (const Case& c : {Case{SettingSwitch::Music, true, false, Rgb8(255, 0, 0), "ayarlar_muzikkapat", "ayarlar_muziklabelacik"},
-                        Case{SettingSwitch::Music, true, true, Rgb8(199, 10, 12), "ayarlar_muzikkapat", "ayarlar_muziklabelacik"},
-                        Case{SettingSwitch::Music, false, false, Rgb8(123, 179, 70), "ayarlar_muzikac", "ayarlar_muziklabelkapali"},
-                        Case{SettingSwitch::Music, false, true, Rgb8(123, 179, 70), "ayarlar_muzikac", "ayarlar_muziklabelkapali"},
-                        Case{SettingSwitch::Sound, true, false, Rgb8(255, 0, 0), "ayarlar_seskapat", "ayarlar_seslabelacik"},
-                        Case{SettingSwitch::Sound, false, true, Rgb8(123, 179, 70), "ayarlar_sesac", "ayarlar_seslabelkapali"}}) {
+  for (const Case& c :
+       {Case{SettingSwitch::Music, true, false, Rgb8(255, 0, 0), "ayarlar_muzikkapat", "ayarlar_muziklabelacik"},
+        Case{SettingSwitch::Music, true, true, Rgb8(199, 10, 12), "ayarlar_muzikkapat", "ayarlar_muziklabelacik"},
+        Case{SettingSwitch::Music, false, false, Rgb8(123, 179, 70), "ayarlar_muzikac", "ayarlar_muziklabelkapali"},
+        Case{SettingSwitch::Music, false, true, Rgb8(123, 179, 70), "ayarlar_muzikac", "ayarlar_muziklabelkapali"},
+        Case{SettingSwitch::Sound, true, false, Rgb8(255, 0, 0), "ayarlar_seskapat", "ayarlar_seslabelacik"},
+        Case{SettingSwitch::Sound, false, true, Rgb8(123, 179, 70), "ayarlar_sesac", "ayarlar_seslabelkapali"}}) {
     SwitchRowLook look = LookOfSwitchRow(c.which, c.on, c.toggled);
     EXPECT_EQ(look.buttonColour, c.colour) << c.text;
     EXPECT_EQ(look.buttonTextKey, c.text);
@@ -93,10 +94,10 @@ TEST(BreakLines, BreaksAtBlanksWithinTheLetterCount) {
     int max;
     const char* lines;
   };
-  for (const Case& c : {Case{"bir iki üç dört", 7, "bir iki\nüç dört"}, Case{"kısa", 40, "kısa"},
-                        Case{"çok uzunkelimeburada var", 5, "çok\nuzunkelimeburada\nvar"},
-                        Case{"a  b", 1, "a\nb"}, Case{"satır\nyeni satır", 20, "satır\nyeni satır"},
-                        Case{"", 5, ""}, Case{"ğğğ ğğğ", 7, "ğğğ ğğğ"}})
+  for (const Case& c :
+       {Case{"bir iki üç dört", 7, "bir iki\nüç dört"}, Case{"kısa", 40, "kısa"},
+        Case{"çok uzunkelimeburada var", 5, "çok\nuzunkelimeburada\nvar"}, Case{"a  b", 1, "a\nb"},
+        Case{"satır\nyeni satır", 20, "satır\nyeni satır"}, Case{"", 5, ""}, Case{"ğğğ ğğğ", 7, "ğğğ ğğğ"}})
     EXPECT_EQ(BreakLines(c.text, c.max), c.lines) << c.text;
 }
 

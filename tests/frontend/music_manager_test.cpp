@@ -4,8 +4,8 @@
 
 #include "frontend/menu_fixture.h"
 #include "frontend/ses_yoneticisi.h"
-#include "platform/audio/sound_source.h"
 #include "game/store_keys.h"
+#include "platform/audio/sound_source.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {

@@ -3,8 +3,8 @@
 
 #include "frontend/ayarlar.h"
 #include "frontend/menu_fixture.h"
-#include "platform/input/input.h"
 #include "game/store_keys.h"
+#include "platform/input/input.h"
 
 namespace yokus {
 namespace {
@@ -148,7 +148,8 @@ TEST_P(ScoredWorldTest, StartsItsOnlyLevelAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, ScoredWorldTest,
-                         ::testing::Values(ScoredWorld{"Dunya3", 4}, ScoredWorld{"Dunya5", 5}, ScoredWorld{"Dunya6", 6}),
+                         ::testing::Values(ScoredWorld{"Dunya3", 4}, ScoredWorld{"Dunya5", 5},
+                                           ScoredWorld{"Dunya6", 6}),
                          [](const auto& i) { return std::string(i.param.button); });
 
 TEST_F(WorldSelectTest, TheSeventhWorldIsPlainlyLockedAndDoesNothing) {

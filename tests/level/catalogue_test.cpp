@@ -31,15 +31,14 @@ std::string Describe(const PropCounts& props) {
   std::string out;
   for (const auto& [prop, count] : props) {
     if (!out.empty()) out += ", ";
-    out += std::string(prop.first == PropKind::Araba ? "car " : "box ") +
-           std::to_string(prop.second) + " x" + std::to_string(count);
+    out += std::string(prop.first == PropKind::Araba ? "car " : "box ") + std::to_string(prop.second) + " x" +
+           std::to_string(count);
   }
   return out;
 }
 
 std::string Where(int world, int level, int call) {
-  return "world " + std::to_string(world) + " level " + std::to_string(level) + " call " +
-         std::to_string(call);
+  return "world " + std::to_string(world) + " level " + std::to_string(level) + " call " + std::to_string(call);
 }
 
 TEST(CatalogueTest, EveryStoredDescriptionMatchesItsSummaryRow) {
@@ -103,8 +102,7 @@ TEST(CatalogueTest, EveryStoredCallHasASummaryRow) {
     const std::vector<StoredRoad>& roads = StoredRoads(world, level);
     EXPECT_FALSE(roads.empty()) << Where(world, level, 0);
     for (std::size_t call = 0; call < roads.size(); ++call) {
-      EXPECT_TRUE(rows.count({world, level, static_cast<int>(call)}))
-          << Where(world, level, static_cast<int>(call));
+      EXPECT_TRUE(rows.count({world, level, static_cast<int>(call)})) << Where(world, level, static_cast<int>(call));
     }
     calls += roads.size();
   }
@@ -133,8 +131,7 @@ TEST(CatalogueTest, FinishPointsOverTheRoadSitACarHeightAboveIt) {
     if (!row.finish || row.finish->x < row.xMin || row.finish->x > row.xMax) continue;
     SCOPED_TRACE(Where(row.world, row.level, row.call));
     RoadProfileState state;
-    const LevelBuild build =
-        GenerateRoadProfile(StoredRoads(row.world, row.level)[row.call].text, state);
+    const LevelBuild build = GenerateRoadProfile(StoredRoads(row.world, row.level)[row.call].text, state);
     const std::optional<float> road = RoadHeightAt(build, row.finish->x);
     ASSERT_TRUE(road);
     EXPECT_GE(row.finish->y - *road, 6.0f);
@@ -190,10 +187,8 @@ const VerbatimText kVerbatim[] = {
      "Baslangic0,0,0BaslangicYol328|329|0.1|sabityukseklik|-56.5,"
      "328|340|0.2|asagicukur|bitisyuksekliksabitdegil|-500,341|441|2|sabityukseklik|30,"
      "441|453|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500YolBitis419,41.1,0Bitis"},
-    {0, 22, 1,
-     "Baslangic0,21,0BaslangicYol136|42|1000*-24*35|cemberustten|bitisyuksekliksabitdegil|1000Yol"},
-    {0, 22, 2,
-     "Baslangic0,16,0BaslangicYol136|34|1000*-24*35|cemberalttan|bitisyuksekliksabitdegil|1000Yol"},
+    {0, 22, 1, "Baslangic0,21,0BaslangicYol136|42|1000*-24*35|cemberustten|bitisyuksekliksabitdegil|1000Yol"},
+    {0, 22, 2, "Baslangic0,16,0BaslangicYol136|34|1000*-24*35|cemberalttan|bitisyuksekliksabitdegil|1000Yol"},
     {1, 1, 0,
      "Baslangic30,61.17,0BaslangicYol0|90|10|yukseklikbos,"
      "90|102|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500,100|101|0.5|sabityukseklik|-50,"
@@ -231,8 +226,8 @@ TEST(CatalogueTest, ListsTheBackgroundRoadThenEveryLevelOfTheStoredWorlds) {
 }
 
 TEST(CatalogueTest, LevelsWithoutStoredDescriptionsBuildNothing) {
-  const std::pair<int, int> none[] = {{0, 0},  {0, 25}, {1, 25}, {2, 11}, {4, 2},    {3, 1},
-                                      {5, 1},  {6, 1},  {-1, 1}, {-1, 0}, {-1000, 1}, {7, 1}};
+  const std::pair<int, int> none[] = {{0, 0}, {0, 25}, {1, 25}, {2, 11}, {4, 2},     {3, 1},
+                                      {5, 1}, {6, 1},  {-1, 1}, {-1, 0}, {-1000, 1}, {7, 1}};
   for (const auto& [world, level] : none) {
     EXPECT_TRUE(StoredRoads(world, level).empty()) << Where(world, level, 0);
   }
@@ -306,9 +301,9 @@ TEST(WorldTablesTest, LevelCountsOfEachWorld) {
 }
 
 TEST(WorldTablesTest, CargoIconOfEachCargoType) {
-  const char* const icons[] = {"kutu",           "kutu",           "Meyveler/kabak",
-                               "Meyveler/karpuz", "Meyveler/kabak1", "Meyveler/kabak2",
-                               "Meyveler/armut",  "Meyveler/kivi",   "Meyveler/portakal"};
+  const char* const icons[] = {
+      "kutu",           "kutu",          "Meyveler/kabak",   "Meyveler/karpuz", "Meyveler/kabak1", "Meyveler/kabak2",
+      "Meyveler/armut", "Meyveler/kivi", "Meyveler/portakal"};
   for (int type = 0; type <= 8; ++type) {
     ASSERT_TRUE(CargoIconPath(type)) << type;
     EXPECT_EQ(*CargoIconPath(type), icons[type]) << type;
@@ -391,16 +386,14 @@ TEST(WorldTablesTest, WheelRainLevelEndsItsPatternTableAtEntry4) {
   EXPECT_EQ(level->_yoluzunlugu, 1000200);
   EXPECT_EQ(level->_malzemetipi, 0);
   EXPECT_EQ(level->_malzemesayisi, 5);
-  EXPECT_EQ(Describe(level->entries),
-            "duzyol 200, desen21 1000, desen14 3000, desen15 5000, desen22 1000000");
+  EXPECT_EQ(Describe(level->entries), "duzyol 200, desen21 1000, desen14 3000, desen15 5000, desen22 1000000");
   ASSERT_EQ(level->entries.size(), 5u);
   EXPECT_EQ(level->entries[4].desen, "desen22");
   EXPECT_EQ(level->entries[4].mesafe, 1000000);
 }
 
 TEST(WorldTablesTest, OnlyThePatternWorldsHavePatternLevels) {
-  const std::pair<int, int> none[] = {{3, 0}, {3, 25}, {5, 0},  {5, 2},
-                                      {0, 1}, {4, 1},  {6, 1}, {-1, -1}};
+  const std::pair<int, int> none[] = {{3, 0}, {3, 25}, {5, 0}, {5, 2}, {0, 1}, {4, 1}, {6, 1}, {-1, -1}};
   for (const auto& [world, level] : none) {
     EXPECT_EQ(PatternLevelOf(world, level), nullptr) << Where(world, level, 0);
   }

@@ -1,13 +1,13 @@
 // The endless roads built onto scene objects through the play controller.
 #include <gtest/gtest.h>
 
+#include "game/store_keys.h"
 #include "level/endless_patterns.h"
 #include "level/platform_row.h"
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
 #include "platform/physics/colliders.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "worlds/moving_props.h"
 

@@ -30,33 +30,59 @@ struct HeightCase {
 // Two x values per pattern: a short one and one where the slow hill s = sin(0.01 x) is high.
 // clang-format off: a table laid out by hand
 const HeightCase kHeights[] = {
-    {"duzyol", 37.0f, 0.000000f},    {"duzyol", 5000000.0f, 0.049979f},
-    {"desen", 37.0f, -0.193061f},    {"desen", 250.0f, -0.291158f},
-    {"desen2", 37.0f, 1.797416f},    {"desen2", 250.0f, -0.524750f},
-    {"desen3", 37.0f, 1.501611f},    {"desen3", 250.0f, -1.000720f},
-    {"desen4", 37.0f, 14.271556f},   {"desen4", 250.0f, 23.647727f},
-    {"desen5", 37.0f, -1.589508f},   {"desen5", 250.0f, -0.397055f},
-    {"desen6", 37.0f, 14.464617f},   {"desen6", 250.0f, 23.938886f},
-    {"desen8", 37.0f, 13.934781f},   {"desen8", 250.0f, 23.806534f},
-    {"desen9", 37.0f, 3.086318f},    {"desen9", 250.0f, 5.852370f},
-    {"desen10", 37.0f, 2.653023f},   {"desen10", 250.0f, 4.996690f},
-    {"desen11", 37.0f, 2.620914f},   {"desen11", 250.0f, 6.868592f},
-    {"desen12", 37.0f, 2.723507f},   {"desen12", 250.0f, 5.556539f},
-    {"desen13", 37.0f, 2.946914f},   {"desen13", 250.0f, 5.786923f},
-    {"desen14", 37.0f, 10.318627f},  {"desen14", 250.0f, 17.821813f},
-    {"desen15", 37.0f, 9.788791f},   {"desen15", 250.0f, 17.689461f},
-    {"desen16", 37.0f, 9.258955f},   {"desen16", 250.0f, 17.557109f},
-    {"desen17", 37.0f, 8.729118f},   {"desen17", 250.0f, 17.424757f},
-    {"desen18", 37.0f, 8.199282f},   {"desen18", 250.0f, 17.292406f},
-    {"desen19", 37.0f, 2.815488f},   {"desen19", 250.0f, 6.683961f},
-    {"desen20", 37.0f, 2.653023f},   {"desen20", 250.0f, 4.996690f},
-    {"desen21", 37.0f, 2.620914f},   {"desen21", 250.0f, 6.868592f},
-    {"desen22", 37.0f, 9.955815f},   {"desen22", 250.0f, 17.525982f},
-    {"desen23", 37.0f, 6.370007f},   {"desen23", 250.0f, 11.480486f},
-    {"desen24", 37.0f, 10.300148f},  {"desen24", 250.0f, 18.408119f},
+    {"duzyol", 37.0f, 0.000000f},
+    {"duzyol", 5000000.0f, 0.049979f},
+    {"desen", 37.0f, -0.193061f},
+    {"desen", 250.0f, -0.291158f},
+    {"desen2", 37.0f, 1.797416f},
+    {"desen2", 250.0f, -0.524750f},
+    {"desen3", 37.0f, 1.501611f},
+    {"desen3", 250.0f, -1.000720f},
+    {"desen4", 37.0f, 14.271556f},
+    {"desen4", 250.0f, 23.647727f},
+    {"desen5", 37.0f, -1.589508f},
+    {"desen5", 250.0f, -0.397055f},
+    {"desen6", 37.0f, 14.464617f},
+    {"desen6", 250.0f, 23.938886f},
+    {"desen8", 37.0f, 13.934781f},
+    {"desen8", 250.0f, 23.806534f},
+    {"desen9", 37.0f, 3.086318f},
+    {"desen9", 250.0f, 5.852370f},
+    {"desen10", 37.0f, 2.653023f},
+    {"desen10", 250.0f, 4.996690f},
+    {"desen11", 37.0f, 2.620914f},
+    {"desen11", 250.0f, 6.868592f},
+    {"desen12", 37.0f, 2.723507f},
+    {"desen12", 250.0f, 5.556539f},
+    {"desen13", 37.0f, 2.946914f},
+    {"desen13", 250.0f, 5.786923f},
+    {"desen14", 37.0f, 10.318627f},
+    {"desen14", 250.0f, 17.821813f},
+    {"desen15", 37.0f, 9.788791f},
+    {"desen15", 250.0f, 17.689461f},
+    {"desen16", 37.0f, 9.258955f},
+    {"desen16", 250.0f, 17.557109f},
+    {"desen17", 37.0f, 8.729118f},
+    {"desen17", 250.0f, 17.424757f},
+    {"desen18", 37.0f, 8.199282f},
+    {"desen18", 250.0f, 17.292406f},
+    {"desen19", 37.0f, 2.815488f},
+    {"desen19", 250.0f, 6.683961f},
+    {"desen20", 37.0f, 2.653023f},
+    {"desen20", 250.0f, 4.996690f},
+    {"desen21", 37.0f, 2.620914f},
+    {"desen21", 250.0f, 6.868592f},
+    {"desen22", 37.0f, 9.955815f},
+    {"desen22", 250.0f, 17.525982f},
+    {"desen23", 37.0f, 6.370007f},
+    {"desen23", 250.0f, 11.480486f},
+    {"desen24", 37.0f, 10.300148f},
+    {"desen24", 250.0f, 18.408119f},
     // Unknown names, the catalogue's "0" and empty entries fall back to the slow hill.
-    {"0", 37.0f, 0.361615f},         {"0", 250.0f, 0.598472f},
-    {"", 37.0f, 0.361615f},          {"desen7", 250.0f, 0.598472f},
+    {"0", 37.0f, 0.361615f},
+    {"0", 250.0f, 0.598472f},
+    {"", 37.0f, 0.361615f},
+    {"desen7", 250.0f, 0.598472f},
     {"Desen2", 37.0f, 0.361615f},
 };
 // clang-format on
@@ -82,8 +108,7 @@ TEST(PatternIndex, FirstBoundAboveTheCarElseEntryZero) {
   // World 3 level 5: entries 3-6 hold "0" up to 50000; entry 6 is past the six that count.
   const PatternBounds level5 = Bounds({20, 800, 1000, 50000, 50000, 50000, 50000});
   const ChoiceCase cases[] = {
-      {-100, 0}, {19.99f, 0}, {20, 1}, {799, 1}, {800, 2}, {999.5f, 2},
-      {1000, 3}, {49999, 3},  {50000, 0}, {1e7f, 0},
+      {-100, 0}, {19.99f, 0}, {20, 1}, {799, 1}, {800, 2}, {999.5f, 2}, {1000, 3}, {49999, 3}, {50000, 0}, {1e7f, 0},
   };
   for (const ChoiceCase& c : cases) EXPECT_EQ(PatternIndex(c.carX, level5), c.expected) << c.carX;
 
@@ -183,8 +208,7 @@ TEST(GenerateEndlessPiece, ChangeOfPatternRampsAcrossTwoPieces) {
   EXPECT_GE(onCurve, 96u);
   EXPECT_LE(onCurve, 98u);
   EXPECT_NEAR(road[0].y, -9.95f, 1e-5f);
-  for (std::size_t k = 1; k < onCurve; ++k)
-    EXPECT_NEAR(road[k].y - road[k - 1].y, 0.1f, 1e-4f) << k;
+  for (std::size_t k = 1; k < onCurve; ++k) EXPECT_NEAR(road[k].y - road[k - 1].y, 0.1f, 1e-4f) << k;
   for (std::size_t k = onCurve; k < road.size(); ++k) EXPECT_EQ(road[k].y, PatternHeight("duzyol", road[k].x));
   EXPECT_FALSE(state.birkezbirlestir);
 }

@@ -1,8 +1,8 @@
-#include "level/platform_row.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
+
+#include "level/platform_row.h"
 
 namespace yokus {
 namespace {
@@ -15,11 +15,11 @@ struct TierCase {
 
 TEST(PlatformTierOf, StepAndDropPerHundredPlatforms) {
   const TierCase cases[] = {
-      {0, 20, 0},       {99, 20, 0},      {100, 21, -1},    {199, 21, -1},    {200, 22, -2},
-      {299, 22, -2},    {300, 23, -5},    {399, 23, -5},    {400, 24, -6},    {500, 25, -7},
-      {600, 26, -8},    {700, 27, -9},    {800, 28, -10},   {900, 29, -11},   {1000, 30, -12},
-      {1100, 31, -13},  {1200, 32, -14},  {1300, 33, -15},  {1400, 34, -16},  {1500, 35, -17},
-      {1600, 36, -18},  {1699, 36, -18},  {1700, 37, -19},  {1800, 37, -19},  {100000, 37, -19},
+      {0, 20, 0},      {99, 20, 0},     {100, 21, -1},   {199, 21, -1},   {200, 22, -2},
+      {299, 22, -2},   {300, 23, -5},   {399, 23, -5},   {400, 24, -6},   {500, 25, -7},
+      {600, 26, -8},   {700, 27, -9},   {800, 28, -10},  {900, 29, -11},  {1000, 30, -12},
+      {1100, 31, -13}, {1200, 32, -14}, {1300, 33, -15}, {1400, 34, -16}, {1500, 35, -17},
+      {1600, 36, -18}, {1699, 36, -18}, {1700, 37, -19}, {1800, 37, -19}, {100000, 37, -19},
   };
   for (const TierCase& c : cases) {
     const PlatformTier t = PlatformTierOf(c.n);
@@ -37,11 +37,23 @@ struct KindCase {
 TEST(CandidatePlatformKind, ByTierAndDraw) {
   const KindCase cases[] = {
       // The first five platforms are slabs whatever the draw.
-      {0, 99, 10}, {4, 95, 10}, {4, 0, 10},
+      {0, 99, 10},
+      {4, 95, 10},
+      {4, 0, 10},
       // Up to 199: a turning box for draws of 90 and more, no chains.
-      {5, 90, 2}, {5, 89, 10}, {5, 0, 10}, {150, 99, 2}, {199, 19, 10},
+      {5, 90, 2},
+      {5, 89, 10},
+      {5, 0, 10},
+      {150, 99, 2},
+      {199, 19, 10},
       // From 200: chains for draws below 20.
-      {200, 19, 4}, {200, 20, 10}, {200, 0, 4}, {200, 90, 2}, {1750, 5, 4}, {1750, 95, 2}, {1750, 50, 10},
+      {200, 19, 4},
+      {200, 20, 10},
+      {200, 0, 4},
+      {200, 90, 2},
+      {1750, 5, 4},
+      {1750, 95, 2},
+      {1750, 50, 10},
   };
   for (const KindCase& c : cases) EXPECT_EQ(CandidatePlatformKind(c.n, c.r), c.expected) << c.n << ", " << c.r;
 }
@@ -54,8 +66,8 @@ struct RepeatCase {
 
 TEST(NoRepeatPlatformKind, MovingKindsNeverFollowEachOtherNorThemselves) {
   const RepeatCase cases[] = {
-      {2, 2, 10}, {4, 4, 10}, {2, 4, 10}, {4, 2, 10}, {10, 10, 10},
-      {2, 10, 2}, {4, 10, 4}, {2, 0, 2},  {4, 0, 4},  {10, 2, 10}, {10, 4, 10},
+      {2, 2, 10}, {4, 4, 10}, {2, 4, 10}, {4, 2, 10},  {10, 10, 10}, {2, 10, 2},
+      {4, 10, 4}, {2, 0, 2},  {4, 0, 4},  {10, 2, 10}, {10, 4, 10},
   };
   for (const RepeatCase& c : cases)
     EXPECT_EQ(NoRepeatPlatformKind(c.candidate, c.previous), c.expected) << c.candidate << " after " << c.previous;

@@ -1,7 +1,6 @@
 #include "level/level_commands.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -72,7 +71,7 @@ TEST(LevelCommandsTest, PointsPrintsTheKeptPointsInShortestForm) {
   std::vector<std::string> all;
   for (std::string line; std::getline(lines, line);) all.push_back(line);
   ASSERT_EQ(all.size(), 43u + 2u);
-  EXPECT_EQ(all[0], "1,-11,55");  // 50 - 50 * 50 / -500
+  EXPECT_EQ(all[0], "1,-11,55");              // 50 - 50 * 50 / -500
   EXPECT_EQ(all[42], "1,-0.400006,135.878");  // the flat top of the edge is thinned away
   EXPECT_EQ(all[43], "2,5,135.96");
   EXPECT_EQ(all[44], "2,9,135.96");
@@ -97,11 +96,13 @@ TEST(LevelCommandsTest, RefusesWhatIsNoDescriptionWithAMessage) {
     std::string message;
   };
   const Case cases[] = {
-      {"garbage", "yokus: level: no road was found: a level description holds its road segments between two "
-                  "\"Yol\" markers\n"},
+      {"garbage",
+       "yokus: level: no road was found: a level description holds its road segments between two "
+       "\"Yol\" markers\n"},
       {"Baslangic30,61.17,0Baslangic", "yokus: level: no road was found"},
       {"@" + folder.string(), "yokus: level: " + folder.string() + ": is a folder, not a level description\n"},
-      {"@" + huge.string(), "yokus: level: " + huge.string() + ": longer than 4 MiB, the most a level description may hold\n"},
+      {"@" + huge.string(),
+       "yokus: level: " + huge.string() + ": longer than 4 MiB, the most a level description may hold\n"},
       // A device has no size to trust; reading stops just past the bound.
       {"@/dev/zero", "yokus: level: /dev/zero: longer than 4 MiB"},
   };

@@ -30,8 +30,12 @@ TEST(AralikGetirTest, TakesTheTextBetweenTheFirstTwoMarkers) {
     const char* marker;
     const char* section;
   } cases[] = {
-      {"aXbXc", "X", "b"},     {"aXbXcXd", "X", "b"}, {"aXb", "X", "b"}, {"ab", "X", ""},
-      {"XX", "X", ""},         {"", "X", ""},
+      {"aXbXc", "X", "b"},
+      {"aXbXcXd", "X", "b"},
+      {"aXb", "X", "b"},
+      {"ab", "X", ""},
+      {"XX", "X", ""},
+      {"", "X", ""},
       {"Baslangic30,61.17,0BaslangicYol", "Baslangic", "30,61.17,0"},
       {"YolaYolBitis1,2,0Bitis", "Yol", "a"},
   };
@@ -224,21 +228,19 @@ TEST(ReadLevelDescriptionTest, RefusesValuesThatWouldHangOrBreakThePointLoop) {
        "block 1, segment 1, field 3: arc specification \"r*-24*35\", part 1: \"r\" is not a number"},
       {"Yol0|0|1*0*600000|cemberusttenYol",
        "block 1, segment 1, field 3: arc specification \"1*0*600000\" would give the block more "
-       "than " + million + " points"},
+       "than " +
+           million + " points"},
       {"Yol0|0|1*-5000000*0|cemberusttenYol",
        "block 1, segment 1, field 3: arc specification \"1*-5000000*0\", part 2: offsets must lie "
        "between -4194304 and 4194304"},
       {"Yol0|1000000|0.5|yukseklikbosYol",
-       "block 1, segment 1: step 0.5 from 0 to 1000000 would give the block more than " + million +
-           " points"},
+       "block 1, segment 1: step 0.5 from 0 to 1000000 would give the block more than " + million + " points"},
       // x stops moving: 16777216 + 1 rounds back to 16777216.
       {"Yol16777216|16777220|1|yukseklikbosYol",
-       "block 1, segment 1: step 1 from 16777216 to 16777220 would give the block more than " +
-           million + " points"},
+       "block 1, segment 1: step 1 from 16777216 to 16777220 would give the block more than " + million + " points"},
       // The bound holds for the block, not for each segment.
       {"Yol0|600000|1,0|600000|1Yol",
-       "block 1, segment 2: step 1 from 0 to 600000 would give the block more than " + million +
-           " points"},
+       "block 1, segment 2: step 1 from 0 to 600000 would give the block more than " + million + " points"},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.text), c.message) << c.text;
 }
@@ -274,7 +276,8 @@ TEST(ReadLevelDescriptionTest, RefusesCountsPastTheirBounds) {
   } cases[] = {
       {Repeat("Yol0|1Yol", kMaxBlocksPerLevel, "#"), Repeat("Yol0|1Yol", kMaxBlocksPerLevel + 1, "#"),
        "block 20001: more than 20000 road blocks, the most a level may have"},
-      {"Yol" + Repeat("1|0", kMaxSegmentsPerLevel, ",") + "Yol", "Yol" + Repeat("1|0", kMaxSegmentsPerLevel + 1, ",") + "Yol",
+      {"Yol" + Repeat("1|0", kMaxSegmentsPerLevel, ",") + "Yol",
+       "Yol" + Repeat("1|0", kMaxSegmentsPerLevel + 1, ",") + "Yol",
        "block 1, segment 200001: more than 200000 road segments, the most a level may have"},
       {"Yol" + Repeat(box, kMaxPropsPerBlock, ",") + "Yol", "Yol" + Repeat(box, kMaxPropsPerBlock + 1, ",") + "Yol",
        "block 1, segment 101: more than 100 props, the most a road block may have"},
@@ -282,7 +285,8 @@ TEST(ReadLevelDescriptionTest, RefusesCountsPastTheirBounds) {
        "block 3, segment 1: more than 200 boxes, chains and bridges, the most a level may have"},
       {"Yol" + Repeat(car, kMaxCarsPerLevel, ",") + "Yol", "Yol" + Repeat(car, kMaxCarsPerLevel + 1, ",") + "Yol",
        "block 1, segment 51: more than 50 parked cars, the most a level may have"},
-      {"Yol0|1Yol" + std::string(kMaxDescriptionBytes - 9, '#'), "Yol0|1Yol" + std::string(kMaxDescriptionBytes - 8, '#'),
+      {"Yol0|1Yol" + std::string(kMaxDescriptionBytes - 9, '#'),
+       "Yol0|1Yol" + std::string(kMaxDescriptionBytes - 8, '#'),
        "the description is 4194305 bytes long, more than the 4 MiB a level description may hold"},
   };
   for (const auto& c : cases) {
@@ -309,8 +313,8 @@ TEST(ReadLevelDescriptionTest, QuotesOnlyTheStartOfALongField) {
 TEST(ReadLevelDescriptionTest, LimitsApplyOnlyToSegmentsThatMakePathPoints) {
   // Step 0 and a zero divisor are harmless when field 0 is not below field 1, and props and
   // arcs have no step at all.
-  for (const char* text : {"Yol10|0|0|yukaricukurYol", "Yol5|5|1|asagicukurYol",
-                           "Yol0|100|0|kutuolusturYol", "Yol0|100|-3|arabaolusturYol"}) {
+  for (const char* text : {"Yol10|0|0|yukaricukurYol", "Yol5|5|1|asagicukurYol", "Yol0|100|0|kutuolusturYol",
+                           "Yol0|100|-3|arabaolusturYol"}) {
     const LevelReadResult read = ReadLevelDescription(text);
     EXPECT_FALSE(read.error) << text << ": " << read.error->message;
   }

@@ -10,9 +10,15 @@ TEST(LevelNumberTest, ReadsCultureFreeFloats) {
     const char* text;
     float value;
   } cases[] = {
-      {"0.100000002980232", 0.1f}, {"120.54552", 120.54552f}, {"0.00001", 0.00001f},
-      {"-24", -24.0f},             {"+5", 5.0f},              {"-.5e-2", -0.005f},
-      {"5.", 5.0f},                {"1E3", 1000.0f},          {"1e-50", 0.0f},
+      {"0.100000002980232", 0.1f},
+      {"120.54552", 120.54552f},
+      {"0.00001", 0.00001f},
+      {"-24", -24.0f},
+      {"+5", 5.0f},
+      {"-.5e-2", -0.005f},
+      {"5.", 5.0f},
+      {"1E3", 1000.0f},
+      {"1e-50", 0.0f},
   };
   for (const auto& c : cases) {
     const FloatParse parsed = ParseLevelFloat(c.text);
@@ -26,14 +32,21 @@ TEST(LevelNumberTest, RefusesTextsThatAreNotFiniteFloats) {
     const char* text;
     NumberProblem problem;
   } cases[] = {
-      {"", NumberProblem::NotANumber},      {"abc", NumberProblem::NotANumber},
-      {"1e", NumberProblem::NotANumber},    {"1,5", NumberProblem::NotANumber},
-      {" 1", NumberProblem::NotANumber},    {"1 ", NumberProblem::NotANumber},
-      {"+-1", NumberProblem::NotANumber},   {"-", NumberProblem::NotANumber},
-      {"inf", NumberProblem::NotANumber},   {"-infinity", NumberProblem::NotANumber},
-      {"nan", NumberProblem::NotANumber},   {"0x10", NumberProblem::NotANumber},
+      {"", NumberProblem::NotANumber},
+      {"abc", NumberProblem::NotANumber},
+      {"1e", NumberProblem::NotANumber},
+      {"1,5", NumberProblem::NotANumber},
+      {" 1", NumberProblem::NotANumber},
+      {"1 ", NumberProblem::NotANumber},
+      {"+-1", NumberProblem::NotANumber},
+      {"-", NumberProblem::NotANumber},
+      {"inf", NumberProblem::NotANumber},
+      {"-infinity", NumberProblem::NotANumber},
+      {"nan", NumberProblem::NotANumber},
+      {"0x10", NumberProblem::NotANumber},
       {"1000*-24*35", NumberProblem::NotANumber},
-      {"1e39", NumberProblem::OutOfRange},  {"-3.5e38", NumberProblem::OutOfRange},
+      {"1e39", NumberProblem::OutOfRange},
+      {"-3.5e38", NumberProblem::OutOfRange},
   };
   for (const auto& c : cases) {
     const FloatParse parsed = ParseLevelFloat(c.text);

@@ -89,8 +89,8 @@ TEST(PlayerLevelsTest, ASavedLevelSplitsBackIntoTheEditorsWorkAndItsFinish) {
   EXPECT_EQ(work.finishX, "279");
   EXPECT_EQ(work.finishY, "73");
   EXPECT_EQ(work.finishZ, "0");
-  for (std::string text : {std::string("Baslangic30,61.17,0BaslangicYol0|9|1|yukseklikbos"),
-                           std::string("BaslangicYolBitis1,2Bitis")}) {
+  for (std::string text :
+       {std::string("Baslangic30,61.17,0BaslangicYol0|9|1|yukseklikbos"), std::string("BaslangicYolBitis1,2Bitis")}) {
     EditorWork kept = SplitFinish(text);
     EXPECT_EQ(kept.working, text);
     EXPECT_EQ(kept.finishX, "213");

@@ -17,7 +17,7 @@ TEST(RampSlopeTest, StepsOfTenUpToThreeFiftyAndThirtyAbove) {
   const struct {
     float from, raised, lowered;
   } cases[] = {
-      {310, 300, 320}, {350, 340, 360}, {360, 330, 390}, {40, 40, 50},  {50, 40, 60},
+      {310, 300, 320},  {350, 340, 360},   {360, 330, 390},   {40, 40, 50}, {50, 40, 60},
       {990, 960, 1020}, {1020, 990, 1020}, {1000, 970, 1000}, {30, 30, 40},
   };
   for (const auto& c : cases) {

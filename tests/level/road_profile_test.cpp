@@ -73,20 +73,29 @@ TEST(RoadProfileTest, MatchesTheWorkedValuesOfEachKind) {
     std::vector<Vec2> first;
     Vec2 last;
   } cases[] = {
-      {"64|76|2|yukaricukur|bitisyuksekliksabitdegil|20", 61.17f, 6,
-       {{64, 61.17f}, {66, 61.22f}, {68, 61.42f}, {70, 61.87f}, {72, 62.67f}, {74, 63.92f}}, {74, 63.92f}},
-      {"290|302|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500", 61.17f, 60,
+      {"64|76|2|yukaricukur|bitisyuksekliksabitdegil|20",
+       61.17f,
+       6,
+       {{64, 61.17f}, {66, 61.22f}, {68, 61.42f}, {70, 61.87f}, {72, 62.67f}, {74, 63.92f}},
+       {74, 63.92f}},
+      {"290|302|0.2|yukariartanyukseklik|bitisyuksekliksabitdegil|500",
+       61.17f,
+       60,
        {{290, 61.17f}, {290.2f, 61.168f}, {290.4f, 61.16f}, {290.6f, 61.142f}, {290.8f, 61.11f}},
        {301.8f, -79.25f}},
-      {"0|290|5|sinx|9", 61.96f, 58, {{0, 61.96f}, {5, 61.0011f}, {10, 60.4571f}, {15, 61.1073f}},
-       {285, NAN}},
-      {"0|300|10|sincarpiycarpiegim|0.5|5", 61.96f, 30,
-       {{0, 61.96f}, {10, 57.1654f}, {20, 54.4453f}, {30, 57.6967f}}, {290, NAN}},
-      {"10|200|1|sinformul2|0.15|2|0.009|1|10", 61.17f, 190,
-       {{10, 58.8019f}, {11, 56.5908f}, {12, 54.5724f}}, {199, NAN}},
+      {"0|290|5|sinx|9", 61.96f, 58, {{0, 61.96f}, {5, 61.0011f}, {10, 60.4571f}, {15, 61.1073f}}, {285, NAN}},
+      {"0|300|10|sincarpiycarpiegim|0.5|5",
+       61.96f,
+       30,
+       {{0, 61.96f}, {10, 57.1654f}, {20, 54.4453f}, {30, 57.6967f}},
+       {290, NAN}},
+      {"10|200|1|sinformul2|0.15|2|0.009|1|10",
+       61.17f,
+       190,
+       {{10, 58.8019f}, {11, 56.5908f}, {12, 54.5724f}},
+       {199, NAN}},
       {"0|4|1|5", 50.0f, 4, {{0, 46.8377f}, {1, 43.8377f}, {2, 41.3882f}, {3, 40.3882f}}, {3, 40.3882f}},
-      {"200|201|0.5|sabityukseklik|bitisyuksekliksabitdegil|-30", 61.17f, 2, {{200, 0}, {200.5f, 0}},
-       {200.5f, 0}},
+      {"200|201|0.5|sabityukseklik|bitisyuksekliksabitdegil|-30", 61.17f, 2, {{200, 0}, {200.5f, 0}}, {200.5f, 0}},
       {"5|10", 33.0f, 3, {{5, 33}, {7, 33}, {9, 33}}, {9, 33}},
   };
   for (const auto& c : cases) {
@@ -131,8 +140,7 @@ TEST(RoadProfileTest, ArcTriesEveryHalfOffsetAndKeepsThoseInsideTheCircle) {
 
 TEST(RoadProfileTest, SegmentsOfABlockJoinInTextOrder) {
   // x may run backwards; an arc does not move the running height.
-  const LevelBuild build =
-      Build("Yol10|12|1|sabityukseklik|7,0|0|4*-1*1|cemberustten,0|2|1|yukaricukur|0|1Yol");
+  const LevelBuild build = Build("Yol10|12|1|sabityukseklik|7,0|0|4*-1*1|cemberustten,0|2|1|yukaricukur|0|1Yol");
   ASSERT_FALSE(build.error);
   const std::vector<Vec3>& raw = build.blocks[0].raw;
   ASSERT_EQ(raw.size(), 8u);

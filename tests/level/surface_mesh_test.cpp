@@ -1,8 +1,7 @@
 #include "level/surface_mesh.h"
 
-#include <gtest/gtest.h>
-
 #include <box2d/b2_common.h>
+#include <gtest/gtest.h>
 
 namespace yokus {
 namespace {

@@ -30,8 +30,12 @@ TEST(GhostTrackTest, TextReadsBackBitForBit) {
   ASSERT_EQ(back.track.frames.size(), t.frames.size());
   for (size_t i = 0; i < t.frames.size(); ++i) {
     const GhostFrame &a = t.frames[i], &b = back.track.frames[i];
-    for (auto [x, y] : {std::pair{a.time, b.time}, {a.body.x, b.body.x}, {a.body.angle, b.body.angle},
-                        {a.rear.y, b.rear.y}, {a.rear.angle, b.rear.angle}, {a.front.angle, b.front.angle}})
+    for (auto [x, y] : {std::pair{a.time, b.time},
+                        {a.body.x, b.body.x},
+                        {a.body.angle, b.body.angle},
+                        {a.rear.y, b.rear.y},
+                        {a.rear.angle, b.rear.angle},
+                        {a.front.angle, b.front.angle}})
       EXPECT_TRUE(SameBits(x, y)) << "frame " << i;
   }
 }
@@ -70,10 +74,10 @@ TEST(GhostTrackTest, AShorterTimeOrAHigherScoreBeatsTheKeptRun) {
     GhostMeasure measure;
     float value;
     bool beats;
-  } cases[] = {{nullptr, GhostMeasure::Time, 99, true},    {&kept, GhostMeasure::Time, 19.9f, true},
-               {&kept, GhostMeasure::Time, 20, false},     {&kept, GhostMeasure::Time, 25, false},
-               {&score, GhostMeasure::Score, 301, true},   {&score, GhostMeasure::Score, 300, false},
-               {&score, GhostMeasure::Score, 10, false},   {&kept, GhostMeasure::Score, 1, true}};
+  } cases[] = {{nullptr, GhostMeasure::Time, 99, true},  {&kept, GhostMeasure::Time, 19.9f, true},
+               {&kept, GhostMeasure::Time, 20, false},   {&kept, GhostMeasure::Time, 25, false},
+               {&score, GhostMeasure::Score, 301, true}, {&score, GhostMeasure::Score, 300, false},
+               {&score, GhostMeasure::Score, 10, false}, {&kept, GhostMeasure::Score, 1, true}};
   for (const Case& c : cases) EXPECT_EQ(BeatsGhost(c.kept, c.measure, c.value), c.beats) << c.value;
 }
 

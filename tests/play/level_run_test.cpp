@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/core/engine.h"
-#include "platform/ui/ui.h"
-#include "platform/store/store.h"
 #include "game/object_names.h"
 #include "game/store_keys.h"
+#include "platform/core/engine.h"
+#include "platform/store/store.h"
+#include "platform/ui/ui.h"
 #include "play/yol_ciz.h"
 
 namespace yokus {

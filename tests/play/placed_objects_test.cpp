@@ -24,10 +24,12 @@ struct BoxCase {
 
 TEST(PlacedObjects, SingleBoxKinds) {
   const BoxCase cases[] = {
-      {1, "beton", 3, 0, false, false},      {2, "beton", 3, 0, false, true},  {3, "beton", 3, 0, false, false},
-      {7, "beton", 3, 90, true, false},      {8, "beton", 3, 0, true, false},  {9, "betonsabit", 3, 90, false, false},
-      {10, "betonsabit", 3, 0, false, true}, {11, "kutu", 6.38f, 0, true, false}, {12, "kutu", 3, 0, true, false},
-      {0, "betonsabit", 3, 0, false, false}, {13, "betonsabit", 3, 0, false, false}, {255, "betonsabit", 3, 0, false, false},
+      {1, "beton", 3, 0, false, false},       {2, "beton", 3, 0, false, true},
+      {3, "beton", 3, 0, false, false},       {7, "beton", 3, 90, true, false},
+      {8, "beton", 3, 0, true, false},        {9, "betonsabit", 3, 90, false, false},
+      {10, "betonsabit", 3, 0, false, true},  {11, "kutu", 6.38f, 0, true, false},
+      {12, "kutu", 3, 0, true, false},        {0, "betonsabit", 3, 0, false, false},
+      {13, "betonsabit", 3, 0, false, false}, {255, "betonsabit", 3, 0, false, false},
   };
   for (const BoxCase& c : cases) {
     for (int name : {-1, 7}) {

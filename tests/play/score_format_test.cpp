@@ -1,6 +1,7 @@
+#include "play/score_format.h"
+
 #include <gtest/gtest.h>
 
-#include "play/score_format.h"
 #include "game/store_keys.h"
 #include "play/world_setup.h"
 
@@ -11,8 +12,14 @@ TEST(ScoreFormat, GroupsOfThreeFromTheRight) {
   struct Case {
     long long value;
     const char* shown;
-  } cases[] = {{0, ""}, {7, "7"}, {999, "999"}, {1000, "1 000"}, {1234, "1 234"}, {1234567, "1 234 567"},
-               {123456789, "123 456 789"}, {-1234, "-1 234"}};
+  } cases[] = {{0, ""},
+               {7, "7"},
+               {999, "999"},
+               {1000, "1 000"},
+               {1234, "1 234"},
+               {1234567, "1 234 567"},
+               {123456789, "123 456 789"},
+               {-1234, "-1 234"}};
   for (const Case& c : cases) EXPECT_EQ(FormatScore(c.value), c.shown) << c.value;
 }
 

@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "bot/bot_run.h"
+#include "game/store_keys.h"
+#include "platform/store/store.h"
+#include "platform/ui/ui.h"
 #include "replay/replay_file.h"
 #include "support/session_fixture.h"
-#include "platform/ui/ui.h"
-#include "platform/store/store.h"
-#include "game/store_keys.h"
 
 namespace yokus {
 namespace {
@@ -27,7 +27,7 @@ void RunWatch(GameSession& s) {
 
 struct Drive {
   int world, level;
-  bool bot;          // else gas, then both pedals, then brake
+  bool bot;  // else gas, then both pedals, then brake
   const char* what;
 };
 

@@ -6,26 +6,26 @@
 
 #include <cstring>
 
-#include "support/child_game.h"
 #include "bot/autopilot.h"
+#include "frontend/log_capture.h"
+#include "game/game_version.h"
+#include "game/store_keys.h"
 #include "online/global_leaderboards.h"
 #include "online/race_run.h"
-#include "frontend/log_capture.h"
-#include "replay/replay_file.h"
 #include "platform/core/scene_object.h"
-#include "platform/ui/ui.h"
-#include "platform/store/store.h"
 #include "platform/services/http_game_service.h"
 #include "platform/services/leaderboard_file.h"
-#include "game/game_version.h"
+#include "platform/store/store.h"
+#include "platform/ui/ui.h"
 #include "play/ghost_car.h"
-#include "game/store_keys.h"
 #include "play/yol_ciz.h"
+#include "replay/replay_file.h"
 #include "scenes/leaderboard_screens.h"
 #include "server/free_port.h"
 #include "server/recorded_run.h"
 #include "server/server_process.h"
 #include "services/gpgs_ids.h"
+#include "support/child_game.h"
 
 namespace yokus::testing {
 namespace {
@@ -122,8 +122,8 @@ TEST(GameClient, ARunPlayedInTheGameIsRankedAndTheSameRunWithOneInputChangedIsNo
   ServerProcess server(folder.path());
   const std::filesystem::path data = folder.path() / "game", record = folder.path() / "run.txt";
   // Flat out under the wheel rain, the run ends within the minute (the autopilot would last).
-  ChildResult game = RunGame({"--headless", "--world", "5", "--level", "1", "--drive", "gas 60", "--record", record.string(),
-                              "--data-dir", data.string(), "--leaderboard-url", Url(server.port())});
+  ChildResult game = RunGame({"--headless", "--world", "5", "--level", "1", "--drive", "gas 60", "--record",
+                              record.string(), "--data-dir", data.string(), "--leaderboard-url", Url(server.port())});
   ASSERT_EQ(game.status, 0) << game.err;
   std::string notice;
   std::unique_ptr<ScoreOutbox> outbox = ScoreOutbox::Open(data / ScoreOutbox::kFileName, &notice);
@@ -166,7 +166,8 @@ TEST(GameClient, TheBoardScreenShowsTheServersRanksAndThisMachinesWhenItIsAway) 
   for (const char* name : {"Deniz", "Ece"}) {
     Player p = api.Register(name);
     long long post = api.PostRun(p, kBoard, run.end.score, run.text, std::string(32, name[0] == 'D' ? 'd' : 'e'),
-                                 std::string(kGameVersion)).body["post"];
+                                 std::string(kGameVersion))
+                         .body["post"];
     ASSERT_EQ(api.Settled(p, post).body["state"], "ranked");
   }
   SessionConfig config = HeadlessConfig();
@@ -298,7 +299,8 @@ TEST(GameClient, ARunThatCannotBeRacedIsDroppedWithOneLineAndTheLevelStarts) {
 
 TEST(GameClient, ALevelStartedFromTheCommandLineSignsInLikeTheMenu) {
   TempFolder folder;
-  ChildResult game = RunGame({"--headless", "--world", "6", "--level", "1", "--bot", "--data-dir", folder.path().string()});
+  ChildResult game =
+      RunGame({"--headless", "--world", "6", "--level", "1", "--bot", "--data-dir", folder.path().string()});
   ASSERT_EQ(game.status, 0) << game.err;
   EXPECT_EQ(game.err.find("not signed in"), std::string::npos) << game.err;
   std::string notice, error;

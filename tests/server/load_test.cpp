@@ -43,8 +43,8 @@ TEST_P(ScoreLoadTest, ClientsPostingAndReadingAtOnceGetEveryAcceptedRunRanked) {
     ASSERT_TRUE(cluster->error().empty()) << cluster->error();
     database = cluster->uri();
   }
-  ServerProcess server(folder.path(),
-                       {"--workers", "2", "--rate-player", "100000/100000", "--rate-address", "100000/100000"}, database);
+  ServerProcess server(
+      folder.path(), {"--workers", "2", "--rate-player", "100000/100000", "--rate-address", "100000/100000"}, database);
   ASSERT_GT(server.port(), 0);
   const RecordedRun run = RecordBotRun(5);
   const std::string board(BoardOfWorld(5));
@@ -64,10 +64,10 @@ TEST_P(ScoreLoadTest, ClientsPostingAndReadingAtOnceGetEveryAcceptedRunRanked) {
       for (int n = 0; n < kRequestsPerClient && std::chrono::steady_clock::now() < until; ++n) {
         auto t0 = std::chrono::steady_clock::now();
         bool post = n % 2 == 0;
-        Answer a = post ? api.PostRun(players[c], board, run.end.score, run.text,
-                                      "10ad" + std::to_string(c * 1000000 + n) + "000000000000",
-                                      std::string(kGameVersion))
-                        : api.Send("GET", "/v1/boards/" + board + "/top?count=10");
+        Answer a =
+            post ? api.PostRun(players[c], board, run.end.score, run.text,
+                               "10ad" + std::to_string(c * 1000000 + n) + "000000000000", std::string(kGameVersion))
+                 : api.Send("GET", "/v1/boards/" + board + "/top?count=10");
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         std::lock_guard lock(mutex);
         if (a.status != (post ? 202 : 200)) {
@@ -96,12 +96,13 @@ TEST_P(ScoreLoadTest, ClientsPostingAndReadingAtOnceGetEveryAcceptedRunRanked) {
             static_cast<size_t>(kClients));
 
   const double busy = stats["busy_seconds"].get<double>(), simulated = stats["simulated_seconds"].get<double>();
-  std::printf("load test (%s, %d clients, %.1f s): %zu posts accepted, %.0f posts/s; post p50 %.2f ms p99 %.2f ms; "
-              "top-10 read p50 %.2f ms p99 %.2f ms (%zu reads); verification %.0f simulated s per wall s per core "
-              "(%.0f s of runs played in %.2f s of worker time, 2 workers)\n",
-              GetParam().c_str(), kClients, wall, accepted.size(), static_cast<double>(accepted.size()) / wall,
-              Percentile(postMs, 0.5), Percentile(postMs, 0.99), Percentile(readMs, 0.5), Percentile(readMs, 0.99),
-              readMs.size(), busy > 0 ? simulated / busy : 0, simulated, busy);
+  std::printf(
+      "load test (%s, %d clients, %.1f s): %zu posts accepted, %.0f posts/s; post p50 %.2f ms p99 %.2f ms; "
+      "top-10 read p50 %.2f ms p99 %.2f ms (%zu reads); verification %.0f simulated s per wall s per core "
+      "(%.0f s of runs played in %.2f s of worker time, 2 workers)\n",
+      GetParam().c_str(), kClients, wall, accepted.size(), static_cast<double>(accepted.size()) / wall,
+      Percentile(postMs, 0.5), Percentile(postMs, 0.99), Percentile(readMs, 0.5), Percentile(readMs, 0.99),
+      readMs.size(), busy > 0 ? simulated / busy : 0, simulated, busy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ScoreLoadTest, ::testing::Values("sqlite", "postgresql"),

@@ -43,13 +43,15 @@ class PostgresCluster {
     }
     port_ = FreePort();
     const std::string data = folder_ + "/data";
-    if (Run({bin_ + "/initdb", "-D", data, "-U", "yokus", "-A", "trust", "--no-sync", "-E", "UTF8", "--locale=C"}) != 0) {
+    if (Run({bin_ + "/initdb", "-D", data, "-U", "yokus", "-A", "trust", "--no-sync", "-E", "UTF8", "--locale=C"}) !=
+        0) {
       error_ = "initdb failed (see " + folder_ + "/initdb.log)";
       return;
     }
     const std::string options = "-k " + folder_ + " -p " + std::to_string(port_) +
                                 " -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=60";
-    if (Run({bin_ + "/pg_ctl", "-D", data, "-o", options, "-l", folder_ + "/server.log", "-w", "-t", "60", "start"}) != 0) {
+    if (Run({bin_ + "/pg_ctl", "-D", data, "-o", options, "-l", folder_ + "/server.log", "-w", "-t", "60", "start"}) !=
+        0) {
       error_ = "pg_ctl start failed (see " + folder_ + "/server.log)";
       return;
     }

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "bot/bot_run.h"
-#include "session/game_session.h"
-#include "replay/replay_format.h"
 #include "online/run_end.h"
+#include "replay/replay_format.h"
+#include "session/game_session.h"
 #include "support/session_fixture.h"
 
 namespace yokus::testing {

@@ -56,13 +56,15 @@ TEST(RunVerifier, RejectsATamperedRunWithItsReason) {
       {"a run of another level", [](RunClaim& c) { c.board = std::string(BoardOfWorld(6)); }, reason::kOtherLevel},
       {"a cut-off file", [](RunClaim& c) { c.replay.resize(c.replay.size() * 2 / 3); }, reason::kUnreadable},
       {"another game version", [](RunClaim& c) { c.version = "0.9.9"; }, reason::kVersion},
-      {"a moved end", [&](RunClaim& c) {
+      {"a moved end",
+       [&](RunClaim& c) {
          Replay r = run.replay;
          r.result->x += 50;
          c.replay = FormatReplay(r);
        },
        reason::kResult},
-      {"no end at all", [&](RunClaim& c) {
+      {"no end at all",
+       [&](RunClaim& c) {
          Replay r = run.replay;
          r.result.reset();
          c.replay = FormatReplay(r);

@@ -112,10 +112,12 @@ TEST(ScoreApi, RefusesWhatItCannotTrustWithAStableCode) {
       {"a signature of another body",
        [&] { return api.Send("POST", scores, good, &ali, 0, post(99999, Key(1), kVersion)); }, 401,
        "signature_invalid"},
-      {"a signature of another player", [&] {
+      {"a signature of another player",
+       [&] {
          Player other{ali.id + 1, ali.secret};
          return api.Send("POST", scores, good, &other);
-       }, 401, "signature_invalid"},
+       },
+       401, "signature_invalid"},
       {"an old request", [&] { return api.Send("POST", scores, good, &ali, -3600); }, 401, "clock_skew"},
       {"a body over the limit",
        [&] { return api.Send("POST", scores, post(10, Key(2), kVersion) + std::string(70000, ' '), &ali); }, 413,
@@ -219,7 +221,8 @@ TEST(ScoreApi, KillingTheServerDuringABurstLosesNoAcceptedPost) {
     clients.emplace_back([&, c, port = server.port()] {
       ApiClient api(port);
       for (int n = 0; n < 2000 && !stop; ++n) {
-        Answer a = api.PostRun(players[c], kBoard, run.end.score, run.text, Key(static_cast<int>(c * 100000 + n)), kVersion);
+        Answer a =
+            api.PostRun(players[c], kBoard, run.end.score, run.text, Key(static_cast<int>(c * 100000 + n)), kVersion);
         if (a.status == 0) return;  // the server is gone
         if (a.status == 202) {
           std::lock_guard lock(mutex);

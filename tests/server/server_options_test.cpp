@@ -6,9 +6,9 @@ namespace yokus::server {
 namespace {
 
 TEST(ServerOptions, TakesTheDatabaseThePortAndTheLimits) {
-  ServerOptionsParse p = ParseServerOptions({"--db", "postgresql://u@127.0.0.1:5432/scores", "--port", "0",
-                                             "--workers", "0", "--rate-player", "3/9", "--rate-address", "50",
-                                             "--max-body", "4096", "--max-run-seconds", "60"});
+  ServerOptionsParse p = ParseServerOptions({"--db", "postgresql://u@127.0.0.1:5432/scores", "--port", "0", "--workers",
+                                             "0", "--rate-player", "3/9", "--rate-address", "50", "--max-body", "4096",
+                                             "--max-run-seconds", "60"});
   ASSERT_EQ(p.error, "");
   const ServerConfig& c = p.options.config;
   EXPECT_EQ(c.database, "postgresql://u@127.0.0.1:5432/scores");
@@ -28,10 +28,14 @@ TEST(ServerOptions, TakesTheDatabaseThePortAndTheLimits) {
 
 TEST(ServerOptions, RefusesWhatItCannotUseAndSaysWhich) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-      {{"--port", "70000"}, "--port"},        {{"--port"}, "--port"},
-      {{"--workers", "-1"}, "--workers"},     {{"--rate-player", "0"}, "--rate-player"},
-      {{"--rate-address", "5/x"}, "--rate-address"}, {{"--max-body", "10"}, "--max-body"},
-      {{"--db", ""}, "--db"},                 {{"--frobnicate"}, "--frobnicate"},
+      {{"--port", "70000"}, "--port"},
+      {{"--port"}, "--port"},
+      {{"--workers", "-1"}, "--workers"},
+      {{"--rate-player", "0"}, "--rate-player"},
+      {{"--rate-address", "5/x"}, "--rate-address"},
+      {{"--max-body", "10"}, "--max-body"},
+      {{"--db", ""}, "--db"},
+      {{"--frobnicate"}, "--frobnicate"},
   };
   for (const auto& [args, named] : cases) {
     std::string error = ParseServerOptions(args).error;

@@ -40,7 +40,9 @@ class ServerProcess {
   // `database` empty: a SQLite file in `folder`.
   explicit ServerProcess(const std::filesystem::path& folder, std::vector<std::string> extra = {},
                          std::string database = "")
-      : folder_(folder), extra_(std::move(extra)), database_(database.empty() ? (folder / "scores.db").string() : database) {
+      : folder_(folder),
+        extra_(std::move(extra)),
+        database_(database.empty() ? (folder / "scores.db").string() : database) {
     Start();
   }
   ~ServerProcess() { Stop(SIGTERM); }
@@ -49,8 +51,14 @@ class ServerProcess {
   pid_t pid() const { return pid_; }
 
   void Start() {
-    std::vector<std::string> args = {std::string(YOKUS_BINARY_DIR) + "/yokus-server", "--port", "0", "--db", database_,
-                                     "--key-file", (folder_ / "server.key").string(), "--assets",
+    std::vector<std::string> args = {std::string(YOKUS_BINARY_DIR) + "/yokus-server",
+                                     "--port",
+                                     "0",
+                                     "--db",
+                                     database_,
+                                     "--key-file",
+                                     (folder_ / "server.key").string(),
+                                     "--assets",
                                      std::string(YOKUS_BINARY_DIR) + "/assets"};
     bool workersGiven = false;
     for (const std::string& e : extra_) workersGiven |= e == "--workers";
@@ -117,8 +125,10 @@ class ApiClient {
               const Player* signer = nullptr, long long timeShift = 0, const std::string& signedBody = "\x01") {
     httplib::Headers headers;
     if (signer) {
-      long long now = std::chrono::duration_cast<std::chrono::seconds>(
-                          std::chrono::system_clock::now().time_since_epoch()).count() + timeShift;
+      long long now =
+          std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+              .count() +
+          timeShift;
       const std::string& what = signedBody == "\x01" ? body : signedBody;
       headers = {{kPlayerHeader, std::to_string(signer->id)},
                  {kTimeHeader, std::to_string(now)},

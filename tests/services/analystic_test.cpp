@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "fake_services.h"
+#include "game/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 #include "scenes/online_services.h"
 
 namespace yokus {

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "platform/store/store.h"
 #include "game/store_keys.h"
+#include "platform/store/store.h"
 
 namespace yokus {
 namespace {

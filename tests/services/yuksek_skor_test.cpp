@@ -4,11 +4,11 @@
 
 #include "fake_services.h"
 #include "frontend/log_capture.h"
+#include "game/store_keys.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
-#include "platform/ui/ui.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
+#include "platform/ui/ui.h"
 #include "scenes/online_services.h"
 #include "services/gpgs_ids.h"
 

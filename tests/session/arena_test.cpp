@@ -2,12 +2,12 @@
 // score, the last life opens the score panel.
 #include <gtest/gtest.h>
 
-#include "support/session_fixture.h"
-#include "platform/ui/ui.h"
+#include "game/store_keys.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
+#include "platform/ui/ui.h"
 #include "play/yol_ciz.h"
+#include "support/session_fixture.h"
 #include "vehicle/car_controller.h"
 #include "worlds/wheel_rules.h"
 

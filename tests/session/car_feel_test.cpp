@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "support/session_fixture.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
+#include "support/session_fixture.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {

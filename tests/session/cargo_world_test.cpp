@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "support/session_fixture.h"
 #include "platform/core/component.h"
-#include "platform/ui/ui.h"
 #include "platform/physics/collision.h"
+#include "platform/ui/ui.h"
 #include "play/yol_ciz.h"
+#include "support/session_fixture.h"
 #include "vehicle/car_controller.h"
 #include "worlds/esya_sil.h"
 

@@ -1,7 +1,6 @@
 // Driving the real car on real levels, headless.
 #include <gtest/gtest.h>
 
-#include "support/session_fixture.h"
 #include "platform/core/rendering.h"
 #include "platform/physics/joints.h"
 #include "platform/physics/physics_world.h"
@@ -9,6 +8,7 @@
 #include "platform/render/camera_math.h"
 #include "platform/store/store.h"
 #include "play/yol_ciz.h"
+#include "support/session_fixture.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {

@@ -1,16 +1,17 @@
 // The failure panel's cause line: each way of failing a level, through the real car and
 // monitors, names its cause in the panel's language.
+#include "game/fail_cause.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "support/session_fixture.h"
-#include "platform/ui/ui.h"
+#include "game/store_keys.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "game/fail_cause.h"
-#include "game/store_keys.h"
+#include "platform/ui/ui.h"
 #include "play/yol_ciz.h"
+#include "support/session_fixture.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {
@@ -69,18 +70,21 @@ const Case kCases[] = {
        wheel->set_position({p.x, p.y - 4, p.z});
      },
      FailCause::WheelOff, "LevelFailed", "Bir teker koptu."},
-    {"driven off the end of the world", 0, [](GameSession& s) { Shift(s, {5000, 0}); }, FailCause::Fell,
-     "LevelFailed", "Araç yoldan düştü."},
+    {"driven off the end of the world", 0,
+     [](GameSession& s) {
+       Shift(s, {5000, 0});
+     },
+     FailCause::Fell, "LevelFailed", "Araç yoldan düştü."},
     {"held still over nothing", 1,
      [](GameSession& s) {
        Shift(s, {5000, 0});
        PlayerBody(s.engine())->GetComponent<Rigidbody2D>()->set_bodyType(BodyType::Static);
      },
      FailCause::Stuck, "LevelFailed", "Araç takılıp kaldı, altında yol yok."},
-    {"cargo driven off without filling", 3, [](GameSession& s) { s.HoldPedals(Pedal::Gas); },
-     FailCause::NeverLoaded, "LevelFailed", "Konteyner hiç doldurulmadı."},
-    {"the arena's last life", 4, [](GameSession& s) { FindYolCiz(s.engine())->levelbittigetir(); },
-     FailCause::LivesOut, "LevelSonsuz", "Canların bitti."},
+    {"cargo driven off without filling", 3, [](GameSession& s) { s.HoldPedals(Pedal::Gas); }, FailCause::NeverLoaded,
+     "LevelFailed", "Konteyner hiç doldurulmadı."},
+    {"the arena's last life", 4, [](GameSession& s) { FindYolCiz(s.engine())->levelbittigetir(); }, FailCause::LivesOut,
+     "LevelSonsuz", "Canların bitti."},
 };
 
 TEST(FailCauseLine, EachWayOfFailingNamesItsCause) {

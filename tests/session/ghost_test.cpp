@@ -7,14 +7,14 @@
 #include <filesystem>
 
 #include "bot/autopilot.h"
-#include "support/session_fixture.h"
 #include "frontend/log_capture.h"
+#include "game/store_keys.h"
 #include "platform/core/scene_object.h"
 #include "platform/store/store.h"
 #include "platform/store/temp_folder.h"
 #include "play/ghost_car.h"
-#include "game/store_keys.h"
 #include "play/yol_ciz.h"
+#include "support/session_fixture.h"
 
 namespace yokus {
 namespace {
@@ -28,7 +28,7 @@ struct Point {
 
 struct DrivenRun {
   std::string state;
-  std::vector<Point> car;               // where the car stood after each frame
+  std::vector<Point> car;                   // where the car stood after each frame
   std::vector<std::optional<Point>> ghost;  // where the ghost was drawn, when it was
   Replay replay;
 };

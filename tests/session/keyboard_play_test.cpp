@@ -1,19 +1,18 @@
 // The keyboard in a level: the arrow keys are the pedals, and the back key pauses and resumes.
 // Keys arrive as the window hands them over, as SDL events, held for frames at a time.
-#include <gtest/gtest.h>
-
 #include <SDL_events.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "replay/replay_format.h"
-#include "support/session_fixture.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/physics/joints.h"
 #include "platform/physics/rigidbody.h"
 #include "play/pause.h"
 #include "play/yol_ciz.h"
+#include "replay/replay_format.h"
+#include "support/session_fixture.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_input.h"
 

@@ -10,12 +10,12 @@
 #include <iterator>
 #include <string>
 
-#include "support/session_fixture.h"
 #include "frontend/log_capture.h"
 #include "level/level_description.h"
 #include "level/road_profile.h"
 #include "platform/physics/rigidbody.h"
 #include "play/yol_ciz.h"
+#include "support/session_fixture.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {
@@ -27,9 +27,9 @@ const fs::path kRegressions = fs::path(YOKUS_SOURCE_DIR) / "tests/session/fuzz_r
 
 struct RoadRun {
   bool built = false;
-  std::string error;       // what the play controller kept as the reason
-  long refusals = 0;       // log lines saying the description could not be read
-  std::string notFinite;   // the first body that left the finite numbers
+  std::string error;      // what the play controller kept as the reason
+  long refusals = 0;      // log lines saying the description could not be read
+  std::string notFinite;  // the first body that left the finite numbers
 };
 
 // Where the road the text builds begins, to put the car down there.

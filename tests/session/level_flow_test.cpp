@@ -1,18 +1,18 @@
 // A level from its start to its end, on the real gameplay scene.
 #include <gtest/gtest.h>
 
-#include "support/session_fixture.h"
-#include "platform/ui/ui.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
+#include "platform/ui/ui.h"
 #include "play/pause.h"
 #include "play/yol_ciz.h"
+#include "support/session_fixture.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {
 inline CarController& Car(GameSession& s) { return *PlayerBody(s.engine())->GetComponent<CarController>(); }
-}
+}  // namespace yokus
 
 namespace yokus {
 namespace {

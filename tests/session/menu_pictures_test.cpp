@@ -7,8 +7,8 @@
 #include <set>
 #include <sstream>
 
-#include "support/session_fixture.h"
 #include "platform/ui/ui.h"
+#include "support/session_fixture.h"
 
 namespace yokus {
 namespace {

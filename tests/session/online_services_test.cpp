@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "frontend/log_capture.h"
-#include "platform/ui/ui.h"
+#include "game/store_keys.h"
 #include "platform/services/leaderboard_file.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
+#include "platform/ui/ui.h"
 #include "play/yol_ciz.h"
 #include "scenes/leaderboard_screens.h"
 #include "services/gpgs_ids.h"

@@ -1,10 +1,10 @@
 // World 2 played headless: shape the ramp with its buttons, drive, push the parked car off.
 #include <gtest/gtest.h>
 
-#include "support/session_fixture.h"
-#include "platform/ui/ui.h"
 #include "platform/physics/colliders.h"
+#include "platform/ui/ui.h"
 #include "play/yol_ciz.h"
+#include "support/session_fixture.h"
 
 namespace yokus {
 namespace {
@@ -34,8 +34,8 @@ TEST(RaisedRoadTest, TheButtonsRebuildOneRampAtTheNewHeight) {
     int presses;
     float height;
   } cases[] = {
-      {"YolYukseltButon", 1, 300},   {"YolAlcaltButon", 1, 320},    {"YolYukseltButon", 27, 40},
-      {"YolYukseltButon", 30, 40},   {"YolAlcaltButon", 27, 1020},  {"YolAlcaltButon", 30, 1020},
+      {"YolYukseltButon", 1, 300}, {"YolAlcaltButon", 1, 320},   {"YolYukseltButon", 27, 40},
+      {"YolYukseltButon", 30, 40}, {"YolAlcaltButon", 27, 1020}, {"YolAlcaltButon", 30, 1020},
   };
   for (const auto& c : cases) {
     auto s = StartLevel(2, 1);

@@ -3,14 +3,14 @@
 
 #include <map>
 
-#include "support/session_fixture.h"
+#include "game/store_keys.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 #include "scenes/world_props.h"
+#include "support/session_fixture.h"
 #include "worlds/backdrop_props.h"
 #include "worlds/wheel_rules.h"
 
@@ -20,8 +20,8 @@ namespace {
 using testing::StartLevel;
 
 float RoadBelow(Engine& e, float x) {
-  RaycastHit hit = PhysicsOf(e).Raycast({x, 400}, {0, -1}, 800,
-                                       [](const Collider& c) { return c.gameObject().name() != "MeshPieceFizikyakup"; });
+  RaycastHit hit = PhysicsOf(e).Raycast(
+      {x, 400}, {0, -1}, 800, [](const Collider& c) { return c.gameObject().name() != "MeshPieceFizikyakup"; });
   return hit ? hit.point.y : -1e9f;
 }
 

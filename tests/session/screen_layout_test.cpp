@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "support/screen_boxes.h"
-#include "support/session_fixture.h"
 #include "platform/core/rendering.h"
-#include "platform/ui/ui.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera_math.h"
+#include "platform/ui/ui.h"
 #include "play/yol_ciz.h"
+#include "support/screen_boxes.h"
+#include "support/session_fixture.h"
 
 namespace yokus {
 namespace {
@@ -25,8 +25,8 @@ using testing::Overlap;
 using testing::Placed;
 
 bool Inside(const PixelBox& inner, const PixelBox& outer, float margin) {
-  return inner.x >= outer.x + margin && inner.y >= outer.y + margin && inner.x + inner.w <= outer.x + outer.w - margin &&
-         inner.y + inner.h <= outer.y + outer.h - margin;
+  return inner.x >= outer.x + margin && inner.y >= outer.y + margin &&
+         inner.x + inner.w <= outer.x + outer.w - margin && inner.y + inner.h <= outer.y + outer.h - margin;
 }
 
 void ExpectApart(const std::vector<Placed>& items, const std::string& where) {
@@ -76,13 +76,14 @@ TEST(ScreenLayoutTest, EndPanelButtonsSitInsideThePanelFrameAndApart) {
       SceneObject* box = shade->FindChild("Kutu");
       ASSERT_TRUE(box) << panel;
       PixelBox frame = box->GetComponent<UiRect>()->ScreenBox();
-      std::string where = std::string(panel) + " at " + std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+      std::string where =
+          std::string(panel) + " at " + std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
       EXPECT_TRUE(Inside(frame, {0, 0, screen.x, screen.y}, 0)) << where;
       std::vector<Placed> buttons;
       for (SceneObject* child : box->children()) {
         PixelBox b = child->GetComponent<UiRect>()->ScreenBox();
-        EXPECT_TRUE(Inside(b, frame, kFrame * k)) << where << ": " << child->name() << " " << Describe(b)
-                                                  << " reaches the frame " << Describe(frame);
+        EXPECT_TRUE(Inside(b, frame, kFrame * k))
+            << where << ": " << child->name() << " " << Describe(b) << " reaches the frame " << Describe(frame);
         if (child->GetComponent<UiButton>()) buttons.push_back({child->name(), b});
       }
       EXPECT_GE(buttons.size(), 2u) << where;

@@ -2,8 +2,8 @@
 // along the car, not at the wheel's hub.
 #include <gtest/gtest.h>
 
-#include "support/session_fixture.h"
 #include "platform/core/engine.h"
+#include "support/session_fixture.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus {

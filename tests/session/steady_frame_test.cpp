@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "bot/autopilot.h"
-#include "support/session_fixture.h"
 #include "support/counting_new.h"
+#include "support/session_fixture.h"
 
 namespace yokus {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/game_area.h"
+#include "platform/ui/ui.h"
 #include "support/screen_boxes.h"
 #include "support/session_fixture.h"
-#include "platform/ui/ui.h"
-#include "platform/render/game_area.h"
 
 namespace yokus {
 namespace {
@@ -19,9 +19,10 @@ TEST(LetterboxedArea, KeepsLandscapeWindowsWholeAndBarsTheOthers) {
     int w, h;
     GameArea area;
   } cases[] = {
-      {1280, 720, {0, 0, 1280, 720}},       {1024, 768, {0, 0, 1024, 768}},    {2560, 1080, {0, 0, 2560, 1080}},
-      {720, 1280, {0, 370, 720, 540}},      {1080, 1080, {0, 135, 1080, 810}}, {3840, 1080, {640, 0, 2560, 1080}},
-      {1, 1000, {0, 499, 1, 1}},            {0, 0, {0, 0, 0, 0}},
+      {1280, 720, {0, 0, 1280, 720}},    {1024, 768, {0, 0, 1024, 768}},
+      {2560, 1080, {0, 0, 2560, 1080}},  {720, 1280, {0, 370, 720, 540}},
+      {1080, 1080, {0, 135, 1080, 810}}, {3840, 1080, {640, 0, 2560, 1080}},
+      {1, 1000, {0, 499, 1, 1}},         {0, 0, {0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
     GameArea a = LetterboxedArea(c.w, c.h);
@@ -66,19 +67,20 @@ void Collect(Engine& e, Vec2 screen, std::vector<Shown>& buttons, std::vector<Sh
   }
 }
 
-std::string Where(const std::string& screenName, const std::string& view) { return view + " in a " + screenName + " window"; }
+std::string Where(const std::string& screenName, const std::string& view) {
+  return view + " in a " + screenName + " window";
+}
 
 void ExpectLaidOut(Engine& e, Vec2 screen, const std::string& where) {
   std::vector<Shown> buttons, texts;
   Collect(e, screen, buttons, texts);
   EXPECT_GE(buttons.size(), 2u) << where;
   for (const std::vector<Shown>* list : {&buttons, &texts})
-    for (const Shown& s : *list)
-      EXPECT_TRUE(Within(s.box, screen)) << where << ": " << s.name << " leaves the screen";
+    for (const Shown& s : *list) EXPECT_TRUE(Within(s.box, screen)) << where << ": " << s.name << " leaves the screen";
   for (size_t i = 0; i < buttons.size(); ++i)
     for (size_t j = i + 1; j < buttons.size(); ++j)
-      EXPECT_FALSE(Overlap(buttons[i].box, buttons[j].box)) << where << ": " << buttons[i].name << " overlaps "
-                                                            << buttons[j].name;
+      EXPECT_FALSE(Overlap(buttons[i].box, buttons[j].box))
+          << where << ": " << buttons[i].name << " overlaps " << buttons[j].name;
 }
 
 struct Window {

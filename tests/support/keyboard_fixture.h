@@ -1,17 +1,16 @@
 #pragma once
 // A headless game whose UI takes keys as the window hands them over: each press a key going
 // down and up on frames of its own.
-#include <gtest/gtest.h>
-
 #include <SDL_events.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "app/lib/ui_router.h"
-#include "support/session_fixture.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "support/session_fixture.h"
 
 namespace yokus {
 

@@ -2,8 +2,8 @@
 // A headless game on an empty store, with the generated assets of the build.
 #include <memory>
 
-#include "session/game_session.h"
 #include "platform/core/scene_object.h"
+#include "session/game_session.h"
 #include "vehicle/car_controller.h"
 
 namespace yokus::testing {

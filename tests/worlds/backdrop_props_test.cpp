@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/store_keys.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/engine.h"
-#include "platform/ui/ui.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
+#include "platform/ui/ui.h"
 #include "scenes/wheel_templates.h"
 
 namespace yokus {

@@ -12,9 +12,7 @@ namespace {
 
 using testing::ItemScene;
 
-void CargoLevel(ItemScene& s, int goods, int target) {
-  s.y->LoadCargo(goods, 0, target);
-}
+void CargoLevel(ItemScene& s, int goods, int target) { s.y->LoadCargo(goods, 0, target); }
 
 TEST(CargoGoods, TheThirdOfFiveLostGoodsFailsATargetOfThree) {
   ItemScene s(3);

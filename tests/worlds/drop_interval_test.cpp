@@ -1,7 +1,8 @@
 // The falling-goods world's drop intervals and the item kinds read from object names.
+#include "worlds/drop_interval.h"
+
 #include <gtest/gtest.h>
 
-#include "worlds/drop_interval.h"
 #include "worlds/esya_sil.h"
 
 namespace yokus {
@@ -12,10 +13,9 @@ TEST(DropInterval, EveryRowAtBothEnds) {
     int dropped;
     float seconds;
   };
-  const Case cases[] = {{0, 2.0f},   {4, 2.0f},   {5, 1.5f},   {9, 1.5f},   {10, 1.0f},  {14, 1.0f},
-                        {15, 0.9f},  {29, 0.9f},  {30, 0.8f},  {39, 0.8f},  {40, 0.7f},  {49, 0.7f},
-                        {50, 0.6f},  {59, 0.6f},  {60, 0.5f},  {69, 0.5f},  {70, 0.4f},  {149, 0.4f},
-                        {150, 2.0f}, {199, 2.0f}};
+  const Case cases[] = {{0, 2.0f},  {4, 2.0f},  {5, 1.5f},  {9, 1.5f},   {10, 1.0f},  {14, 1.0f}, {15, 0.9f},
+                        {29, 0.9f}, {30, 0.8f}, {39, 0.8f}, {40, 0.7f},  {49, 0.7f},  {50, 0.6f}, {59, 0.6f},
+                        {60, 0.5f}, {69, 0.5f}, {70, 0.4f}, {149, 0.4f}, {150, 2.0f}, {199, 2.0f}};
   for (const Case& c : cases) {
     DropTiming t = DropIntervalFor(c.dropped);
     EXPECT_FLOAT_EQ(t.seconds, c.seconds) << c.dropped;

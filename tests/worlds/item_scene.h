@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "game/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/resources.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 #include "play/yol_ciz.h"
 #include "scenes/cargo_objects.h"
 #include "vehicle/car_controller.h"

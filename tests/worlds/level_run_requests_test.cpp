@@ -7,12 +7,12 @@
 
 #include "game/level_run.h"
 #include "game/object_names.h"
+#include "game/store_keys.h"
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/resources.h"
 #include "platform/physics/colliders.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 #include "scenes/cargo_objects.h"
 #include "scenes/wheel_templates.h"
 #include "worlds/esya_sil.h"

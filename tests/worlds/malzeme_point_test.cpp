@@ -1,9 +1,10 @@
 // The loading point: the fill button's press drops the level's goods one every half second.
+#include "worlds/malzeme_point.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/audio/sound_source.h"
 #include "worlds/item_scene.h"
-#include "worlds/malzeme_point.h"
 
 namespace yokus {
 namespace {

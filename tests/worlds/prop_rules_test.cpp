@@ -15,10 +15,15 @@ TEST(PropRulesTest, MoversTurnOnceMoreThanTenPastTheirStart) {
     bool turned;  // the direction after the step
     float step;
   } cases[] = {
-      {55, false, false, 2.5f}, {60, false, false, 2.5f},  {60.01f, false, true, -2.5f},
-      {45, true, true, -2.5f},  {40, true, true, -2.5f},   {39.99f, true, false, 2.5f},
+      {55, false, false, 2.5f},
+      {60, false, false, 2.5f},
+      {60.01f, false, true, -2.5f},
+      {45, true, true, -2.5f},
+      {40, true, true, -2.5f},
+      {39.99f, true, false, 2.5f},
       // A mover beyond the far side keeps its way until it passes the near one.
-      {30, false, false, 2.5f}, {70, true, true, -2.5f},
+      {30, false, false, 2.5f},
+      {70, true, true, -2.5f},
   };
   for (const auto& c : cases) {
     Oscillation o = OscillationStep(c.value, 50, c.reversed, 5, 1);
@@ -71,7 +76,9 @@ TEST(PropRulesTest, TheBannerStartsJustRightOfTheScreenNineTenthsUp) {
   const struct {
     Vec2 screen;
     Vec2 start;
-  } cases[] = {{{1280, 720}, {1380, 648}}, {{1920, 1080}, {1380, 648}}, {{2560, 1080}, {1806.6667f, 648}},
+  } cases[] = {{{1280, 720}, {1380, 648}},
+               {{1920, 1080}, {1380, 648}},
+               {{2560, 1080}, {1806.6667f, 648}},
                {{1024, 768}, {1060, 648}}};
   for (const auto& c : cases) {
     Vec2 s = BannerStart(c.screen);
@@ -87,9 +94,12 @@ TEST(PropRulesTest, DriftersReEnterAtTheOtherSideAndKeepTheirWay) {
     float dt;
     Drift after;
   } cases[] = {
-      {80.1f, false, kFrame, {-80, false, true}}, {-80.05f, true, kFrame, {80, true, true}},
-      {0, true, 2, {-1, true, false}},            {0, false, 2, {1, false, false}},
-      {79.99f, false, 0.01f, {79.995f, false, false}}, {80, true, 1, {79.5f, true, false}},
+      {80.1f, false, kFrame, {-80, false, true}},
+      {-80.05f, true, kFrame, {80, true, true}},
+      {0, true, 2, {-1, true, false}},
+      {0, false, 2, {1, false, false}},
+      {79.99f, false, 0.01f, {79.995f, false, false}},
+      {80, true, 1, {79.5f, true, false}},
   };
   for (const auto& c : cases) {
     Drift d = DriftStep(c.x, c.left, 1, c.dt);

@@ -6,9 +6,9 @@
 #include <map>
 #include <set>
 
+#include "game/store_keys.h"
 #include "platform/core/engine.h"
 #include "platform/store/store.h"
-#include "game/store_keys.h"
 #include "scenes/wheel_templates.h"
 #include "worlds/wheel_rules.h"
 

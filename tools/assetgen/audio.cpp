@@ -80,7 +80,7 @@ void writeWav(const std::string& path, const Sound& s) {
     put32(out, static_cast<uint32_t>(s.rate));
     put32(out, static_cast<uint32_t>(s.rate * s.channels * 2));  // bytes per second
     put16(out, static_cast<uint16_t>(s.channels * 2));           // bytes per frame
-    put16(out, 16);                                               // bits per sample
+    put16(out, 16);                                              // bits per sample
     out.write("data", 4);
     put32(out, dataBytes);
     for (float v : s.samples) {
@@ -93,12 +93,9 @@ void writeWav(const std::string& path, const Sound& s) {
 float oscillate(Wave w, double phase, double step) {
     const double t = phase - std::floor(phase);
     switch (w) {
-        case Wave::Sine:
-            return static_cast<float>(std::sin(kTwoPi * t));
-        case Wave::Triangle:
-            return static_cast<float>(t < 0.5 ? 4.0 * t - 1.0 : 3.0 - 4.0 * t);
-        case Wave::Saw:
-            return static_cast<float>(2.0 * t - 1.0 - blep(t, step));
+        case Wave::Sine: return static_cast<float>(std::sin(kTwoPi * t));
+        case Wave::Triangle: return static_cast<float>(t < 0.5 ? 4.0 * t - 1.0 : 3.0 - 4.0 * t);
+        case Wave::Saw: return static_cast<float>(2.0 * t - 1.0 - blep(t, step));
         case Wave::Square:
         case Wave::Pulse: {
             const double width = w == Wave::Square ? 0.5 : 0.25;

@@ -41,13 +41,13 @@ struct Envelope {
 };
 
 struct Note {
-    double start = 0;   // seconds
-    double held = 0.2;  // seconds before the release starts
+    double start = 0;               // seconds
+    double held = 0.2;              // seconds before the release starts
     float freq = 440, freqEnd = 0;  // freqEnd 0: constant pitch, else a glide over the note
     Wave wave = Wave::Sine;
     Envelope env;
     float gain = 0.3f;
-    float vibrato = 0;  // depth in semitones, at 5.5 Hz after a short delay
+    float vibrato = 0;     // depth in semitones, at 5.5 Hz after a short delay
     float brightness = 1;  // 0..1: one-pole low-pass from dull to open
 };
 

@@ -104,9 +104,11 @@ Canvas plane() {
     toon(c, intersect(circle({126, 43}, 14), roundedBox({126, 34}, {20, 10}, 0)), {hex(0x8a5a2a), 3, 3, 0.4f});
     fill(c, circle({114, 44}, 4), solid(hex(0x7fd0ff)));
     stroke(c, circle({114, 44}, 4), 2, solid(kInk));
-    toon(c, subtract(ellipse({126, 56}, {30, 12}), roundedBox({126, 44}, {40, 8}, 0)), {hex(0xbfe8ff), 3, 3, 0.3f, 0.05f, 0.8f, kInk});
+    toon(c, subtract(ellipse({126, 56}, {30, 12}), roundedBox({126, 44}, {40, 8}, 0)),
+         {hex(0xbfe8ff), 3, 3, 0.3f, 0.05f, 0.8f, kInk});
     // Wing, wheel strut and the spinning propeller.
-    toon(c, rotatedAbout(roundedBox({150, 84}, {64, 9}, 8), {150, 84}, 0.06f), {shade(trim, 0.05f), 4, 6, 0.45f, 0.1f, 0.5f, kInk});
+    toon(c, rotatedAbout(roundedBox({150, 84}, {64, 9}, 8), {150, 84}, 0.06f),
+         {shade(trim, 0.05f), 4, 6, 0.45f, 0.1f, 0.5f, kInk});
     toon(c, capsule({118, 100}, {110, 120}, 3), {hex(0x4a5163), 3, 2});
     toon(c, circle({108, 122}, 10), {hex(0x34323d), 3, 4, 0.4f, 0.05f, 0.3f, kInk});
     fill(c, circle({108, 122}, 4), solid(hex(0xc9ccd4)));

@@ -47,12 +47,21 @@ void countryside(Frame f) {
     ridge(f.c, mid, ridgeStyle(hex(0x79cf5e), hex(0x4f9f46), 260 * f.s, 8 * f.s, hex(0xc7f58a, 0.9f)));
     // A red barn and trees on the middle hills.
     const float bx = 0.3f * f.w, by = mid(bx) + 14 * f.s;
-    toon(f.c, polygon({{bx - 60 * f.s, by}, {bx + 60 * f.s, by}, {bx + 60 * f.s, by - 70 * f.s}, {bx, by - 120 * f.s},
-                       {bx - 60 * f.s, by - 70 * f.s}}),
+    toon(f.c,
+         polygon({{bx - 60 * f.s, by},
+                  {bx + 60 * f.s, by},
+                  {bx + 60 * f.s, by - 70 * f.s},
+                  {bx, by - 120 * f.s},
+                  {bx - 60 * f.s, by - 70 * f.s}}),
          {hex(0xd94a3a), 4 * f.s, 10 * f.s, 0.35f, 0.1f, 0.2f});
     toon(f.c, roundedBox({bx, by - 30 * f.s}, {22 * f.s, 30 * f.s}, 3 * f.s), {hex(0xffffff), 3 * f.s, 4 * f.s});
-    fill(f.c, polygon({{bx - 64 * f.s, by - 66 * f.s}, {bx, by - 126 * f.s}, {bx + 64 * f.s, by - 66 * f.s},
-                       {bx + 56 * f.s, by - 60 * f.s}, {bx, by - 112 * f.s}, {bx - 56 * f.s, by - 60 * f.s}}),
+    fill(f.c,
+         polygon({{bx - 64 * f.s, by - 66 * f.s},
+                  {bx, by - 126 * f.s},
+                  {bx + 64 * f.s, by - 66 * f.s},
+                  {bx + 56 * f.s, by - 60 * f.s},
+                  {bx, by - 112 * f.s},
+                  {bx - 56 * f.s, by - 60 * f.s}}),
          solid(hex(0x7a3a2a)));
     for (float t : {0.08f, 0.17f, 0.52f, 0.58f, 0.76f, 0.9f})
         roundTree(f.c, {t * f.w, mid(t * f.w) + 18 * f.s}, (200 + 50 * std::sin(t * 40)) * f.s, hex(0x4fb43a),
@@ -61,7 +70,8 @@ void countryside(Frame f) {
     ridge(f.c, near,
           ridgeStyle(hex(0x5cc03f), hex(0x3f8f33), 200 * f.s, 10 * f.s, hex(0xb6f07a), 4 * f.s, hex(0x2e5a22)));
     for (float t : {0.05f, 0.36f, 0.68f, 0.97f})
-        bush(f.c, {t * f.w, near(t * f.w) + 12 * f.s}, 150 * f.s, hex(0x3fa23a), static_cast<uint32_t>(t * 777), 4 * f.s);
+        bush(f.c, {t * f.w, near(t * f.w) + 12 * f.s}, 150 * f.s, hex(0x3fa23a), static_cast<uint32_t>(t * 777),
+             4 * f.s);
 }
 
 void canyon(Frame f) {
@@ -92,14 +102,18 @@ void canyon(Frame f) {
     const float S = f.s, W = f.w;
     ridge(f.c,
           mesas(0.66f * f.h,
-                {{0.1f * W, 120 * S, 60 * S, 260 * S}, {0.42f * W, 200 * S, 80 * S, 330 * S}, {0.8f * W, 90 * S, 50 * S, 240 * S},
+                {{0.1f * W, 120 * S, 60 * S, 260 * S},
+                 {0.42f * W, 200 * S, 80 * S, 330 * S},
+                 {0.8f * W, 90 * S, 50 * S, 240 * S},
                  {0.97f * W, 140 * S, 70 * S, 300 * S}},
                 10 * S, 31),
           far);
-    RidgeStyle mid = ridgeStyle(hex(0xd77a44), hex(0xb5582e), 300 * f.s, 6 * f.s, hex(0xf5b27a), 4 * f.s, hex(0x6a2a14));
+    RidgeStyle mid =
+        ridgeStyle(hex(0xd77a44), hex(0xb5582e), 300 * f.s, 6 * f.s, hex(0xf5b27a), 4 * f.s, hex(0x6a2a14));
     mid.tint = layers;
     const Profile midTop = mesas(0.8f * f.h,
-                                 {{0.25f * W, 160 * S, 50 * S, 280 * S}, {0.62f * W, 110 * S, 60 * S, 200 * S},
+                                 {{0.25f * W, 160 * S, 50 * S, 280 * S},
+                                  {0.62f * W, 110 * S, 60 * S, 200 * S},
                                   {1.05f * W, 260 * S, 60 * S, 330 * S}},
                                  8 * S, 32);
     ridge(f.c, midTop, mid);
@@ -109,12 +123,13 @@ void canyon(Frame f) {
     toon(f.c, capsule(craneBase, craneBase + Vec2{30 * f.s, -260 * f.s}, 9 * f.s), {steel, 3 * f.s, 4 * f.s});
     toon(f.c, capsule(craneBase + Vec2{30 * f.s, -260 * f.s}, craneBase + Vec2{-200 * f.s, -200 * f.s}, 7 * f.s),
          {steel, 3 * f.s, 4 * f.s});
-    stroke(f.c, capsule(craneBase + Vec2{-190 * f.s, -200 * f.s}, craneBase + Vec2{-190 * f.s, -110 * f.s}, 0),
-           3 * f.s, solid(hex(0x3a2a22)));
+    stroke(f.c, capsule(craneBase + Vec2{-190 * f.s, -200 * f.s}, craneBase + Vec2{-190 * f.s, -110 * f.s}, 0), 3 * f.s,
+           solid(hex(0x3a2a22)));
     toon(f.c, roundedBox(craneBase + Vec2{-190 * f.s, -95 * f.s}, {30 * f.s, 16 * f.s}, 4 * f.s),
          {hex(0xb8bcc4), 3 * f.s, 5 * f.s});
     const Profile near = rollingHills(0.88f * f.h, 30 * f.s, 500 * f.s, 33);
-    ridge(f.c, near, ridgeStyle(hex(0xc8683a), hex(0x9a4a26), 160 * f.s, 8 * f.s, hex(0xf0a06a), 4 * f.s, hex(0x5a2210)));
+    ridge(f.c, near,
+          ridgeStyle(hex(0xc8683a), hex(0x9a4a26), 160 * f.s, 8 * f.s, hex(0xf0a06a), 4 * f.s, hex(0x5a2210)));
     Rng rng(34);
     for (int i = 0; i < 7; ++i) {
         const float x = rng.uniform(0.02f, 0.98f) * f.w;
@@ -122,7 +137,8 @@ void canyon(Frame f) {
     }
     for (float t : {0.15f, 0.5f, 0.86f}) {
         const Vec2 p{t * f.w, near(t * f.w) - 30 * f.s};
-        toon(f.c, roundedBox(p, {24 * f.s, 34 * f.s}, 6 * f.s), {hex(0xff7a1a), 3.5f * f.s, 8 * f.s, 0.4f, 0.15f, 0.5f});
+        toon(f.c, roundedBox(p, {24 * f.s, 34 * f.s}, 6 * f.s),
+             {hex(0xff7a1a), 3.5f * f.s, 8 * f.s, 0.4f, 0.15f, 0.5f});
         fill(f.c, roundedBox(p, {22 * f.s, 6 * f.s}, 2), solid(hex(0xffffff)));
     }
 }
@@ -150,7 +166,8 @@ void buildingSite(Frame f) {
             fill(f.c, roundedBox({cx, base - height / 2}, {5 * f.s, height / 2}, 2), solid(near));
         for (float y = base - 30 * f.s; y > base - height; y -= 60 * f.s)
             for (float cx = x - width / 2 + width / 8; cx < x + width / 2; cx += width / 4)
-                if (rng.chance(0.35f)) fill(f.c, roundedBox({cx, y}, {width / 10, 14 * f.s}, 2), solid(hex(0xffd27a, 0.9f)));
+                if (rng.chance(0.35f))
+                    fill(f.c, roundedBox({cx, y}, {width / 10, 14 * f.s}, 2), solid(hex(0xffd27a, 0.9f)));
     };
     building(0.16f * f.w, 260 * f.s, 420 * f.s);
     building(0.84f * f.w, 220 * f.s, 360 * f.s);
@@ -192,7 +209,8 @@ void winter(Frame f) {
     mid.tint = snowCaps(55 * f.s);
     ridge(f.c, peaks(0.72f * f.h, 260 * f.s, 700 * f.s, 54), mid);
     const Profile hills = rollingHills(0.78f * f.h, 40 * f.s, 600 * f.s, 55);
-    ridge(f.c, hills, ridgeStyle(hex(0xf4f9ff), hex(0xd3e2f4), 200 * f.s, 6 * f.s, hex(0xffffff), 3 * f.s, hex(0x8aa3c8)));
+    ridge(f.c, hills,
+          ridgeStyle(hex(0xf4f9ff), hex(0xd3e2f4), 200 * f.s, 6 * f.s, hex(0xffffff), 3 * f.s, hex(0x8aa3c8)));
     Rng rng(56);
     for (int i = 0; i < 14; ++i) {
         const float x = rng.uniform(0, 1) * f.w;
@@ -227,15 +245,19 @@ void arena(Frame f) {
             const Rgba shirt = withAlpha(shirts[rng.range(0, 5)], 0.85f);
             fill(f.c, circle({x, y - 5 * f.s}, 5 * f.s), solid(hex(0xf0c090, 0.85f)));
             fill(f.c, roundedBox({x, y + 5 * f.s}, {6 * f.s, 6 * f.s}, 3 * f.s), solid(shirt));
-            if (rng.chance(0.15f)) fill(f.c, capsule({x + 5 * f.s, y}, {x + 10 * f.s, y - 14 * f.s}, 2 * f.s), solid(shirt));
+            if (rng.chance(0.15f))
+                fill(f.c, capsule({x + 5 * f.s, y}, {x + 10 * f.s, y - 14 * f.s}, 2 * f.s), solid(shirt));
         }
     }
     // Roof edge with pennants.
-    toon(f.c, roundedBox({f.w / 2, standTop - 6 * f.s}, {f.w * 0.6f, 12 * f.s}, 4 * f.s), {hex(0xd8dcef), 3 * f.s, 4 * f.s});
+    toon(f.c, roundedBox({f.w / 2, standTop - 6 * f.s}, {f.w * 0.6f, 12 * f.s}, 4 * f.s),
+         {hex(0xd8dcef), 3 * f.s, 4 * f.s});
     for (float x = 20 * f.s; x < f.w; x += 60 * f.s) {
         const Rgba col = shirts[static_cast<int>(x / (60 * f.s)) % 6];
-        toon(f.c, polygon({{x - 14 * f.s, standTop + 6 * f.s}, {x + 14 * f.s, standTop + 6 * f.s}, {x, standTop + 34 * f.s}}),
-             {col, 2 * f.s, 3 * f.s, 0.3f, 0.1f, 0.2f});
+        toon(
+            f.c,
+            polygon({{x - 14 * f.s, standTop + 6 * f.s}, {x + 14 * f.s, standTop + 6 * f.s}, {x, standTop + 34 * f.s}}),
+            {col, 2 * f.s, 3 * f.s, 0.3f, 0.1f, 0.2f});
     }
     // Floodlight towers.
     for (float x : {0.1f, 0.9f}) {
@@ -257,8 +279,8 @@ void arena(Frame f) {
 void storm(Frame f) {
     sky(f.c, {{0.0f, hex(0x1e2638)}, {0.5f, hex(0x46546e)}, {1.0f, hex(0x7c889c)}});
     // Lightning behind the cloud bank.
-    const std::vector<Vec2> bolt{f.at(0.62f, 0.05f), f.at(0.58f, 0.2f), f.at(0.63f, 0.22f), f.at(0.55f, 0.45f),
-                                 f.at(0.6f, 0.47f),  f.at(0.52f, 0.66f)};
+    const std::vector<Vec2> bolt{f.at(0.62f, 0.05f), f.at(0.58f, 0.2f), f.at(0.63f, 0.22f),
+                                 f.at(0.55f, 0.45f), f.at(0.6f, 0.47f), f.at(0.52f, 0.66f)};
     fillSoft(f.c, curve(bolt, 30 * f.s), solid(hex(0xbfd6ff, 0.35f)), 60 * f.s);
     fill(f.c, curve(bolt, 6 * f.s), solid(hex(0xfffbd6)));
     fill(f.c, curve(bolt, 2.5f * f.s), solid(hex(0xffffff)));
@@ -271,8 +293,8 @@ void storm(Frame f) {
     for (int i = 0; i < 9; ++i) {
         const Vec2 p{rng.uniform(0.05f, 0.95f) * f.w, rng.uniform(0.32f, 0.62f) * f.h};
         const float r = rng.uniform(12, 26) * f.s;
-        fillSoft(f.c, capsule(p, p - Vec2{r * 0.4f, r * 3.5f}, r * 0.8f), linear(p, hex(0xdde6f5, 0.3f), p - Vec2{0, r * 3.5f}, hex(0xdde6f5, 0)),
-                 r * 0.8f);
+        fillSoft(f.c, capsule(p, p - Vec2{r * 0.4f, r * 3.5f}, r * 0.8f),
+                 linear(p, hex(0xdde6f5, 0.3f), p - Vec2{0, r * 3.5f}, hex(0xdde6f5, 0)), r * 0.8f);
         wheel(f.c, p, r, rng.uniform(0, 6.28f), hex(0xb8c0cc), 2.5f * f.s);
         fill(f.c, circle(p, r * 1.05f), solid(hex(0x56627a, 0.55f)));
     }
@@ -297,8 +319,10 @@ void highSky(Frame f) {
     struct Peak {
         float x, top, slope;
     };
-    const std::vector<Peak> summits{{0.06f * f.w, 0.16f * f.h, 1.5f}, {0.2f * f.w, 0.42f * f.h, 1.2f},
-                                    {0.86f * f.w, 0.36f * f.h, 1.4f}, {0.98f * f.w, 0.12f * f.h, 1.7f}};
+    const std::vector<Peak> summits{{0.06f * f.w, 0.16f * f.h, 1.5f},
+                                    {0.2f * f.w, 0.42f * f.h, 1.2f},
+                                    {0.86f * f.w, 0.36f * f.h, 1.4f},
+                                    {0.98f * f.w, 0.12f * f.h, 1.7f}};
     const Noise jag(84);
     const Profile cliffs = [summits, jag, s = f.s](float x) {
         float y = 1e9f;
@@ -317,9 +341,10 @@ void highSky(Frame f) {
     for (int i = 0; i < 5; ++i) {
         const Vec2 p{rng.uniform(0.3f, 0.7f) * f.w, rng.uniform(0.35f, 0.55f) * f.h};
         const float r = rng.uniform(10, 18) * f.s;
-        stroke(f.c, curve({p - Vec2{r, r * 0.3f}, p - Vec2{r * 0.45f, r * 0.45f}, p, p + Vec2{r * 0.45f, -r * 0.45f},
-                           p + Vec2{r, -r * 0.3f}},
-                          0),
+        stroke(f.c,
+               curve({p - Vec2{r, r * 0.3f}, p - Vec2{r * 0.45f, r * 0.45f}, p, p + Vec2{r * 0.45f, -r * 0.45f},
+                      p + Vec2{r, -r * 0.3f}},
+                     0),
                2.5f * f.s, solid(hex(0x1e2a50)));
     }
 }
@@ -342,7 +367,8 @@ Canvas background(int world, int width, int height) {
 }
 
 void makeBackgrounds(AssetWriter& out) {
-    for (int world = 0; world <= 6; ++world) out.picture("bg/bg" + std::to_string(world), background(world, 1920, 1080));
+    for (int world = 0; world <= 6; ++world)
+        out.picture("bg/bg" + std::to_string(world), background(world, 1920, 1080));
 }
 
 }  // namespace yokus::assetgen

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "backgrounds.h"
-#include "noise.h"
 #include "families.h"
+#include "noise.h"
 #include "output.h"
 #include "scenery.h"
 #include "sprites_car.h"
@@ -28,7 +28,8 @@ Canvas frame(int k) {
     ground.depth = 160;
     ground.outline = 4;
     ground.outlineColor = hex(0x27401a);
-    ridge(c, [&](float x) { return road(x) + 18; }, ground);
+    ridge(
+        c, [&](float x) { return road(x) + 18; }, ground);
     RidgeStyle grass;
     grass.top = hex(0x7ad84a);
     grass.bottom = hex(0x4fa834);
@@ -58,7 +59,8 @@ Canvas frame(int k) {
     for (int i = 0; i < 3; ++i) {
         const float t = (i + k / 3.0f) / 3.0f;
         const float r = 16 + 26 * t;
-        fillSoft(c, circle({carX - 20 - t * 160, wheelY + 20 - t * 70}, r), solid(hex(0xf4eee4, 0.8f * (1 - t))), r * 0.6f);
+        fillSoft(c, circle({carX - 20 - t * 160, wheelY + 20 - t * 70}, r), solid(hex(0xf4eee4, 0.8f * (1 - t))),
+                 r * 0.6f);
     }
     blit(c, driverTorso(), carX + 155 * scale, bodyY - 8 * scale, scale);
     blit(c, driverHead(), carX + 143 * scale, bodyY - 78 * scale + bob * 0.5f, scale * 1.2f);

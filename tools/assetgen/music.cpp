@@ -19,12 +19,12 @@ constexpr std::array<int, 7> kMajor{0, 2, 4, 5, 7, 9, 11};
 
 struct Song {
     float bpm;
-    int key;                      // MIDI note of the tonic, octave of the melody
-    std::vector<int> chords;      // scale degree (0..6) of each bar's chord
+    int key;                  // MIDI note of the tonic, octave of the melody
+    std::vector<int> chords;  // scale degree (0..6) of each bar's chord
     Wave lead;
     float leadBrightness;
     bool sixteenthHats;
-    bool arpeggio;                // chords as running arpeggio instead of offbeat stabs
+    bool arpeggio;  // chords as running arpeggio instead of offbeat stabs
     uint32_t seed;
 };
 
@@ -40,29 +40,39 @@ struct Mix {
 };
 
 void kick(Mix& m, double at, float gain) {
-    addSignal(m.drums, m.rate, at, 0.35, [gain](double t) {
-        const double phase = kTwoPi * (45 * t + 105 * (1 - std::exp(-t * 28)) / 28);
-        return static_cast<float>(gain * std::exp(-t * 9) * std::sin(phase));
-    }, true);
+    addSignal(
+        m.drums, m.rate, at, 0.35,
+        [gain](double t) {
+            const double phase = kTwoPi * (45 * t + 105 * (1 - std::exp(-t * 28)) / 28);
+            return static_cast<float>(gain * std::exp(-t * 9) * std::sin(phase));
+        },
+        true);
 }
 
 void snare(Mix& m, double at, float gain, uint32_t seed) {
     WhiteNoise white(seed);
     LowPass lp(5000, m.rate);
-    addSignal(m.drums, m.rate, at, 0.2, [=](double t) mutable {
-        const float n = lp(white.next());
-        return static_cast<float>(gain * (0.55 * std::exp(-t * 22) * n + 0.4 * std::exp(-t * 35) * std::sin(kTwoPi * 190 * t)));
-    }, true);
+    addSignal(
+        m.drums, m.rate, at, 0.2,
+        [=](double t) mutable {
+            const float n = lp(white.next());
+            return static_cast<float>(
+                gain * (0.55 * std::exp(-t * 22) * n + 0.4 * std::exp(-t * 35) * std::sin(kTwoPi * 190 * t)));
+        },
+        true);
 }
 
 void hat(Mix& m, double at, float gain, bool open, uint32_t seed) {
     WhiteNoise white(seed);
     LowPass lp(7000, m.rate);
     const double decay = open ? 9 : 55;
-    addSignal(m.drums, m.rate, at, open ? 0.3 : 0.06, [=](double t) mutable {
-        const float n = white.next();
-        return static_cast<float>(gain * std::exp(-t * decay) * (n - lp(n)));
-    }, true);
+    addSignal(
+        m.drums, m.rate, at, open ? 0.3 : 0.06,
+        [=](double t) mutable {
+            const float n = white.next();
+            return static_cast<float>(gain * std::exp(-t * decay) * (n - lp(n)));
+        },
+        true);
 }
 
 Note voice(double start, double held, int midi, Wave w, float gain, float brightness, Envelope env) {
@@ -172,27 +182,31 @@ Sound render(const Song& song) {
                     static_cast<uint32_t>(bar * 64 + b * 8 + h + 1));
         }
         if (fill)
-            for (int k = 0; k < 4; ++k) snare(m, t0 + 3 * beat + k * beat / 4, 0.3f + 0.08f * k, static_cast<uint32_t>(900 + bar * 4 + k));
+            for (int k = 0; k < 4; ++k)
+                snare(m, t0 + 3 * beat + k * beat / 4, 0.3f + 0.08f * k, static_cast<uint32_t>(900 + bar * 4 + k));
         if (bar == 0) hat(m, t0, 0.5f, true, 5);
         // Bass: root and fifth in a bouncing eighth pattern.
         const int pattern[8] = {root, root + 12, fifth, root + 12, root, root + 12, fifth, fifth};
         for (int e = 0; e < 8; ++e)
-            addNote(m.bass, m.rate, voice(t0 + e * beat / 2, beat * 0.38, pattern[e], Wave::Square, 0.22f, 0.12f,
-                                          {0.005f, 0.08f, 0.7f, 0.05f}),
+            addNote(m.bass, m.rate,
+                    voice(t0 + e * beat / 2, beat * 0.38, pattern[e], Wave::Square, 0.22f, 0.12f,
+                          {0.005f, 0.08f, 0.7f, 0.05f}),
                     true);
         // Chords.
-        const int triad[3] = {scaleNote(song.key - 12, chord), scaleNote(song.key - 12, chord + 2), scaleNote(song.key - 12, chord + 4)};
+        const int triad[3] = {scaleNote(song.key - 12, chord), scaleNote(song.key - 12, chord + 2),
+                              scaleNote(song.key - 12, chord + 4)};
         if (song.arpeggio) {
             const int order[8] = {0, 1, 2, 1, 0, 1, 2, 1};
             for (int e = 0; e < 8; ++e)
-                addNote(m.keys, m.rate, voice(t0 + e * beat / 2, beat * 0.4, triad[order[e]] + (e >= 4 ? 12 : 0), Wave::Triangle,
-                                              0.16f, 1, pluck),
+                addNote(m.keys, m.rate,
+                        voice(t0 + e * beat / 2, beat * 0.4, triad[order[e]] + (e >= 4 ? 12 : 0), Wave::Triangle, 0.16f,
+                              1, pluck),
                         true);
         } else {
             for (int b = 0; b < 4; ++b)
                 for (int k = 0; k < 3; ++k)
-                    addNote(m.keys, m.rate, voice(t0 + (b + 0.5) * beat, beat * 0.3, triad[k], Wave::Pulse, 0.07f, 0.35f, pluck),
-                            true);
+                    addNote(m.keys, m.rate,
+                            voice(t0 + (b + 0.5) * beat, beat * 0.3, triad[k], Wave::Pulse, 0.07f, 0.35f, pluck), true);
         }
         // Lead.
         for (const MelodyNote& n : melody[static_cast<size_t>(bar)]) {

@@ -25,8 +25,7 @@ float smoothstep(float edge0, float edge1, float v) {
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 Rgba hex(uint32_t rrggbb, float alpha) {
-    return {((rrggbb >> 16) & 0xff) / 255.0f, ((rrggbb >> 8) & 0xff) / 255.0f, (rrggbb & 0xff) / 255.0f,
-            alpha};
+    return {((rrggbb >> 16) & 0xff) / 255.0f, ((rrggbb >> 8) & 0xff) / 255.0f, (rrggbb & 0xff) / 255.0f, alpha};
 }
 Rgba withAlpha(Rgba c, float alpha) { return {c.r, c.g, c.b, alpha}; }
 Rgba mix(Rgba a, Rgba b, float t) {
@@ -147,9 +146,7 @@ Paint solid(Rgba c) {
     return [c](Vec2) { return c; };
 }
 
-Paint linear(Vec2 from, Rgba c0, Vec2 to, Rgba c1) {
-    return linearStops(from, to, {{0.0f, c0}, {1.0f, c1}});
-}
+Paint linear(Vec2 from, Rgba c0, Vec2 to, Rgba c1) { return linearStops(from, to, {{0.0f, c0}, {1.0f, c1}}); }
 
 Paint linearStops(Vec2 from, Vec2 to, std::vector<std::pair<float, Rgba>> stops) {
     const Vec2 axis = to - from;
@@ -232,7 +229,7 @@ Shape polygon(std::vector<Vec2> v) {
                     const Vec2 w = p - v[i];
                     const Vec2 q = w - e * clamp01(dot(w, e) / std::max(dot(e, e), 1e-9f));
                     d = std::min(d, dot(q, q));
-                    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+                    const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
                     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
                 }
                 return s * std::sqrt(d);

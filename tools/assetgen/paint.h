@@ -102,8 +102,8 @@ struct Toon {
     float outline = 4.0f;
     float bevel = 8.0f;
     float bevelStrength = 0.35f;
-    float gradient = 0.18f;  // how much lighter the top and darker the bottom are
-    float glint = 0.5f;      // strength of the white highlight near the upper-left edge
+    float gradient = 0.18f;      // how much lighter the top and darker the bottom are
+    float glint = 0.5f;          // strength of the white highlight near the upper-left edge
     Rgba outlineColor = kClear;  // kClear: a dark shade of the base colour
 };
 void toon(Canvas& c, const Shape& s, const Toon& style);

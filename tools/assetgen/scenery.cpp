@@ -20,11 +20,11 @@ void sky(Canvas& c, const Stops& stops) {
 }
 
 void sunDisc(Canvas& c, Vec2 centre, float radius, Rgba core, Rgba glow) {
-    fillSoft(c, circle(centre, radius * 3.2f), radial(centre, radius * 3.2f, withAlpha(glow, 0.45f), withAlpha(glow, 0)),
-             radius * 2.0f);
+    fillSoft(c, circle(centre, radius * 3.2f),
+             radial(centre, radius * 3.2f, withAlpha(glow, 0.45f), withAlpha(glow, 0)), radius * 2.0f);
     fillSoft(c, circle(centre, radius * 1.35f), solid(withAlpha(glow, 0.5f)), radius * 0.5f);
-    fill(c, circle(centre, radius), radial({centre.x - radius * 0.3f, centre.y - radius * 0.3f}, radius * 1.3f,
-                                           shade(core, 0.35f), core));
+    fill(c, circle(centre, radius),
+         radial({centre.x - radius * 0.3f, centre.y - radius * 0.3f}, radius * 1.3f, shade(core, 0.35f), core));
 }
 
 Profile rollingHills(float baseY, float amplitude, float wavelength, uint32_t seed, float period) {
@@ -115,8 +115,10 @@ void cloud(Canvas& c, Vec2 centre, float width, uint32_t seed, Rgba tint, float 
 void roundTree(Canvas& c, Vec2 base, float height, Rgba leaves, uint32_t seed, float outline) {
     Rng rng(seed);
     const float w = height * 0.62f;
-    const Shape trunk = polygon({{base.x - w * 0.09f, base.y}, {base.x + w * 0.09f, base.y},
-                                 {base.x + w * 0.05f, base.y - height * 0.55f}, {base.x - w * 0.05f, base.y - height * 0.55f}});
+    const Shape trunk = polygon({{base.x - w * 0.09f, base.y},
+                                 {base.x + w * 0.09f, base.y},
+                                 {base.x + w * 0.05f, base.y - height * 0.55f},
+                                 {base.x - w * 0.05f, base.y - height * 0.55f}});
     toon(c, trunk, {hex(0x8a5a34), outline, outline * 1.5f, 0.3f, 0.12f, 0.2f});
     const Vec2 crown{base.x, base.y - height * 0.62f};
     std::vector<Shape> parts;
@@ -189,9 +191,11 @@ void rock(Canvas& c, Vec2 centre, float size, Rgba colour, uint32_t seed, float 
     }
     const Shape s = grow(polygon(pts), size * 0.12f);
     toon(c, s, {colour, outline, size * 0.3f, 0.45f, 0.15f, 0.35f});
-    stroke(c, curve({{centre.x - size * 0.2f, centre.y - size * 0.3f}, {centre.x, centre.y - size * 0.05f},
-                     {centre.x + size * 0.1f, centre.y + size * 0.1f}},
-                    0),
+    stroke(c,
+           curve({{centre.x - size * 0.2f, centre.y - size * 0.3f},
+                  {centre.x, centre.y - size * 0.05f},
+                  {centre.x + size * 0.1f, centre.y + size * 0.1f}},
+                 0),
            std::max(1.0f, size * 0.04f), solid(withAlpha(shade(colour, -0.45f), 0.7f)));
 }
 
@@ -204,12 +208,21 @@ void wheel(Canvas& c, Vec2 centre, float radius, float turn, Rgba rimColor, floa
         const Vec2 p = centre + Vec2{std::cos(a), std::sin(a)} * (radius * 0.9f);
         tyre.push_back(rotatedAbout(roundedBox(p, {radius * 0.1f, radius * 0.13f}, radius * 0.04f), p, a));
     }
-    toon(c, unite(tyre), {rubber, outline, radius * 0.2f, 0.5f, 0.1f, 0.25f, });
+    toon(c, unite(tyre),
+         {
+             rubber,
+             outline,
+             radius * 0.2f,
+             0.5f,
+             0.1f,
+             0.25f,
+         });
     stroke(c, circle(centre, radius * 0.74f), radius * 0.05f, solid(hex(0x24222b)));
     const Shape rim = circle(centre, radius * 0.58f);
     toon(c, rim, {rimColor, outline * 0.6f, radius * 0.14f, 0.5f, 0.2f, 0.6f});
-    fill(c, circle(centre, radius * 0.42f), radial(centre - Vec2{radius * 0.1f, radius * 0.1f}, radius * 0.5f,
-                                                  shade(rimColor, -0.25f), shade(rimColor, -0.45f)));
+    fill(c, circle(centre, radius * 0.42f),
+         radial(centre - Vec2{radius * 0.1f, radius * 0.1f}, radius * 0.5f, shade(rimColor, -0.25f),
+                shade(rimColor, -0.45f)));
     for (int i = 0; i < 5; ++i) {
         const float a = turn + 2 * kPi * i / 5;
         const Vec2 dir{std::cos(a), std::sin(a)};

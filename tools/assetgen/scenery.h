@@ -25,12 +25,12 @@ Profile rollingHills(float baseY, float amplitude, float wavelength, uint32_t se
 Profile peaks(float baseY, float amplitude, float wavelength, uint32_t seed, float period = 0);
 
 struct RidgeStyle {
-    Rgba top, bottom;       // gradient from the ridge line down to the bottom of the canvas
-    float rim = 0;          // width of a lighter band along the top edge
+    Rgba top, bottom;  // gradient from the ridge line down to the bottom of the canvas
+    float rim = 0;     // width of a lighter band along the top edge
     Rgba rimColor = kClear;
-    float outline = 0;      // dark line along the top edge
+    float outline = 0;  // dark line along the top edge
     Rgba outlineColor = kClear;
-    float depth = 300;      // pixels over which top blends into bottom
+    float depth = 300;  // pixels over which top blends into bottom
     // Optional change of the colour by position (rock layers, snow caps).
     std::function<Rgba(Rgba, Vec2, float ridgeTop)> tint;
 };

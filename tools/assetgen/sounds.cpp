@@ -29,7 +29,8 @@ Sound motor() {
         const double a = 1.0 / (1.0 + std::pow((f - 110) / 70, 2)) + 0.55 / (1.0 + std::pow((f - 330) / 120, 2)) +
                          0.08 / (1.0 + std::pow((f - 900) / 400, 2));
         const double phase = std::fmod(k * 2.39996, kTwoPi);
-        for (int i = 0; i < n; ++i) s.samples[i] += static_cast<float>(a * 0.22 * sine(f, static_cast<double>(i) / s.rate, phase));
+        for (int i = 0; i < n; ++i)
+            s.samples[i] += static_cast<float>(a * 0.22 * sine(f, static_cast<double>(i) / s.rate, phase));
     }
     // A puff per firing, each cylinder a little different, which gives the rough idle.
     const float cylinder[4] = {1.0f, 0.78f, 0.92f, 0.7f};
@@ -37,10 +38,13 @@ Sound motor() {
         const double at = fire / 32.0;
         const float amp = cylinder[fire % 4];
         const long offset = std::lround(at * s.rate);
-        addSignal(s.samples, s.rate, at, 0.03, [&, amp, offset](double t) {
-            const long idx = (offset + std::lround(t * kSampleRate)) % n;
-            return static_cast<float>(amp * std::exp(-t * 110) * (0.5 * sine(160, t) + 0.35 * noise[idx]));
-        }, true);
+        addSignal(
+            s.samples, s.rate, at, 0.03,
+            [&, amp, offset](double t) {
+                const long idx = (offset + std::lround(t * kSampleRate)) % n;
+                return static_cast<float>(amp * std::exp(-t * 110) * (0.5 * sine(160, t) + 0.35 * noise[idx]));
+            },
+            true);
     }
     // Round off the top end; two passes around the loop so the filter state wraps too.
     LowPass lp(2400, s.rate);
@@ -80,8 +84,8 @@ Sound winJingle() {
     // Sparkles falling down a C major arpeggio.
     const float sparkle[8] = {96, 91, 88, 84, 91, 88, 84, 79};
     for (int i = 0; i < 8; ++i)
-        addNote(s.samples, s.rate, tone(0.55 + i * 0.07, 0.04, sparkle[i], Wave::Sine, 0.12f, 1, {0.002f, 0.1f, 0.3f, 0.2f}),
-                false);
+        addNote(s.samples, s.rate,
+                tone(0.55 + i * 0.07, 0.04, sparkle[i], Wave::Sine, 0.12f, 1, {0.002f, 0.1f, 0.3f, 0.2f}), false);
     normalise(s, 0.85f);
     fadeEnds(s);
     return s;
@@ -125,22 +129,29 @@ Sound bonk() {
     Sound s = silence(0.7);
     WhiteNoise white(11);
     // Hollow knock: a fast pitch drop with a few inharmonic partials, then a little boing.
-    addSignal(s.samples, s.rate, 0, 0.35, [](double t) {
-        // Phase of a tone falling from 520 Hz towards 140 Hz.
-        const double phase = kTwoPi * (140 * t + 380 * (1 - std::exp(-t * 30)) / 30);
-        return static_cast<float>(std::exp(-t * 14) * std::sin(phase));
-    }, false);
+    addSignal(
+        s.samples, s.rate, 0, 0.35,
+        [](double t) {
+            // Phase of a tone falling from 520 Hz towards 140 Hz.
+            const double phase = kTwoPi * (140 * t + 380 * (1 - std::exp(-t * 30)) / 30);
+            return static_cast<float>(std::exp(-t * 14) * std::sin(phase));
+        },
+        false);
     for (double ratio : {2.76, 5.4}) {
-        addSignal(s.samples, s.rate, 0, 0.1, [ratio](double t) {
-            return static_cast<float>(0.25 * std::exp(-t * 60) * sine(300 * ratio, t));
-        }, false);
+        addSignal(
+            s.samples, s.rate, 0, 0.1,
+            [ratio](double t) { return static_cast<float>(0.25 * std::exp(-t * 60) * sine(300 * ratio, t)); }, false);
     }
-    addSignal(s.samples, s.rate, 0, 0.006, [&white](double t) { return static_cast<float>(0.6 * (1 - t / 0.006) * white.next()); },
-              false);
-    addSignal(s.samples, s.rate, 0.08, 0.5, [](double t) {
-        const double wobble = 30 * std::sin(kTwoPi * 16 * t) * std::exp(-t * 4);
-        return static_cast<float>(0.3 * std::exp(-t * 7) * std::sin(kTwoPi * (260 * t) + wobble / 16));
-    }, false);
+    addSignal(
+        s.samples, s.rate, 0, 0.006,
+        [&white](double t) { return static_cast<float>(0.6 * (1 - t / 0.006) * white.next()); }, false);
+    addSignal(
+        s.samples, s.rate, 0.08, 0.5,
+        [](double t) {
+            const double wobble = 30 * std::sin(kTwoPi * 16 * t) * std::exp(-t * 4);
+            return static_cast<float>(0.3 * std::exp(-t * 7) * std::sin(kTwoPi * (260 * t) + wobble / 16));
+        },
+        false);
     normalise(s, 0.85f);
     fadeEnds(s);
     return s;
@@ -153,18 +164,25 @@ Sound clank() {
     const double decays[5] = {4.5, 6, 8, 11, 15};
     const double amps[5] = {0.5, 0.4, 0.3, 0.22, 0.16};
     for (int i = 0; i < 5; ++i) {
-        addSignal(s.samples, s.rate, 0, 0.9, [&, i](double t) {
-            return static_cast<float>(amps[i] * std::exp(-t * decays[i]) * sine(420 * partials[i], t, i * 1.3));
-        }, false);
+        addSignal(
+            s.samples, s.rate, 0, 0.9,
+            [&, i](double t) {
+                return static_cast<float>(amps[i] * std::exp(-t * decays[i]) * sine(420 * partials[i], t, i * 1.3));
+            },
+            false);
     }
     // Thud of the post and a bright scrape at the moment of impact.
-    addSignal(s.samples, s.rate, 0, 0.12, [](double t) { return static_cast<float>(0.6 * std::exp(-t * 35) * sine(110, t)); },
-              false);
+    addSignal(
+        s.samples, s.rate, 0, 0.12, [](double t) { return static_cast<float>(0.6 * std::exp(-t * 35) * sine(110, t)); },
+        false);
     LowPass lp(3000, s.rate);
-    addSignal(s.samples, s.rate, 0, 0.05, [&](double t) {
-        const float n = white.next();
-        return static_cast<float>(0.5 * (1 - t / 0.05) * (n - lp(n)));
-    }, false);
+    addSignal(
+        s.samples, s.rate, 0, 0.05,
+        [&](double t) {
+            const float n = white.next();
+            return static_cast<float>(0.5 * (1 - t / 0.05) * (n - lp(n)));
+        },
+        false);
     normalise(s, 0.85f);
     fadeEnds(s);
     return s;
@@ -183,8 +201,10 @@ Sound pickUp() {
     Sound s = silence(0.45);
     const float run[4] = {84, 88, 91, 96};
     for (int i = 0; i < 4; ++i) {
-        addNote(s.samples, s.rate, tone(i * 0.05, 0.05, run[i], Wave::Triangle, 0.3f, 1, {0.002f, 0.05f, 0.6f, 0.1f}), false);
-        addNote(s.samples, s.rate, tone(i * 0.05, 0.05, run[i] + 12, Wave::Sine, 0.1f, 1, {0.002f, 0.05f, 0.5f, 0.15f}), false);
+        addNote(s.samples, s.rate, tone(i * 0.05, 0.05, run[i], Wave::Triangle, 0.3f, 1, {0.002f, 0.05f, 0.6f, 0.1f}),
+                false);
+        addNote(s.samples, s.rate, tone(i * 0.05, 0.05, run[i] + 12, Wave::Sine, 0.1f, 1, {0.002f, 0.05f, 0.5f, 0.15f}),
+                false);
     }
     normalise(s, 0.8f);
     fadeEnds(s);
@@ -195,13 +215,17 @@ Sound click() {
     Sound s = silence(0.07);
     WhiteNoise white(17);
     LowPass lp(2500, s.rate);
-    addSignal(s.samples, s.rate, 0, 0.005, [&](double t) {
-        const float n = white.next();
-        return static_cast<float>((1 - t / 0.005) * (n - lp(n)));
-    }, false);
-    addSignal(s.samples, s.rate, 0, 0.05, [](double t) {
-        return static_cast<float>(std::exp(-t * 90) * (0.6 * sine(1700, t) + 0.5 * sine(620, t)));
-    }, false);
+    addSignal(
+        s.samples, s.rate, 0, 0.005,
+        [&](double t) {
+            const float n = white.next();
+            return static_cast<float>((1 - t / 0.005) * (n - lp(n)));
+        },
+        false);
+    addSignal(
+        s.samples, s.rate, 0, 0.05,
+        [](double t) { return static_cast<float>(std::exp(-t * 90) * (0.6 * sine(1700, t) + 0.5 * sine(620, t))); },
+        false);
     normalise(s, 0.7f);
     fadeEnds(s, 0.001);
     return s;

@@ -92,8 +92,13 @@ Canvas rampArrow(bool up) {
     buttonFace(c, {64, 64}, {62, 62}, 58, up ? hex(0x53c63a) : hex(0xffa22a), 10);
     const Vec2 m{64, 59};
     const float d = up ? -1.0f : 1.0f;
-    glyph(c, grow(polygon({{m.x, m.y + d * 28}, {m.x + 26, m.y + d * 2}, {m.x + 10, m.y + d * 2}, {m.x + 10, m.y - d * 24},
-                           {m.x - 10, m.y - d * 24}, {m.x - 10, m.y + d * 2}, {m.x - 26, m.y + d * 2}}),
+    glyph(c, grow(polygon({{m.x, m.y + d * 28},
+                           {m.x + 26, m.y + d * 2},
+                           {m.x + 10, m.y + d * 2},
+                           {m.x + 10, m.y - d * 24},
+                           {m.x - 10, m.y - d * 24},
+                           {m.x - 10, m.y + d * 2},
+                           {m.x - 26, m.y + d * 2}}),
                   3));
     return c;
 }
@@ -102,8 +107,8 @@ Canvas rampArrow(bool up) {
 
 void makeArenaSprites(AssetWriter& out) {
     const Rgba rims[] = {hex(0xd6dbe5), hex(0xff5a4a), hex(0x3a9af0), hex(0xffd23a), hex(0x53c63a), hex(0x9a62f0)};
-    const char* const tyres[] = {"Teker/teker1", "Teker/teker2", "Teker/teker4", "Teker/teker5", "Teker/teker6",
-                                 "Teker/teker8"};
+    const char* const tyres[] = {"Teker/teker1", "Teker/teker2", "Teker/teker4",
+                                 "Teker/teker5", "Teker/teker6", "Teker/teker8"};
     for (int i = 0; i < 6; ++i) out.picture(tyres[i], tyre(rims[i], 0.3f * i));
     out.picture("Teker/teker3", bicycleWheel());
     out.picture("Teker/teker7", cartWheel());

@@ -23,7 +23,8 @@ void leaf(Canvas& c, Vec2 base, float len, float turn, Rgba colour = hex(0x5cc23
     const Vec2 dir{std::cos(turn), std::sin(turn)};
     const Vec2 n{-dir.y, dir.x};
     const Vec2 mid = base + dir * (len * 0.5f);
-    const Shape s = intersect(circle(mid + n * (len * 0.45f), len * 0.62f), circle(mid - n * (len * 0.45f), len * 0.62f));
+    const Shape s =
+        intersect(circle(mid + n * (len * 0.45f), len * 0.62f), circle(mid - n * (len * 0.45f), len * 0.62f));
     toon(c, s, {colour, 2, len * 0.2f, 0.4f, 0.1f, 0.3f, kInk});
     stroke(c, capsule(base + dir * (len * 0.15f), base + dir * (len * 0.8f), 0), 1.2f, solid(shade(colour, -0.35f)));
 }

@@ -45,7 +45,8 @@ Canvas van(const Livery& l) {
     const Shape inside = grow(body, -4.5f);
     const Shape lower = intersect(inside, roundedBox({210, 132}, {220, 40}, 0));
     fill(c, lower, linear({0, 92}, shade(l.lower, 0.12f), {0, 160}, shade(l.lower, -0.2f)));
-    fill(c, intersect(inside, roundedBox({210, 94}, {220, 4}, 0)), linear({0, 90}, hex(0xffffff), {0, 98}, hex(0x9aa3b2)));
+    fill(c, intersect(inside, roundedBox({210, 94}, {220, 4}, 0)),
+         linear({0, 90}, hex(0xffffff), {0, 98}, hex(0x9aa3b2)));
     stroke(c, intersect(inside, roundedBox({210, 92}, {220, 6}, 0)), 1.2f, solid(hex(0x5a6274, 0.7f)));
     // Windows and the sloped windscreen.
     for (int i = 0; i < 3; ++i) window(c, roundedBox({74.0f + i * 76, 56}, {30, 22}, 9));

@@ -67,7 +67,8 @@ void rope(Canvas& c, Vec2 a, Vec2 b, float r) {
     const Vec2 u = d * (1.0f / len), n{-u.y, u.x};
     for (float t = r; t < len - r; t += r * 1.1f) {
         const Vec2 p = a + u * t;
-        fill(c, capsule(p - n * (r * 0.8f), p + u * (r * 0.6f) + n * (r * 0.8f), r * 0.16f), solid(hex(0x4b505a, 0.8f)));
+        fill(c, capsule(p - n * (r * 0.8f), p + u * (r * 0.6f) + n * (r * 0.8f), r * 0.16f),
+             solid(hex(0x4b505a, 0.8f)));
     }
 }
 
@@ -94,7 +95,8 @@ Canvas beton1() {
     fill(c, stripe, solid(hex(0xffc629)));
     for (int i = 0; i < 30; ++i) {
         const float x = 60 + i * 20.0f;
-        fill(c, intersect(stripe, polygon({{x, 444}, {x + 10, 444}, {x + 20, 425}, {x + 10, 425}})), solid(hex(0x2b2630)));
+        fill(c, intersect(stripe, polygon({{x, 444}, {x + 10, 444}, {x + 20, 425}, {x + 10, 425}})),
+             solid(hex(0x2b2630)));
     }
     stroke(c, stripe, 2.5f, solid(kInk));
     crack(c, {{30, 416}, {44, 426}, {40, 440}, {52, 452}}, 1.8f);
@@ -111,7 +113,8 @@ Canvas sabit() {
     toon(c, roundedBox({50, 12}, {47, 10}, 4), {hex(0x9aa1ad), 3, 6, 0.5f, 0.12f, 0.7f, kInk});
     fill(c, roundedBox({50, 20}, {44, 1.5f}, 1), solid(hex(0x3b3f4a, 0.5f)));
     for (float x : {12.0f, 88.0f}) bolt(c, {x, 12}, 4.5f);
-    for (int i = 0; i < 4; ++i) fill(c, capsule({26.0f + i * 16, 7}, {34.0f + i * 16, 7}, 1.2f), solid(hex(0xffffff, 0.4f)));
+    for (int i = 0; i < 4; ++i)
+        fill(c, capsule({26.0f + i * 16, 7}, {34.0f + i * 16, 7}, 1.2f), solid(hex(0xffffff, 0.4f)));
     return c;
 }
 

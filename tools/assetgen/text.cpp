@@ -91,7 +91,8 @@ Mask renderMask(const std::string& utf8, int pointSize) {
     m.cover.resize(static_cast<size_t>(m.w) * m.h);
     const auto* bytes = static_cast<const uint8_t*>(rgba->pixels);
     for (int y = 0; y < m.h; ++y)
-        for (int x = 0; x < m.w; ++x) m.cover[static_cast<size_t>(y) * m.w + x] = bytes[y * rgba->pitch + x * 4 + 3] / 255.0f;
+        for (int x = 0; x < m.w; ++x)
+            m.cover[static_cast<size_t>(y) * m.w + x] = bytes[y * rgba->pitch + x * 4 + 3] / 255.0f;
     return m;
 }
 
@@ -157,7 +158,7 @@ Lettering letters(const std::string& utf8, float height, Vec2 centre) {
                 const float mx = cx + (p.x - centre.x) / scale, my = cy + (p.y - centre.y) / scale;
                 return sampleField(mx, my) * scale;
             },
-            {centre.x - (cx) * scale, centre.y - cy * scale, centre.x + (w - cx) * scale, centre.y + (h - cy) * scale}};
+            {centre.x - (cx)*scale, centre.y - cy * scale, centre.x + (w - cx) * scale, centre.y + (h - cy) * scale}};
     return {s, inkW * scale, inkH * scale};
 }
 

@@ -23,10 +23,10 @@ struct BandLook {
     Rgba rimLight, rim, rimDark;  // top of the rim to its bottom
     Rgba soil, soilDark;
     Rgba outline;
-    float rimTop = 38;      // row of the rim's top edge (the wheels touch row 48)
-    float rimBottom = 68;   // mean row where the rim gives way to earth
-    float dripDepth = 6;    // how far the rim's lower edge hangs down in scallops
-    float sheen = 0;        // wet highlight strength
+    float rimTop = 38;     // row of the rim's top edge (the wheels touch row 48)
+    float rimBottom = 68;  // mean row where the rim gives way to earth
+    float dripDepth = 6;   // how far the rim's lower edge hangs down in scallops
+    float sheen = 0;       // wet highlight strength
     uint32_t seed = 1;
 };
 
@@ -39,8 +39,8 @@ Canvas surfaceBand(const BandLook& k) {
         // Tufts: a gentle wave plus a few short rises; all whole cycles so the band tiles.
         const float top = k.rimTop + 1.6f * periodic(fx, 3, 0.4f) + 1.2f * periodic(fx, 7, 1.3f) -
                           2.2f * std::pow(std::max(0.0f, periodic(fx, 11, 2.0f)), 6.0f);
-        const float drip = k.rimBottom + k.dripDepth * std::pow(std::abs(periodic(fx, 9, 0.2f)), 0.7f) - k.dripDepth * 0.5f +
-                           1.5f * periodic(fx, 4, 2.5f);
+        const float drip = k.rimBottom + k.dripDepth * std::pow(std::abs(periodic(fx, 9, 0.2f)), 0.7f) -
+                           k.dripDepth * 0.5f + 1.5f * periodic(fx, 4, 2.5f);
         for (int y = 0; y < kBandH; ++y) {
             const float fy = y + 0.5f;
             const float intoRim = fy - top;
@@ -51,7 +51,8 @@ Canvas surfaceBand(const BandLook& k) {
                 const float t = clamp01(intoRim / (drip - top));
                 col = t < 0.18f ? mix(k.rimLight, k.rim, t / 0.18f) : mix(k.rim, k.rimDark, (t - 0.18f) / 0.82f);
                 col = shade(col, (n - 0.5f) * 0.12f);
-                if (k.sheen > 0) col = mix(col, hex(0xffffff), k.sheen * std::exp(-std::pow((intoRim - 3.5f) / 1.6f, 2.0f)));
+                if (k.sheen > 0)
+                    col = mix(col, hex(0xffffff), k.sheen * std::exp(-std::pow((intoRim - 3.5f) / 1.6f, 2.0f)));
             } else {
                 const float depth = fy - drip;
                 col = mix(k.soil, k.soilDark, clamp01(depth / 40.0f));
@@ -162,8 +163,10 @@ Canvas groundTile(const GroundLook& k) {
         const float r = rng.uniform(4.0f, 9.0f);
         const float turn = rng.uniform(0, kPi);
         wrapped([&](Vec2 o) {
-            const Shape s = rotatedAbout(polygon({{p.x + o.x, p.y + o.y - r}, {p.x + o.x + r * 0.45f, p.y + o.y},
-                                                  {p.x + o.x, p.y + o.y + r}, {p.x + o.x - r * 0.45f, p.y + o.y}}),
+            const Shape s = rotatedAbout(polygon({{p.x + o.x, p.y + o.y - r},
+                                                  {p.x + o.x + r * 0.45f, p.y + o.y},
+                                                  {p.x + o.x, p.y + o.y + r},
+                                                  {p.x + o.x - r * 0.45f, p.y + o.y}}),
                                          p + o, turn);
             toon(c, s, {hex(0xc9f1ff, 0.9f), 1.5f, r * 0.5f, 0.5f, 0.1f, 0.9f, hex(0x5d8fb8)});
         });

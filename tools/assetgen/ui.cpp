@@ -87,8 +87,10 @@ Canvas pedal(int w, int h, Rgba frame, bool gas) {
     toon(c, roundedBox({cx, h - 12.0f}, {w * 0.28f, 9}, 6), {hex(0x8a93a8), 4, 4, 0.5f, 0.1f, 0.6f, kUiInk});
     // The plate is wider at the top, like a real pedal seen from the driver's seat.
     const float top = 10, bottom = h - 44.0f, halfTop = w * 0.5f - 12, halfBottom = w * 0.5f - 34;
-    const Shape plate = grow(polygon({{cx - halfTop + 16, top + 16}, {cx + halfTop - 16, top + 16},
-                                      {cx + halfBottom - 16, bottom - 16}, {cx - halfBottom + 16, bottom - 16}}),
+    const Shape plate = grow(polygon({{cx - halfTop + 16, top + 16},
+                                      {cx + halfTop - 16, top + 16},
+                                      {cx + halfBottom - 16, bottom - 16},
+                                      {cx - halfBottom + 16, bottom - 16}}),
                              16);
     dropShadow(c, plate, {0, 8}, 10, 0.35f);
     toon(c, plate, {frame, 6, 14, 0.45f, 0.15f, 0.4f, kUiInk});
@@ -113,22 +115,33 @@ Canvas roundIcon(Rgba colour) {
 }
 
 Shape arrowLeft(Vec2 m, float s) {
-    return grow(polygon({{m.x - 26 * s, m.y}, {m.x - 2 * s, m.y - 22 * s}, {m.x - 2 * s, m.y - 9 * s}, {m.x + 24 * s, m.y - 9 * s},
-                         {m.x + 24 * s, m.y + 9 * s}, {m.x - 2 * s, m.y + 9 * s}, {m.x - 2 * s, m.y + 22 * s}}),
+    return grow(polygon({{m.x - 26 * s, m.y},
+                         {m.x - 2 * s, m.y - 22 * s},
+                         {m.x - 2 * s, m.y - 9 * s},
+                         {m.x + 24 * s, m.y - 9 * s},
+                         {m.x + 24 * s, m.y + 9 * s},
+                         {m.x - 2 * s, m.y + 9 * s},
+                         {m.x - 2 * s, m.y + 22 * s}}),
                 3 * s);
 }
 
 Shape note(Vec2 m) {
     const Shape heads = unite(rotatedAbout(ellipse({m.x - 14, m.y + 18}, {9, 7}), {m.x - 14, m.y + 18}, -0.4f),
                               rotatedAbout(ellipse({m.x + 14, m.y + 12}, {9, 7}), {m.x + 14, m.y + 12}, -0.4f));
-    const Shape stems = unite(capsule({m.x - 7, m.y + 16}, {m.x - 7, m.y - 18}, 3), capsule({m.x + 21, m.y + 10}, {m.x + 21, m.y - 24}, 3));
-    const Shape beam = grow(polygon({{m.x - 7, m.y - 18}, {m.x + 21, m.y - 24}, {m.x + 21, m.y - 14}, {m.x - 7, m.y - 8}}), 1);
+    const Shape stems = unite(capsule({m.x - 7, m.y + 16}, {m.x - 7, m.y - 18}, 3),
+                              capsule({m.x + 21, m.y + 10}, {m.x + 21, m.y - 24}, 3));
+    const Shape beam =
+        grow(polygon({{m.x - 7, m.y - 18}, {m.x + 21, m.y - 24}, {m.x + 21, m.y - 14}, {m.x - 7, m.y - 8}}), 1);
     return unite({heads, stems, beam});
 }
 
 Shape speaker(Vec2 m) {
-    return grow(polygon({{m.x - 30, m.y - 10}, {m.x - 16, m.y - 10}, {m.x + 2, m.y - 26}, {m.x + 2, m.y + 26},
-                         {m.x - 16, m.y + 10}, {m.x - 30, m.y + 10}}),
+    return grow(polygon({{m.x - 30, m.y - 10},
+                         {m.x - 16, m.y - 10},
+                         {m.x + 2, m.y - 26},
+                         {m.x + 2, m.y + 26},
+                         {m.x - 16, m.y + 10},
+                         {m.x - 30, m.y + 10}}),
                 3);
 }
 
@@ -157,7 +170,8 @@ Canvas icon(const std::string& name) {
     }
     if (name == "retry") {
         Canvas c = roundIcon(kOrange);
-        glyph(c, unite(arc(m, 22, 6, -0.4f, 4.2f), grow(polygon({{m.x + 8, m.y - 22}, {m.x + 32, m.y - 26}, {m.x + 24, m.y - 2}}), 2)));
+        glyph(c, unite(arc(m, 22, 6, -0.4f, 4.2f),
+                       grow(polygon({{m.x + 8, m.y - 22}, {m.x + 32, m.y - 26}, {m.x + 24, m.y - 2}}), 2)));
         return c;
     }
     if (name == "next") {
@@ -194,7 +208,9 @@ Canvas icon(const std::string& name) {
             glyph(c, arc({m.x + 2, m.y}, 16, 3.5f, -0.8f, 0.8f));
             glyph(c, arc({m.x + 2, m.y}, 28, 3.5f, -0.8f, 0.8f));
         } else {
-            glyph(c, unite(capsule({m.x + 10, m.y - 12}, {m.x + 32, m.y + 12}, 4), capsule({m.x + 10, m.y + 12}, {m.x + 32, m.y - 12}, 4)),
+            glyph(c,
+                  unite(capsule({m.x + 10, m.y - 12}, {m.x + 32, m.y + 12}, 4),
+                        capsule({m.x + 10, m.y + 12}, {m.x + 32, m.y - 12}, 4)),
                   kRed);
         }
         return c;
@@ -203,9 +219,9 @@ Canvas icon(const std::string& name) {
         const bool on = name == "ghost_on";
         Canvas c = roundIcon(on ? kPurple : kGrey);
         // A sheet with a round head and a wavy hem, two eyes cut out of it.
-        const Shape sheet = unite({circle({m.x, m.y - 8}, 22), roundedBox({m.x, m.y + 8}, {22, 16}, 0),
-                                   circle({m.x - 15, m.y + 24}, 7), circle({m.x, m.y + 24}, 7),
-                                   circle({m.x + 15, m.y + 24}, 7)});
+        const Shape sheet =
+            unite({circle({m.x, m.y - 8}, 22), roundedBox({m.x, m.y + 8}, {22, 16}, 0), circle({m.x - 15, m.y + 24}, 7),
+                   circle({m.x, m.y + 24}, 7), circle({m.x + 15, m.y + 24}, 7)});
         glyph(c, subtract(sheet, unite(ellipse({m.x - 8, m.y - 8}, {4, 6}), ellipse({m.x + 8, m.y - 8}, {4, 6}))));
         if (!on) glyph(c, slash(m), kRed);
         return c;
@@ -246,10 +262,13 @@ Canvas icon(const std::string& name) {
     if (name == "editor") {
         Canvas c = roundIcon(kPink);
         const Shape body = rotatedAbout(roundedBox({m.x + 4, m.y - 4}, {9, 24}, 3), m, 0.785f);
-        const Shape tip = rotatedAbout(grow(polygon({{m.x - 5, m.y + 20}, {m.x + 13, m.y + 20}, {m.x + 4, m.y + 36}}), 1.5f), m, 0.785f);
+        const Shape tip = rotatedAbout(
+            grow(polygon({{m.x - 5, m.y + 20}, {m.x + 13, m.y + 20}, {m.x + 4, m.y + 36}}), 1.5f), m, 0.785f);
         glyph(c, unite(body, tip));
         fill(c, rotatedAbout(roundedBox({m.x + 4, m.y - 22}, {9, 5}, 2), m, 0.785f), solid(hex(0xff9ab8)));
-        fill(c, rotatedAbout(grow(polygon({{m.x + 0, m.y + 30}, {m.x + 8, m.y + 30}, {m.x + 4, m.y + 36}}), 0.5f), m, 0.785f),
+        fill(c,
+             rotatedAbout(grow(polygon({{m.x + 0, m.y + 30}, {m.x + 8, m.y + 30}, {m.x + 4, m.y + 36}}), 0.5f), m,
+                          0.785f),
              solid(kUiInk));
         return c;
     }
@@ -292,8 +311,9 @@ Canvas logo() {
     for (int i = 0; i < 12; ++i) {
         const float a = i * 2 * kPi / 12 + 0.1f;
         const Vec2 centre{700, 140};
-        fill(c, polygon({centre, centre + Vec2{std::cos(a - 0.12f), std::sin(a - 0.12f)} * 300,
-                         centre + Vec2{std::cos(a + 0.12f), std::sin(a + 0.12f)} * 300}),
+        fill(c,
+             polygon({centre, centre + Vec2{std::cos(a - 0.12f), std::sin(a - 0.12f)} * 300,
+                      centre + Vec2{std::cos(a + 0.12f), std::sin(a + 0.12f)} * 300}),
              [centre, w, h](Vec2 p) {
                  const float edge = clamp01(std::min({p.x, w - p.x, p.y, h - p.y}) / 40);
                  return hex(0xffe27a, 0.45f * edge * (1 - clamp01(length(p - centre) / 300)));
@@ -324,9 +344,10 @@ void makeUi(AssetWriter& out) {
     out.picture("Ui/panel", panel());
     out.picture("Ui/gas", pedal(220, 260, kGreen, true));
     out.picture("Ui/brake", pedal(220, 200, kRed, false));
-    for (const char* name : {"pause", "play", "retry", "next", "home", "back", "music_on", "music_off", "sound_on",
-                             "sound_off", "star", "star_empty", "heart", "trophy", "share", "share_facebook",
-                             "share_twitter", "share_google", "rate", "editor"})
+    for (const char* name :
+         {"pause",     "play",           "retry",         "next",         "home",       "back",  "music_on",
+          "music_off", "sound_on",       "sound_off",     "star",         "star_empty", "heart", "trophy",
+          "share",     "share_facebook", "share_twitter", "share_google", "rate",       "editor"})
         out.picture(std::string("Ui/") + name, icon(name));
     for (const char* name : {"ghost_on", "ghost_off"}) out.picture(std::string("Ui/") + name, icon(name));
     out.picture("Ui/logo", logo());

@@ -13,8 +13,8 @@ void buttonFace(Canvas& c, Vec2 centre, Vec2 half, float radius, Rgba colour, fl
     toon(c, face, {colour, 0, radius * 0.5f, 0.45f, 0.12f, 0.3f, kUiInk});
     // Outline the face so it reads as a separate slab on top of the lip.
     stroke(c, face, 2.5f, solid(withAlpha(kUiInk, 0.55f)));
-    const Shape gloss = intersect(grow(face, -radius * 0.22f),
-                                  roundedBox({centre.x, face.bounds.y0}, {half.x, (inner.y) * 0.55f}, 0));
+    const Shape gloss =
+        intersect(grow(face, -radius * 0.22f), roundedBox({centre.x, face.bounds.y0}, {half.x, (inner.y) * 0.55f}, 0));
     fill(c, gloss, linear({0, face.bounds.y0}, hex(0xffffff, 0.45f), {0, centre.y - lip * 0.5f}, hex(0xffffff, 0.05f)));
 }
 

@@ -25,7 +25,8 @@ void keepInside(Canvas& c, const Shape& s) {
 void car(Canvas& c, float x, float y, float scale) {
     blit(c, carBody(), x, y, scale);
     blit(c, carWheel(), x + (kRearWheel.x - kWheelRadius) * scale, y + (kRearWheel.y - kWheelRadius) * scale, scale);
-    blit(c, carWheel(0.6f), x + (kFrontWheel.x - kWheelRadius) * scale, y + (kFrontWheel.y - kWheelRadius) * scale, scale);
+    blit(c, carWheel(0.6f), x + (kFrontWheel.x - kWheelRadius) * scale, y + (kFrontWheel.y - kWheelRadius) * scale,
+         scale);
 }
 
 void block(Canvas& c, Vec2 centre, Vec2 half) {
@@ -35,9 +36,7 @@ void block(Canvas& c, Vec2 centre, Vec2 half) {
 
 void emblem(Canvas& c, int world) {
     switch (world) {
-        case 0:
-            car(c, 150, 140, 0.45f);
-            break;
+        case 0: car(c, 150, 140, 0.45f); break;
         case 1:
             block(c, {110, 190}, {30, 16});
             block(c, {250, 186}, {22, 22});
@@ -52,7 +51,8 @@ void emblem(Canvas& c, int world) {
             blit(c, cargoTrailer(), 40, 168, 0.4f);
             wheel(c, {40 + 128 * 0.4f, 168 + 96 * 0.4f}, 17, 0.2f, hex(0xd6dbe5), 2.5f);
             for (int i = 0; i < 3; ++i)
-                toon(c, roundedBox({62.0f + i * 26, 166}, {11, 11}, 3), {hex(0xd39a57), 3, 4, 0.4f, 0.1f, 0.3f, kUiInk});
+                toon(c, roundedBox({62.0f + i * 26, 166}, {11, 11}, 3),
+                     {hex(0xd39a57), 3, 4, 0.4f, 0.1f, 0.3f, kUiInk});
             car(c, 168, 140, 0.4f);
             break;
         case 4: {

@@ -5,32 +5,32 @@
 #include <iostream>
 #include <vector>
 
-#include "bot/bot_level_judge.h"
-#include "bot/bot_run.h"
-#include "session/data_dir.h"
 #include "app/lib/display_check.h"
-#include "replay/drive_script.h"
-#include "session/game_session.h"
-#include "online/global_leaderboards.h"
-#include "bot/level_verify_command.h"
 #include "app/lib/options.h"
 #include "app/lib/press_list.h"
-#include "replay/replay_file.h"
+#include "app/lib/window_loop.h"
+#include "bot/bot_level_judge.h"
+#include "bot/bot_run.h"
+#include "bot/level_verify_command.h"
 #include "bot/soak.h"
 #include "bot/verify.h"
-#include "app/lib/window_loop.h"
-#include "platform/paint/screenshot_painting.h"
-#include "session/screenshot.h"
-#include "platform/render/renderer.h"
 #include "level/level_commands.h"
 #include "level/level_description.h"
 #include "level/player_levels.h"
-#include "platform/core/bounded_file.h"
 #include "level/world_tables.h"
+#include "online/global_leaderboards.h"
+#include "platform/core/bounded_file.h"
 #include "platform/core/log.h"
+#include "platform/paint/screenshot_painting.h"
+#include "platform/render/renderer.h"
 #include "platform/services/game_service.h"
-#include "services/yuksek_skor.h"
+#include "replay/drive_script.h"
+#include "replay/replay_file.h"
 #include "scenes/scenes.h"
+#include "services/yuksek_skor.h"
+#include "session/data_dir.h"
+#include "session/game_session.h"
+#include "session/screenshot.h"
 
 namespace yokus {
 
@@ -88,8 +88,8 @@ static int ReportWatch(GameSession& session, const Replay& replay) {
     std::printf("the replay ends where the recorded run ended\n");
     return 0;
   }
-  std::fprintf(stderr, "yokus: --replay: the recorded run ended at x=%.9g y=%.9g (%s); this replay did not\n",
-               want.x, want.y, want.state.c_str());
+  std::fprintf(stderr, "yokus: --replay: the recorded run ended at x=%.9g y=%.9g (%s); this replay did not\n", want.x,
+               want.y, want.state.c_str());
   return 1;
 }
 
@@ -127,7 +127,8 @@ static int Play(GameSession& session, const Options& o, const std::string& scene
     int levels = LevelCountOfWorld(*o.world);
     if (levels == 0 || *o.level < 1 || *o.level > levels) {
       std::cerr << "yokus: there is no level " << *o.level << " in world " << *o.world
-                << (levels ? " (it has levels 1 to " + std::to_string(levels) + ")" : " (the worlds are 0 to 6)") << "\n";
+                << (levels ? " (it has levels 1 to " + std::to_string(levels) + ")" : " (the worlds are 0 to 6)")
+                << "\n";
       return 2;
     }
     // Straight into a level, the player is signed in as the main menu would have done.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <sstream>
 
-#include "session/game_session.h"
 #include "platform/core/quoted_input.h"
 #include "platform/ui/ui.h"
+#include "session/game_session.h"
 
 namespace yokus {
 
@@ -65,8 +65,9 @@ std::string RunPresses(GameSession& session, const PressList& presses, float tim
     int waited = 0;
     while (!Shown(engine, name)) {
       if (waited++ >= limit)
-        return "no button " + QuoteInput(name) + " was shown within " + std::to_string(static_cast<int>(timeoutSeconds)) +
-               " s (scene " + engine.activeSceneName() + "); " + ShownButtonNames(engine);
+        return "no button " + QuoteInput(name) + " was shown within " +
+               std::to_string(static_cast<int>(timeoutSeconds)) + " s (scene " + engine.activeSceneName() + "); " +
+               ShownButtonNames(engine);
       session.RunFrames(1);
     }
     ClickButton(engine, name);

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "session/game_session.h"
 #include "platform/input/input.h"
+#include "session/game_session.h"
 
 namespace yokus {
 

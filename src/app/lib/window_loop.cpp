@@ -8,12 +8,12 @@
 #include <emscripten.h>
 #endif
 
-#include "session/game_session.h"
-#include "platform/paint/scene_painter.h"
 #include "app/lib/ui_router.h"
-#include "platform/ui/ui.h"
 #include "platform/input/input.h"
+#include "platform/paint/scene_painter.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/ui.h"
+#include "session/game_session.h"
 
 namespace yokus {
 
@@ -24,8 +24,12 @@ namespace {
 class WindowFrames {
  public:
   WindowFrames(GameSession& session, Renderer& renderer, std::optional<int> frames)
-      : session_(session), renderer_(renderer), engine_(session.engine()), painter_(renderer, engine_),
-        router_(session), frames_(frames) {
+      : session_(session),
+        renderer_(renderer),
+        engine_(session.engine()),
+        painter_(renderer, engine_),
+        router_(session),
+        frames_(frames) {
     painter_.ShowSelection([this] { return router_.ui().selected(); });
     engine_.SetRenderHook([this] { painter_.Paint(); });
     // The screen never dims while the game runs.
@@ -47,8 +51,10 @@ class WindowFrames {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) engine_.Quit();
-      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.SetApplicationFocus(false);
-      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.SetApplicationFocus(true);
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        engine_.SetApplicationFocus(false);
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        engine_.SetApplicationFocus(true);
       if (event.type == SDL_APP_WILLENTERBACKGROUND) engine_.SetApplicationPaused(true);
       if (event.type == SDL_APP_DIDENTERFOREGROUND) engine_.SetApplicationPaused(false);
       renderer_.HandleEvent(event);

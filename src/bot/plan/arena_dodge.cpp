@@ -14,7 +14,7 @@ constexpr float kReverseSpeed = 4;
 // The car from its middle: half its length, and its driver's torso and head from the road.
 constexpr float kHalfLength = 2.0f;
 constexpr float kLowest = 1.4f, kHighest = 3.0f;  // torso bottom to head top, over the road
-constexpr float kRoom = 0.6f;                      // kept around them
+constexpr float kRoom = 0.6f;                     // kept around them
 
 // A wheel one step on: falling, or rolling along the road (a rolling disc speeds down a slope
 // at two thirds of what a sliding block would).
@@ -69,9 +69,8 @@ PlaceVerdict CheckPlace(const std::vector<FallingThing>& things, const ArenaCar&
   return v;
 }
 
-PlaceVerdict ChoosePlace(const std::vector<FallingThing>& things, const ArenaCar& car,
-                         const std::vector<float>& places, float home, const RoadHeight& road, float seconds,
-                         float topSpeed) {
+PlaceVerdict ChoosePlace(const std::vector<FallingThing>& things, const ArenaCar& car, const std::vector<float>& places,
+                         float home, const RoadHeight& road, float seconds, float topSpeed) {
   PlaceVerdict best;
   bool first = true;
   for (float p : places) {

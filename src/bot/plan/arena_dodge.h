@@ -26,8 +26,7 @@ PlaceVerdict CheckPlace(const std::vector<FallingThing>& things, const ArenaCar&
 
 // The best of `places`: a heart met before any wheel, then the longest clear, then the one
 // nearest `home`.
-PlaceVerdict ChoosePlace(const std::vector<FallingThing>& things, const ArenaCar& car,
-                         const std::vector<float>& places, float home, const RoadHeight& road, float seconds,
-                         float topSpeed);
+PlaceVerdict ChoosePlace(const std::vector<FallingThing>& things, const ArenaCar& car, const std::vector<float>& places,
+                         float home, const RoadHeight& road, float seconds, float topSpeed);
 
 }  // namespace yokus

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "platform/math/portable_math.h"
 
 namespace yokus {
@@ -9,19 +10,19 @@ namespace yokus {
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-constexpr float kWheelReach = 0.42f; // the highest sharp edge a wheel climbs
-constexpr float kNoseHeight = 2.0f; // the front of the body, from the road up
-constexpr float kFriction = 0.9f;   // tyre on road, what the motor can use of the weight
-constexpr float kMaxFlight = 6.0f;  // seconds in the air that mean there is no ground to land on
-constexpr float kCarHeight = 2.4f;  // from the tyres to the top of the driver's head
-constexpr float kWheelStep = 0.45f; // an edge a wheel rolls up onto
-constexpr float kHalfBase = 1.4f;   // from the body's middle to either axle
+constexpr float kWheelReach = 0.42f;          // the highest sharp edge a wheel climbs
+constexpr float kNoseHeight = 2.0f;           // the front of the body, from the road up
+constexpr float kFriction = 0.9f;             // tyre on road, what the motor can use of the weight
+constexpr float kMaxFlight = 6.0f;            // seconds in the air that mean there is no ground to land on
+constexpr float kCarHeight = 2.4f;            // from the tyres to the top of the driver's head
+constexpr float kWheelStep = 0.45f;           // an edge a wheel rolls up onto
+constexpr float kHalfBase = 1.4f;             // from the body's middle to either axle
 constexpr float kPitchRate = 90 * kDegToRad;  // how fast the body tips onto the ground, per second
-constexpr float kLevellingSeconds = 0.4f;      // in the air long enough to turn to the landing slope
+constexpr float kLevellingSeconds = 0.4f;     // in the air long enough to turn to the landing slope
 // Come down hard from a jump, the springs are still pressed: an edge met before they
 // settle throws the nose down.
 constexpr float kSettleSeconds = 0.55f;
-constexpr float kFirmLanding = 7;  // m/s across the ground: a drop of about two and a half metres
+constexpr float kFirmLanding = 7;         // m/s across the ground: a drop of about two and a half metres
 constexpr float kCornerClearance = 0.8f;  // a wheel hangs this far under the body's line
 constexpr float kFarBelow = 1.5f;
 constexpr float kSteadyGround = 0.5f;  // what the ground under a waiting car may move
@@ -70,13 +71,14 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
   float vx = 0, vy = 0;
   bool air = false;
   float airTime = 0;
-  float travelled = 0;  // direction of the last step on the ground
-  float landedX = -1e9f;  // where the last real jump came down
-  float landedT = -1e9f;  // and when, if it came down hard
-  std::optional<float> hangingSince;  // when the car began to hang over an edge on its rear wheel
+  float travelled = 0;                      // direction of the last step on the ground
+  float landedX = -1e9f;                    // where the last real jump came down
+  float landedT = -1e9f;                    // and when, if it came down hard
+  std::optional<float> hangingSince;        // when the car began to hang over an edge on its rear wheel
   bool farBelow = false, skimming = false;  // the ground under a flight, for corners it skims
   // The car starts lying along the ground under its wheels.
-  auto rear0 = terrain.ground(x - kHalfBase, y + 0.5f, 0), front0 = terrain.ground(x + kHalfBase, y + kHalfBase * climb + 0.5f, 0);
+  auto rear0 = terrain.ground(x - kHalfBase, y + 0.5f, 0),
+       front0 = terrain.ground(x + kHalfBase, y + kHalfBase * climb + 0.5f, 0);
   if (rear0 && front0 && std::abs(*rear0 - y) < 2 * kHalfBase && std::abs(*front0 - y) < 2 * kHalfBase)
     travelled = PortableAtan2(*front0 - *rear0, 2 * kHalfBase);
   auto fail = [&](Trouble t) {
@@ -110,7 +112,7 @@ PathVerdict CheckPath(const Terrain& terrain, const PathStart& start, const Spee
       Vec2 ride = terrain.carry ? terrain.carry(x, y, t) : Vec2{};
       if (s < 0.05f && std::abs(ride.x) < 0.05f) {
         if (profile.stopX && std::abs(*profile.stopX - x) < 1.5f) break;  // parked
-        if (hangingSince) return fail(Trouble::Edge);  // stopped with its weight beyond an edge
+        if (hangingSince) return fail(Trouble::Edge);                     // stopped with its weight beyond an edge
         if (want > 0.5f) return fail(Trouble::Stall);
         // Asked to wait, and waits, if the ground under both wheels stays where it is.
         float until = std::max(limits.seconds, t);

@@ -32,10 +32,10 @@ struct PathStart {
 };
 
 struct SpeedProfile {
-  float cruise = 20;               // speed to keep on open road
-  std::optional<float> stopX;      // come to rest here
-  float acceleration = 7;          // what the motor gives on level ground
-  float deceleration = 7;          // what locked wheels give
+  float cruise = 20;           // speed to keep on open road
+  std::optional<float> stopX;  // come to rest here
+  float acceleration = 7;      // what the motor gives on level ground
+  float deceleration = 7;      // what locked wheels give
   float gravity = 9.81f * 0.98f;
   // Weight pulled uphill for the weight on the driven wheels: more than 1 with a trailer.
   float load = 1;
@@ -55,17 +55,17 @@ const char* TroubleName(Trouble t);
 
 struct PathVerdict {
   Trouble trouble = Trouble::None;
-  float troubleX = 0;     // where it happens
-  float reachedX = 0;     // how far the car got
-  float takeOffX = 0;     // the first take-off, if any (0 when none)
+  float troubleX = 0;  // where it happens
+  float reachedX = 0;  // how far the car got
+  float takeOffX = 0;  // the first take-off, if any (0 when none)
   bool flies = false;
   float flightSeconds = 0;
   bool passes() const { return trouble == Trouble::None; }
 };
 
 struct PathLimits {
-  float distance = 60;    // look this far ahead
-  float seconds = 5;      // or this long
+  float distance = 60;  // look this far ahead
+  float seconds = 5;    // or this long
   float maxClimbDegrees = 48;
   // Speed across the ground at touch-down: the suspension takes a level fall of 30 m.
   float maxLandingSpeed = 22;

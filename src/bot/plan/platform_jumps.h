@@ -39,9 +39,9 @@ float HopLength(float speed, float leanDegrees, float drop, float gravity);
 bool RoomToLand(float x, float margin);
 
 struct JumpPlan {
-  float speed = 0;    // leave the edge at this speed
-  float seconds = 0;  // in the air until the wheels touch down
-  float landingX = 0; // where the body comes down
+  float speed = 0;     // leave the edge at this speed
+  float seconds = 0;   // in the air until the wheels touch down
+  float landingX = 0;  // where the body comes down
 };
 // The speeds at which the body leaving the right edge of platform `from` comes down on
 // platform `to` with `margin` of slab at either wheel: [low, high]; none when the drop is too

@@ -18,8 +18,8 @@ constexpr float kLyingHeight = 0.4f;  // a thing this near the road lies on it
 
 }  // namespace
 
-RainVerdict CheckRain(const std::vector<FallingThing>& things, const RainCar& car, float target,
-                      const RoadHeight& road, float seconds) {
+RainVerdict CheckRain(const std::vector<FallingThing>& things, const RainCar& car, float target, const RoadHeight& road,
+                      float seconds) {
   RainVerdict verdict;
   for (const FallingThing& f : things) {
     float x = car.x, s = car.speed;

@@ -24,9 +24,9 @@ struct RainCar {
 };
 
 struct RainVerdict {
-  bool hit = false;        // something comes down on the head
-  float hitSeconds = 0;    // when
-  bool heart = false;      // a heart comes down on the head
+  bool hit = false;      // something comes down on the head
+  float hitSeconds = 0;  // when
+  bool heart = false;    // a heart comes down on the head
 };
 
 // Height of the road at x.
@@ -34,8 +34,8 @@ using RoadHeight = std::function<float(float x)>;
 
 // Holding `target` from now (speeding up at `acceleration`, slowing at `braking`) for
 // `seconds`: does any of `things` come down on the driver's head?
-RainVerdict CheckRain(const std::vector<FallingThing>& things, const RainCar& car, float target,
-                      const RoadHeight& road, float seconds);
+RainVerdict CheckRain(const std::vector<FallingThing>& things, const RainCar& car, float target, const RoadHeight& road,
+                      float seconds);
 
 // The nearest thing lying on the road ahead of the car's nose within `reach`, as the distance
 // to it; none when the road ahead is clear.

@@ -38,18 +38,14 @@ bool AudioSource::IsPlaying() const { return main_ && !main_->finished.load(); }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
   if (!clip) return;
-  if (auto voice = Start(std::move(clip), true, std::max(volumeScale, 0.0f)))
-    oneShots_.push_back(std::move(voice));
+  if (auto voice = Start(std::move(clip), true, std::max(volumeScale, 0.0f))) oneShots_.push_back(std::move(voice));
 }
 
 void AudioSource::SetVolume(float volume) { controls_.volume = std::clamp(volume, 0.0f, 1.0f); }
 
-void AudioSource::SetPitch(float pitch) {
-  controls_.pitch = std::clamp(pitch, -kMaxPitch, kMaxPitch);
-}
+void AudioSource::SetPitch(float pitch) { controls_.pitch = std::clamp(pitch, -kMaxPitch, kMaxPitch); }
 
-std::unique_ptr<Voice> AudioSource::Start(std::shared_ptr<AudioClip> clip, bool oneShot,
-                                          float volumeScale) {
+std::unique_ptr<Voice> AudioSource::Start(std::shared_ptr<AudioClip> clip, bool oneShot, float volumeScale) {
   if (!system_) return nullptr;
   auto voice = std::make_unique<Voice>();
   const size_t frames = clip->frames();

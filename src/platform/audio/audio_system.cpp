@@ -45,8 +45,8 @@ bool OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No format changes allowed: SDL converts for the device, so clips and voices can rely on
   // signed 16-bit stereo at kSampleRate.
-  if (Mix_OpenAudioDevice(AudioSystem::kSampleRate, AUDIO_S16SYS, AudioSystem::kOutputChannels,
-                          kBufferFrames, nullptr, 0) == 0)
+  if (Mix_OpenAudioDevice(AudioSystem::kSampleRate, AUDIO_S16SYS, AudioSystem::kOutputChannels, kBufferFrames, nullptr,
+                          0) == 0)
     return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
@@ -76,10 +76,8 @@ std::unique_ptr<AudioSystem> AudioSystem::Create(bool headless, std::string* not
   bool opened = OpenDevice();
   if (!opened) {
     LogDiagnostic(std::string("audio: ") + SDL_GetError());
-    if (notice)
-      *notice = kNoDeviceNotice;
-    else
-      Log(kNoDeviceNotice);
+    if (notice) *notice = kNoDeviceNotice;
+    else Log(kNoDeviceNotice);
     opened = OpenDummyDevice();
   }
   if (!opened) {
@@ -92,8 +90,7 @@ std::unique_ptr<AudioSystem> AudioSystem::Create(bool headless, std::string* not
   return std::unique_ptr<AudioSystem>(new AudioSystem(true, true));
 }
 
-AudioSystem::AudioSystem(bool mixing, bool ownsSubsystem)
-    : mixing_(mixing), ownsSubsystem_(ownsSubsystem) {
+AudioSystem::AudioSystem(bool mixing, bool ownsSubsystem) : mixing_(mixing), ownsSubsystem_(ownsSubsystem) {
   if (mixing_) {
     silence_.assign(kBufferFrames * kOutputChannels, 0);
     carrier_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(silence_.data()),
@@ -122,14 +119,12 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::filesystem::path& fi
   if (mixing_) {
     if (Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str()))
       clip = std::make_shared<AudioClip>(file, chunk, kOutputChannels, kSampleRate);
-    else
-      Log("audio: cannot load sound " + file.string() + ": " + Mix_GetError());
+    else Log("audio: cannot load sound " + file.string() + ": " + Mix_GetError());
   } else {
     std::error_code error;
     if (std::filesystem::is_regular_file(file, error))
       clip = std::make_shared<AudioClip>(file, nullptr, kOutputChannels, 0);
-    else
-      Log("audio: sound not found: " + file.string());
+    else Log("audio: sound not found: " + file.string());
   }
   clips_[key] = clip;  // a miss is remembered too, so it is reported once
   return clip;

@@ -63,10 +63,8 @@ void Music::ApplySettings() {
   const float gain = mute_ ? 0.0f : volume_ * settings_.masterVolume.load();
   Mix_VolumeMusic(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
   if (!stream_ || !Mix_PlayingMusic()) return;
-  if (settings_.paused.load())
-    Mix_PauseMusic();
-  else
-    Mix_ResumeMusic();
+  if (settings_.paused.load()) Mix_PauseMusic();
+  else Mix_ResumeMusic();
 }
 
 }  // namespace yokus

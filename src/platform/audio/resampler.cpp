@@ -6,9 +6,7 @@
 namespace yokus {
 namespace {
 
-int16_t ToSample(double v) {
-  return static_cast<int16_t>(std::clamp(std::lround(v), -32768L, 32767L));
-}
+int16_t ToSample(double v) { return static_cast<int16_t>(std::clamp(std::lround(v), -32768L, 32767L)); }
 
 // Brings a head that left [0, frames) back in by whole clip lengths.
 double Wrap(double position, double frames) {
@@ -19,8 +17,7 @@ double Wrap(double position, double frames) {
 
 }  // namespace
 
-void Resample(const PcmView& clip, const PlaybackRate& rate, PlayHead& head, int16_t* out,
-              size_t frames) {
+void Resample(const PcmView& clip, const PlaybackRate& rate, PlayHead& head, int16_t* out, size_t frames) {
   const int channels = clip.channels;
   const double clipFrames = static_cast<double>(clip.frames);
   size_t written = 0;
@@ -38,10 +35,8 @@ void Resample(const PcmView& clip, const PlaybackRate& rate, PlayHead& head, int
 
       head.position += rate.step;
       if (head.position >= 0 && head.position < clipFrames) continue;
-      if (rate.loop)
-        head.position = Wrap(head.position, clipFrames);
-      else
-        head.finished = true;
+      if (rate.loop) head.position = Wrap(head.position, clipFrames);
+      else head.finished = true;
     }
   }
   std::fill(out + written * channels, out + frames * channels, int16_t{0});

@@ -21,16 +21,15 @@ struct PlayHead {
 };
 
 struct PlaybackRate {
-  double step = 1;   // clip frames per output frame; negative plays backwards
+  double step = 1;  // clip frames per output frame; negative plays backwards
   bool loop = false;
-  float gain = 1;    // 0 still advances the head (mute keeps time)
+  float gain = 1;  // 0 still advances the head (mute keeps time)
 };
 
 // Overwrites `frames` output frames (same channel count as the clip) with the clip read at
 // `rate.step`, linearly interpolated between neighbouring frames. A looping clip wraps
 // seamlessly in both directions; an unlooped one sets `head.finished` when it runs off
 // either end and writes silence from there. A step of 0 holds the head and writes silence.
-void Resample(const PcmView& clip, const PlaybackRate& rate, PlayHead& head, int16_t* out,
-              size_t frames);
+void Resample(const PcmView& clip, const PlaybackRate& rate, PlayHead& head, int16_t* out, size_t frames);
 
 }  // namespace yokus

@@ -17,7 +17,7 @@ class SoundSource : public Component {
   SoundSource();
   ~SoundSource() override;
 
-  std::string clip;           // resource path of the source's own clip
+  std::string clip;  // resource path of the source's own clip
   bool loop = false;
   bool playOnAwake = false;
 

@@ -45,9 +45,7 @@ struct Voice {
     rate.loop = looping();
     // Pause holds the head, as a zero pitch does.
     rate.step = mix->paused.load() ? 0.0 : pitch;
-    rate.gain = controls->mute.load()
-                    ? 0.0f
-                    : mix->masterVolume.load() * controls->volume.load() * volumeScale;
+    rate.gain = controls->mute.load() ? 0.0f : mix->masterVolume.load() * controls->volume.load() * volumeScale;
     Resample(clip->pcm(), rate, head, out, frames);
     if (head.finished) finished.store(true);
   }

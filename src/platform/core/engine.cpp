@@ -8,9 +8,7 @@
 
 namespace yokus {
 
-Engine::Engine(Config config)
-    : config_(config), random_(config.seed),
-      resources_(std::make_unique<Resources>()) {
+Engine::Engine(Config config) : config_(config), random_(config.seed), resources_(std::make_unique<Resources>()) {
   time_.fixedDeltaTime = config.fixedStep;
 }
 
@@ -288,12 +286,8 @@ void Engine::Resume(WaitKind kind) {
         }
         break;
       case WaitKind::NextFrame:
-      case WaitKind::None:
-        ready = kind == WaitKind::ScaledSeconds;
-        break;
-      case WaitKind::EndOfFrame:
-        ready = kind == WaitKind::EndOfFrame;
-        break;
+      case WaitKind::None: ready = kind == WaitKind::ScaledSeconds; break;
+      case WaitKind::EndOfFrame: ready = kind == WaitKind::EndOfFrame; break;
     }
     if (ready) ResumeEntry(routines_[i]);
   }

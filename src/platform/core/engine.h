@@ -69,7 +69,9 @@ class Engine {
     return it == services_.end() ? nullptr : static_cast<T*>(it->second);
   }
   template <class T>
-  void set_service(T* s) { services_[std::type_index(typeid(T))] = s; }
+  void set_service(T* s) {
+    services_[std::type_index(typeid(T))] = s;
+  }
   void set_resources(std::unique_ptr<Resources> resources);
 
   // Objects.
@@ -77,9 +79,9 @@ class Engine {
   // Deferred to the end of the frame, with the children; routines stop at once and no
   // callback reaches the object afterwards.
   void Destroy(SceneObject* object);
-  SceneObject* Find(std::string_view name) const;          // active objects only
+  SceneObject* Find(std::string_view name) const;  // active objects only
   SceneObject* FindIncludingInactive(std::string_view name) const;
-  SceneObject* FindWithTag(std::string_view tag) const;    // active objects only
+  SceneObject* FindWithTag(std::string_view tag) const;  // active objects only
   // The first active object with this name and this tag.
   SceneObject* FindTagged(std::string_view name, std::string_view tag) const;
   std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
@@ -193,8 +195,8 @@ class Engine {
   uint64_t serials_ = 0;
   uint64_t physicsMoves_ = 0;
   uint64_t sceneVersion_ = 0;
-  bool deadComponents_ = false;         // a component went before its object
-  bool startsPending_ = false;          // a component may be ready for its Start
+  bool deadComponents_ = false;  // a component went before its object
+  bool startsPending_ = false;   // a component may be ready for its Start
   std::vector<RoutineEntry> routines_;
   std::vector<Routine::Handle> running_;  // routines executing now, innermost last
   std::vector<Routine::Handle> stopped_;  // stopped while running: freed when they return

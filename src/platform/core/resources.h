@@ -21,9 +21,9 @@ struct Color {
 
 // A picture used by sprites and materials; pixel size known without decoding.
 struct Sprite {
-  std::string path;               // resource path, e.g. "beton"
+  std::string path;  // resource path, e.g. "beton"
   std::filesystem::path file;
-  int width = 0, height = 0;      // pixels
+  int width = 0, height = 0;  // pixels
   static constexpr float kPixelsPerUnit = 100;
   Vec2 size() const { return {width / kPixelsPerUnit, height / kPixelsPerUnit}; }
 };

@@ -154,9 +154,7 @@ void SceneObject::set_position(Vec3 world) {
   localPosition_ = {local.x, local.y, sz != 0 ? (world.z - pp.z) / sz : world.z - pp.z};
 }
 
-float SceneObject::rotation() const {
-  return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
-}
+float SceneObject::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 
 void SceneObject::set_rotation(float worldDegrees) {
   Moved();

@@ -39,8 +39,8 @@ class SceneObject {
   const std::vector<SceneObject*>& children() const { return children_; }
   // Keeps the world position and rotation by default, as the builders expect.
   void SetParent(SceneObject* parent, bool keepWorld = true);
-  SceneObject* FindChild(std::string_view name) const;         // direct child, active or not
-  SceneObject* FindDescendant(std::string_view name) const;    // depth first
+  SceneObject* FindChild(std::string_view name) const;       // direct child, active or not
+  SceneObject* FindDescendant(std::string_view name) const;  // depth first
 
   // Transform. Local values are relative to the parent; rotation is degrees about z.
   Vec3 localPosition() const { return localPosition_; }

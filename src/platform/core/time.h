@@ -9,7 +9,7 @@ struct Time {
   float smoothDeltaTime = 0;    // smoothed scaled frame time
   float fixedDeltaTime = 1.0f / 60.0f;
   float timeScale = 1;
-  float time = 0;               // scaled seconds since the scene loaded
+  float time = 0;  // scaled seconds since the scene loaded
   float unscaledTime = 0;
   long frameCount = 0;
   int targetFrameRate = 60;

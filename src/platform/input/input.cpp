@@ -15,12 +15,9 @@ float BeyondDeadZone(float value, float deadZone) {
 
 float StickValue(Sint16 raw) { return raw >= 0 ? raw / 32767.0f : raw / 32768.0f; }
 
-bool IsBack(SDL_Scancode code) {
-  return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK;
-}
+bool IsBack(SDL_Scancode code) { return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK; }
 bool IsSubmit(SDL_Scancode code) {
-  return code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER ||
-         code == SDL_SCANCODE_SPACE;
+  return code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER || code == SDL_SCANCODE_SPACE;
 }
 bool IsPadBack(Uint8 button) {
   return button == SDL_CONTROLLER_BUTTON_B || button == SDL_CONTROLLER_BUTTON_BACK ||
@@ -68,8 +65,7 @@ void Input::HandleEvent(const SDL_Event& e) {
         pointers_.MouseUp({float(e.button.x), float(e.button.y)});
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID)
-        pointers_.MouseMove({float(e.motion.x), float(e.motion.y)});
+      if (e.motion.which != SDL_TOUCH_MOUSEID) pointers_.MouseMove({float(e.motion.x), float(e.motion.y)});
       break;
     case SDL_FINGERDOWN:
       if (e.tfinger.touchId != SDL_MOUSE_TOUCHID)
@@ -124,12 +120,8 @@ void Input::PadAxis(const SDL_ControllerAxisEvent& axis) {
   const float value = StickValue(axis.value);
   switch (axis.axis) {
     case SDL_CONTROLLER_AXIS_LEFTX: pad.leftX = BeyondDeadZone(value, kStickDeadZone); break;
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-      pad.leftTrigger = BeyondDeadZone(value, kTriggerDeadZone);
-      break;
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-      pad.rightTrigger = BeyondDeadZone(value, kTriggerDeadZone);
-      break;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: pad.leftTrigger = BeyondDeadZone(value, kTriggerDeadZone); break;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: pad.rightTrigger = BeyondDeadZone(value, kTriggerDeadZone); break;
     default: break;
   }
 }
@@ -174,10 +166,8 @@ float Input::GetAxis(std::string_view axis) const {
 }
 
 void Input::SetAxisOverride(std::string_view axis, std::optional<float> value) {
-  if (value)
-    overrides_[std::string(axis)] = std::clamp(*value, -1.0f, 1.0f);
-  else if (auto it = overrides_.find(axis); it != overrides_.end())
-    overrides_.erase(it);
+  if (value) overrides_[std::string(axis)] = std::clamp(*value, -1.0f, 1.0f);
+  else if (auto it = overrides_.find(axis); it != overrides_.end()) overrides_.erase(it);
 }
 
 bool Input::BackHeld() const { return backOverride_ ? *backOverride_ : BackHeldByPlayer(); }

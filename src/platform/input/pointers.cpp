@@ -58,8 +58,7 @@ int PointerList::FreeFingerId() const {
   // A finger that went up this frame keeps its id until it leaves, so a new finger never
   // takes that id in the same frame.
   for (int id = 1;; ++id)
-    if (std::none_of(pointers_.begin(), pointers_.end(), [id](const Pointer& p) { return p.id == id; }))
-      return id;
+    if (std::none_of(pointers_.begin(), pointers_.end(), [id](const Pointer& p) { return p.id == id; })) return id;
 }
 
 }  // namespace yokus

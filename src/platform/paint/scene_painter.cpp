@@ -5,10 +5,10 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/rendering.h"
-#include "platform/ui/ui.h"
 #include "platform/render/particle_drawing.h"
 #include "platform/render/particle_presets.h"
 #include "platform/render/particles.h"
+#include "platform/ui/ui.h"
 
 namespace yokus {
 
@@ -92,9 +92,7 @@ ScenePainter::~ScenePainter() {
   renderer_.DestroyMesh(quad_);
 }
 
-TextureId ScenePainter::Texture(const Sprite* sprite) {
-  return sprite ? renderer_.LoadTexture(sprite->file) : 0;
-}
+TextureId ScenePainter::Texture(const Sprite* sprite) { return sprite ? renderer_.LoadTexture(sprite->file) : 0; }
 
 MeshId ScenePainter::MeshFor(const std::shared_ptr<Mesh>& mesh) {
   MeshEntry& e = meshes_[mesh.get()];
@@ -213,7 +211,9 @@ void ScenePainter::PaintParticles(ParticleEffect& fx, float dt) {
   e.system->SetRotation(o.rotation());
   if (!fx.isPlaying()) e.system->Stop();
   e.system->Update(dt);
-  TextureId tex = e.system->config().texture.empty() ? 0 : renderer_.LoadTexture(engine_.resources().root() / (e.system->config().texture + ".png"));
+  TextureId tex = e.system->config().texture.empty()
+                      ? 0
+                      : renderer_.LoadTexture(engine_.resources().root() / (e.system->config().texture + ".png"));
   DrawParticles(renderer_, *e.system, tex, fx.sortingOrder);
 }
 

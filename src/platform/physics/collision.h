@@ -8,9 +8,9 @@ class Collider;
 class SceneObject;
 
 struct Collision {
-  Collider* collider = nullptr;      // the other collider
-  SceneObject* gameObject = nullptr; // its object
-  Collider* otherCollider = nullptr; // this side's collider
+  Collider* collider = nullptr;       // the other collider
+  SceneObject* gameObject = nullptr;  // its object
+  Collider* otherCollider = nullptr;  // this side's collider
   Vec2 relativeVelocity;
   Vec2 point;
 };

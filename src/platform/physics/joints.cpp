@@ -3,9 +3,9 @@
 #include <box2d/box2d.h>
 
 #include "platform/core/engine.h"
+#include "platform/math/portable_math.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/math/portable_math.h"
 
 namespace yokus {
 

@@ -10,7 +10,7 @@ namespace yokus {
 class Rigidbody2D;
 
 struct JointMotor2D {
-  float motorSpeed = 0;      // degrees per second; negative turns clockwise
+  float motorSpeed = 0;  // degrees per second; negative turns clockwise
   float maxMotorTorque = 10000;
   friend bool operator==(JointMotor2D, JointMotor2D) = default;
 };

@@ -34,7 +34,8 @@ class PhysicsWorld::ContactListener : public b2ContactListener {
 };
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))),
+    : engine_(engine),
+      world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))),
       listener_(std::make_unique<ContactListener>(*this)) {
   world_->SetContactListener(listener_.get());
 }
@@ -127,7 +128,7 @@ void PhysicsWorld::ReattachCollidersUnder(SceneObject&) { dirty_ = true; }
 void PhysicsWorld::BuildBody(Rigidbody2D& b) {
   SceneObject& o = b.gameObject();
   b2BodyDef def;
-  def.type = b.type_ == BodyType::Static    ? b2_staticBody
+  def.type = b.type_ == BodyType::Static      ? b2_staticBody
              : b.type_ == BodyType::Kinematic ? b2_kinematicBody
                                               : b2_dynamicBody;
   Vec3 p = o.position();
@@ -320,7 +321,8 @@ void PhysicsWorld::DeliverContacts() {
           if (p.sensor) {
             comp->OnTriggerEnter(*other);
           } else {
-            Collision col{other, &other->gameObject(), self, side == 0 ? p.relativeVelocity : p.relativeVelocity * -1.0f, p.point};
+            Collision col{other, &other->gameObject(), self,
+                          side == 0 ? p.relativeVelocity : p.relativeVelocity * -1.0f, p.point};
             comp->OnCollisionEnter(col);
           }
         }
@@ -366,9 +368,8 @@ RaycastHit PhysicsWorld::RaycastIgnoring(Vec2 origin, Vec2 direction, float dist
 
 void PhysicsWorld::ForgetDestroyed() {
   // Destroyed components have unregistered themselves in OnDestroy; drop stale contacts.
-  std::erase_if(pending_, [](const PendingContact& p) {
-    return p.a->gameObject().destroyed() || p.b->gameObject().destroyed();
-  });
+  std::erase_if(pending_,
+                [](const PendingContact& p) { return p.a->gameObject().destroyed() || p.b->gameObject().destroyed(); });
 }
 
 }  // namespace yokus

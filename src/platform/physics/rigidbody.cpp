@@ -84,9 +84,7 @@ void Rigidbody2D::set_velocity(Vec2 v) {
   if (body_) body_->SetLinearVelocity({v.x, v.y});
 }
 
-float Rigidbody2D::angularVelocity() const {
-  return body_ ? body_->GetAngularVelocity() * kRadToDeg : pendingAngular_;
-}
+float Rigidbody2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRadToDeg : pendingAngular_; }
 
 void Rigidbody2D::set_angularVelocity(float dps) {
   pendingAngular_ = dps;
@@ -106,9 +104,7 @@ void Rigidbody2D::set_centerOfMass(Vec2 local) {
   ApplyMass();
 }
 
-float Rigidbody2D::rotation() const {
-  return body_ ? body_->GetAngle() * kRadToDeg : gameObject().rotation();
-}
+float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRadToDeg : gameObject().rotation(); }
 
 Vec2 Rigidbody2D::position() const {
   if (!body_) return gameObject().position().xy();

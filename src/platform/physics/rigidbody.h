@@ -28,9 +28,9 @@ class Rigidbody2D : public Component {
   void set_velocity(Vec2 v);
   float angularVelocity() const;  // degrees per second
   void set_angularVelocity(float degreesPerSecond);
-  Vec2 centerOfMass() const;      // local
+  Vec2 centerOfMass() const;  // local
   void set_centerOfMass(Vec2 local);
-  float rotation() const;         // degrees
+  float rotation() const;  // degrees
   Vec2 position() const;
   // Turns the body to the given angle at once, keeping its position.
   void MoveRotation(float degrees);

@@ -6,9 +6,7 @@
 namespace yokus {
 namespace {
 // Half the view's height at one unit in front of the camera.
-float HalfHeightPerUnit(const CameraView& camera) {
-  return std::tan(camera.fovYDegrees * kDegToRad * 0.5f);
-}
+float HalfHeightPerUnit(const CameraView& camera) { return std::tan(camera.fovYDegrees * kDegToRad * 0.5f); }
 }  // namespace
 
 Vec3 ViewportToWorld(const CameraView& camera, float aspect, float fx, float fy, float distance) {
@@ -26,8 +24,7 @@ Vec2 WorldToViewport(const CameraView& camera, float aspect, Vec3 p) {
   }
   float halfH = HalfHeightPerUnit(camera) * distance;
   float halfW = halfH * aspect;
-  return {0.5f + (p.x - camera.position.x) / (2 * halfW),
-          0.5f + (p.y - camera.position.y) / (2 * halfH)};
+  return {0.5f + (p.x - camera.position.x) / (2 * halfW), 0.5f + (p.y - camera.position.y) / (2 * halfH)};
 }
 
 }  // namespace yokus

@@ -80,8 +80,11 @@ ParticleConfig FinishCelebration() {
   c.startSize = 0.3f, c.endSize = 0.3f;
   c.startColor = {1, 1, 1, 1};
   c.endColor = {1, 1, 1, 0};
-  c.palette = {{0.95f, 0.25f, 0.25f, 1}, {0.25f, 0.6f, 0.95f, 1}, {0.3f, 0.85f, 0.35f, 1},
-               {0.98f, 0.85f, 0.2f, 1}, {0.8f, 0.35f, 0.9f, 1}};
+  c.palette = {{0.95f, 0.25f, 0.25f, 1},
+               {0.25f, 0.6f, 0.95f, 1},
+               {0.3f, 0.85f, 0.35f, 1},
+               {0.98f, 0.85f, 0.2f, 1},
+               {0.8f, 0.35f, 0.9f, 1}};
   c.spinMin = -360, c.spinMax = 360;
   return c;
 }

@@ -5,10 +5,10 @@
 
 namespace yokus {
 
-ParticleConfig SkidSpray();         // dust behind a spinning or locked wheel
-ParticleConfig SnowSpray();         // the same in the snowy cargo world
-ParticleConfig BurstEffect();       // a short burst where something breaks or is hit
-ParticleConfig DizzyStars();        // stars circling the driver's head after a knock
-ParticleConfig FinishCelebration(); // confetti over the finish
+ParticleConfig SkidSpray();          // dust behind a spinning or locked wheel
+ParticleConfig SnowSpray();          // the same in the snowy cargo world
+ParticleConfig BurstEffect();        // a short burst where something breaks or is hit
+ParticleConfig DizzyStars();         // stars circling the driver's head after a knock
+ParticleConfig FinishCelebration();  // confetti over the finish
 
 }  // namespace yokus

@@ -49,12 +49,11 @@ void ParticleSystem::Update(float dt) {
 void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < config_.maxParticles; ++i) {
     Particle p;
-    float direction = config_.directionDegrees + rotation_ +
-                      random_.Range(-config_.spreadDegrees / 2, config_.spreadDegrees / 2);
+    float direction =
+        config_.directionDegrees + rotation_ + random_.Range(-config_.spreadDegrees / 2, config_.spreadDegrees / 2);
     float speed = random_.Range(config_.speedMin, config_.speedMax);
     p.velocity = Rotate({speed, 0}, direction);
-    Vec2 offset = config_.spawnRadius > 0 ? Rotate({config_.spawnRadius, 0}, random_.Range(0.0f, 360.0f))
-                                          : Vec2{};
+    Vec2 offset = config_.spawnRadius > 0 ? Rotate({config_.spawnRadius, 0}, random_.Range(0.0f, 360.0f)) : Vec2{};
     p.position = config_.followsEmitter ? offset : position_.xy() + offset;
     p.lifetime = random_.Range(config_.lifetimeMin, config_.lifetimeMax);
     if (p.lifetime <= 0) continue;

@@ -12,10 +12,10 @@
 namespace yokus {
 
 struct ParticleConfig {
-  float duration = 1;     // seconds of emission
-  bool looping = false;   // emit until stopped
-  float rate = 10;        // particles per second while emitting
-  int burst = 0;          // particles at once on the first update
+  float duration = 1;    // seconds of emission
+  bool looping = false;  // emit until stopped
+  float rate = 10;       // particles per second while emitting
+  int burst = 0;         // particles at once on the first update
   int maxParticles = 200;
   float lifetimeMin = 1, lifetimeMax = 1;  // seconds
   float speedMin = 1, speedMax = 2;        // world units per second
@@ -23,10 +23,10 @@ struct ParticleConfig {
   float spreadDegrees = 30;                // full width of the cone of directions
   float spawnRadius = 0;                   // particles start this far around the emitter
   Vec2 gravity{0, -9.81f};
-  float drag = 0;  // share of the speed lost per second (air slowing a puff of dust)
+  float drag = 0;                          // share of the speed lost per second (air slowing a puff of dust)
   float startSize = 0.5f, endSize = 0.5f;  // world units, over the particle's life
   Color startColor, endColor;
-  std::vector<Color> palette;  // when set, each particle's colour is one of these times the fade
+  std::vector<Color> palette;      // when set, each particle's colour is one of these times the fade
   float spinMin = 0, spinMax = 0;  // degrees per second
   // Particles that stay with a moving emitter, e.g. stars circling a head.
   bool followsEmitter = false;

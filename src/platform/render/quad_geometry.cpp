@@ -27,8 +27,7 @@ Quad TurnedScreenQuad(const PixelRect& r, Vec2 centre, float rotationDegrees, co
 
 }  // namespace
 
-Quad SpriteQuad(Vec3 position, float rotationZDegrees, Vec2 scale, Vec2 size, Vec2 pivot,
-                const UvRect& uv) {
+Quad SpriteQuad(Vec3 position, float rotationZDegrees, Vec2 scale, Vec2 size, Vec2 pivot, const UvRect& uv) {
   float w = size.x * scale.x, h = size.y * scale.y;
   float left = -pivot.x * w, bottom = -pivot.y * h;
   const std::array<Vec2, 4> local = {Vec2{left, bottom}, Vec2{left + w, bottom}, Vec2{left + w, bottom + h},
@@ -53,12 +52,10 @@ std::vector<Quad> NineSliceQuads(const PixelRect& rect, const NineSlice& borders
   float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
   float fitX = borders.left + borders.right > rect.w ? rect.w / (borders.left + borders.right) : 1.0f;
   float fitY = borders.top + borders.bottom > rect.h ? rect.h / (borders.top + borders.bottom) : 1.0f;
-  const float xs[4] = {rect.x, rect.x + borders.left * fitX, rect.x + rect.w - borders.right * fitX,
-                       rect.x + rect.w};
+  const float xs[4] = {rect.x, rect.x + borders.left * fitX, rect.x + rect.w - borders.right * fitX, rect.x + rect.w};
   const float us[4] = {0, borders.left / tw, 1 - borders.right / tw, 1};
   // Rows run down the screen, texture v runs up the picture.
-  const float ys[4] = {rect.y, rect.y + borders.top * fitY, rect.y + rect.h - borders.bottom * fitY,
-                       rect.y + rect.h};
+  const float ys[4] = {rect.y, rect.y + borders.top * fitY, rect.y + rect.h - borders.bottom * fitY, rect.y + rect.h};
   const float vs[4] = {1, 1 - borders.top / th, borders.bottom / th, 0};
   Vec2 centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
   for (int row = 0; row < 3; ++row)

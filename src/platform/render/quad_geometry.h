@@ -17,8 +17,7 @@ struct Quad {
 
 // A picture of `size` world units, scaled, turned counter-clockwise about z around `pivot`
 // (fractions of the picture, (0.5, 0.5) = centre) and moved to `position`.
-Quad SpriteQuad(Vec3 position, float rotationZDegrees, Vec2 scale, Vec2 size, Vec2 pivot,
-                const UvRect& uv);
+Quad SpriteQuad(Vec3 position, float rotationZDegrees, Vec2 scale, Vec2 size, Vec2 pivot, const UvRect& uv);
 
 // A screen rectangle (y down) turned counter-clockwise as seen, about its centre.
 Quad ScreenQuad(const PixelRect& rect, float rotationDegrees, const UvRect& uv);

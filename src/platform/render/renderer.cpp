@@ -90,8 +90,8 @@ std::unique_ptr<Renderer> Renderer::Create(const Config& config, std::string* er
     flags |= SDL_WINDOW_ALLOW_HIGHDPI;
 #endif
   }
-  impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  config.width, config.height, flags);
+  impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                  config.height, flags);
   if (!impl->window) {
     Fail(error, std::string("window: ") + SDL_GetError());
     return nullptr;
@@ -126,8 +126,8 @@ bool Renderer::Impl::InitGl(std::string* error) {
   }
   glGenBuffers(1, &quadIndices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
-               indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
+               GL_STATIC_DRAW);
 
   const uint8_t opaqueWhite[4] = {255, 255, 255, 255};
   glGenTextures(1, &white);

@@ -60,23 +60,21 @@ class Renderer {
   // Static buffers: one texture coordinate per vertex, three indices per triangle. Fewer than
   // three indices make a valid mesh that draws nothing. 0 (one log line) for mismatched sizes
   // or an index beyond the vertices.
-  MeshId CreateMesh(std::span<const Vec3> vertices, std::span<const Vec2> uvs,
-                    std::span<const uint32_t> indices);
+  MeshId CreateMesh(std::span<const Vec3> vertices, std::span<const Vec2> uvs, std::span<const uint32_t> indices);
   MeshId CreateMesh(std::span<const Vec3> vertices, std::span<const Vec2> uvs, std::span<const int> indices);
   void DestroyMesh(MeshId mesh);
 
   // --- A frame ------------------------------------------------------------------------
   void BeginFrame(const CameraView& camera, Color clear);
   // `queue` is the material's draw-queue value.
-  void DrawMesh(MeshId mesh, TextureId texture, Color tint, const Transform2D& model, int queue,
-                int sortingOrder);
+  void DrawMesh(MeshId mesh, TextureId texture, Color tint, const Transform2D& model, int queue, int sortingOrder);
   // A picture `sizeWorld` units large, scaled, turned about z around `pivot` (fractions of the
   // picture, (0.5, 0.5) the centre) and placed at `position`. Draw queue kSpriteQueue.
-  void DrawSprite(TextureId texture, Vec3 position, float rotationZDegrees, Vec2 scale, Vec2 sizeWorld,
-                  Color color, int sortingOrder, const UvRect& uv = {}, Vec2 pivot = {0.5f, 0.5f});
+  void DrawSprite(TextureId texture, Vec3 position, float rotationZDegrees, Vec2 scale, Vec2 sizeWorld, Color color,
+                  int sortingOrder, const UvRect& uv = {}, Vec2 pivot = {0.5f, 0.5f});
   // Text standing in the world, each text pixel `worldUnitsPerPixel` large.
-  void DrawWorldText(const std::string& utf8, int pixelSize, Vec3 position, float worldUnitsPerPixel,
-                     Color color, int sortingOrder, Vec2 pivot = {0.5f, 0.5f}, float rotationZDegrees = 0);
+  void DrawWorldText(const std::string& utf8, int pixelSize, Vec3 position, float worldUnitsPerPixel, Color color,
+                     int sortingOrder, Vec2 pivot = {0.5f, 0.5f}, float rotationZDegrees = 0);
   // UI overlay, in pixels (origin top-left, y down), painted after the world in submission
   // order. Rotation is counter-clockwise as seen, about the rectangle's centre.
   void DrawScreenQuad(TextureId texture, const PixelRect& rect, Color color, float rotationDegrees = 0,

@@ -31,8 +31,7 @@ void Renderer::DrawMesh(MeshId mesh, TextureId texture, Color tint, const Transf
   f.meshes.push_back(MeshDraw{mesh, texture, Premultiplied(tint), ModelMatrix(model)});
 }
 
-void Renderer::Impl::AddWorldQuad(TextureId texture, const Quad& quad, Color color, int queue,
-                                  int sortingOrder) {
+void Renderer::Impl::AddWorldQuad(TextureId texture, const Quad& quad, Color color, int queue, int sortingOrder) {
   MarkDrawn(texture);
   FrameData& f = current;
   auto submission = static_cast<uint32_t>(f.items.size());
@@ -52,8 +51,8 @@ void Renderer::Impl::AddUiQuad(TextureId texture, const Quad& quad, Color color)
 
 void Renderer::DrawSprite(TextureId texture, Vec3 position, float rotationZDegrees, Vec2 scale, Vec2 sizeWorld,
                           Color color, int sortingOrder, const UvRect& uv, Vec2 pivot) {
-  impl_->AddWorldQuad(texture, SpriteQuad(position, rotationZDegrees, scale, sizeWorld, pivot, uv), color,
-                      kSpriteQueue, sortingOrder);
+  impl_->AddWorldQuad(texture, SpriteQuad(position, rotationZDegrees, scale, sizeWorld, pivot, uv), color, kSpriteQueue,
+                      sortingOrder);
 }
 
 void Renderer::DrawWorldText(const std::string& utf8, int pixelSize, Vec3 position, float worldUnitsPerPixel,
@@ -70,8 +69,8 @@ void Renderer::DrawScreenQuad(TextureId texture, const PixelRect& rect, Color co
   impl_->AddUiQuad(texture, ScreenQuad(rect, rotationDegrees, uv), color);
 }
 
-void Renderer::DrawScreenNineSlice(TextureId texture, const PixelRect& rect, const NineSlice& borders,
-                                   Color color, float rotationDegrees) {
+void Renderer::DrawScreenNineSlice(TextureId texture, const PixelRect& rect, const NineSlice& borders, Color color,
+                                   float rotationDegrees) {
   TextureInfo info = Info(texture);
   if (info.width <= 0) {  // nothing to slice: plain quad (white for texture 0)
     DrawScreenQuad(texture, rect, color, rotationDegrees);

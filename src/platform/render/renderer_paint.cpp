@@ -128,10 +128,8 @@ void Renderer::Impl::Paint(const FrameData& frame) {
   for (const DrawKey& key : frame.keys) {
     const WorldItemRef& item = frame.items[key.submission];
     if (item.texture && !FindTexture(item.texture)) continue;
-    if (item.isMesh)
-      AddMeshToPaint(frame.meshes[item.index]);
-    else
-      AddQuadToPaint(item.texture, &frame.worldQuads[item.index * 4]);
+    if (item.isMesh) AddMeshToPaint(frame.meshes[item.index]);
+    else AddQuadToPaint(item.texture, &frame.worldQuads[item.index * 4]);
   }
   RunCommands();
 

@@ -113,14 +113,14 @@ MeshId Renderer::CreateMesh(std::span<const Vec3> vertices, std::span<const Vec2
                             std::span<const uint32_t> indices) {
   Impl& r = *impl_;
   if (uvs.size() != vertices.size()) {
-    Log("Renderer: mesh not made: " + std::to_string(vertices.size()) + " vertices but " +
-        std::to_string(uvs.size()) + " texture coordinates");
+    Log("Renderer: mesh not made: " + std::to_string(vertices.size()) + " vertices but " + std::to_string(uvs.size()) +
+        " texture coordinates");
     return 0;
   }
   for (uint32_t index : indices)
     if (index >= vertices.size()) {
-      Log("Renderer: mesh not made: index " + std::to_string(index) + " beyond " +
-          std::to_string(vertices.size()) + " vertices");
+      Log("Renderer: mesh not made: index " + std::to_string(index) + " beyond " + std::to_string(vertices.size()) +
+          " vertices");
       return 0;
     }
   bool shortIndices = vertices.size() <= 65536;
@@ -139,14 +139,14 @@ MeshId Renderer::CreateMesh(std::span<const Vec3> vertices, std::span<const Vec2
   mesh.indexCount = static_cast<GLsizei>(drawn);
   glGenBuffers(1, &mesh.vertices);
   glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
-               interleaved.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
+               GL_STATIC_DRAW);
   glGenBuffers(1, &mesh.indices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
   if (shortIndices) {
     std::vector<uint16_t> narrow(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(drawn));
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(narrow.size() * sizeof(uint16_t)),
-                 narrow.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(narrow.size() * sizeof(uint16_t)), narrow.data(),
+                 GL_STATIC_DRAW);
     mesh.indexType = GL_UNSIGNED_SHORT;
   } else {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawn * sizeof(uint32_t)), indices.data(),
@@ -158,8 +158,7 @@ MeshId Renderer::CreateMesh(std::span<const Vec3> vertices, std::span<const Vec2
   return id;
 }
 
-MeshId Renderer::CreateMesh(std::span<const Vec3> vertices, std::span<const Vec2> uvs,
-                            std::span<const int> indices) {
+MeshId Renderer::CreateMesh(std::span<const Vec3> vertices, std::span<const Vec2> uvs, std::span<const int> indices) {
   std::vector<uint32_t> unsignedIndices;
   unsignedIndices.reserve(indices.size());
   for (int index : indices) {

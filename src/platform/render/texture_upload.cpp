@@ -72,8 +72,7 @@ GLuint UploadTexture(const SDL_Surface& prepared) {
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);  // RGBA rows are always 4-byte aligned
   // SDL pads nothing for 32-bit rows, and GL ES 2 has no row-length setting, so pitch == 4w.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, prepared.w, prepared.h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               prepared.pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, prepared.w, prepared.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, prepared.pixels);
   GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -79,9 +79,9 @@ class HttpGameService : public GameService {
   size_t Waiting();
 
  private:
-  void Post(std::function<void()> job);       // to the network thread
-  void Answer(std::function<void()> done);    // to the main thread
-  void LogLater(const std::string& line);           // from the network thread, written on the main thread
+  void Post(std::function<void()> job);     // to the network thread
+  void Answer(std::function<void()> done);  // to the main thread
+  void LogLater(const std::string& line);   // from the network thread, written on the main thread
   void RequestDrain();
   void NetworkLoop();
   bool Drain();  // false when runs were left behind

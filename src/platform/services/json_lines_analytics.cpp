@@ -107,8 +107,8 @@ std::string EventLine(std::string_view name, const EventValues& values, long lon
   return line;
 }
 
-bool AppendLine(const std::filesystem::path& file, std::string_view line, std::uintmax_t rotateAt,
-                std::string* notice, std::string* error) {
+bool AppendLine(const std::filesystem::path& file, std::string_view line, std::uintmax_t rotateAt, std::string* notice,
+                std::string* error) {
   std::error_code ignored;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
   notice->clear();

@@ -4,8 +4,8 @@
 //   {"time":"2025-01-31T23:59:59.123Z","name":"OyunEkranı","values":{"hangilevel":7,"levelismi":"Kargo"}}
 // A line is written by a single write() to a file opened for appending, so a crash at any
 // moment leaves whole lines only; a write cut short (a full disk) is taken back.
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,8 +23,8 @@ std::string EventLine(std::string_view name, const EventValues& values, long lon
 // regular file is written: a link in its place is moved aside (`notice` says so), anything
 // else refused. False, with the reason, when the line could not be written whole; then the
 // file is as it was.
-bool AppendLine(const std::filesystem::path& file, std::string_view line, std::uintmax_t rotateAt,
-                std::string* notice, std::string* error);
+bool AppendLine(const std::filesystem::path& file, std::string_view line, std::uintmax_t rotateAt, std::string* notice,
+                std::string* error);
 
 class JsonLinesAnalytics : public Analytics {
  public:

@@ -62,9 +62,9 @@ class Statement {
   Statement& operator=(const Statement&) = delete;
 
   Statement& Bind(int index, std::string_view text) {
-    ok_ = ok_ && statement_ &&
-          sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
-              SQLITE_OK;
+    ok_ =
+        ok_ && statement_ &&
+        sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) == SQLITE_OK;
     return *this;
   }
   Statement& Bind(int index, long long number) {
@@ -162,8 +162,8 @@ bool Prepare(sqlite3* connection, Failure* failure) {
   }
   long long tables = 0;
   if (!QueryNumber(connection,
-                   "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN ('players', 'scores')",
-                   &tables, failure))
+                   "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN ('players', 'scores')", &tables,
+                   failure))
     return false;
   if (tables != 2) {
     *failure = {Problem::Unusable, "its tables are missing"};
@@ -280,8 +280,7 @@ std::vector<BoardEntry> LeaderboardFile::Top(std::string_view board, int count, 
   return entries;
 }
 
-std::optional<BoardEntry> LeaderboardFile::BestOf(std::string_view board, long long player,
-                                                  std::string* error) const {
+std::optional<BoardEntry> LeaderboardFile::BestOf(std::string_view board, long long player, std::string* error) const {
   Statement best(connection_, kBestSql);
   int step = best.Bind(1, board).Bind(2, player).Step();
   if (step != SQLITE_ROW) {

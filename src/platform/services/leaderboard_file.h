@@ -44,8 +44,7 @@ class LeaderboardFile {
   std::optional<PlayerProfile> LocalProfile(std::string_view name, long long now, std::string* error);
   // Keeps the score; false (with the reason) when the file would not take it, and then
   // the file is as it was.
-  bool AddScore(std::string_view board, long long player, long long score, long long reportedAt,
-                std::string* error);
+  bool AddScore(std::string_view board, long long player, long long score, long long reportedAt, std::string* error);
   // Best first; equal scores in the order they were reported.
   std::vector<BoardEntry> Top(std::string_view board, int count, std::string* error) const;
   // The player's best entry with its rank on the board; empty when the player has none.

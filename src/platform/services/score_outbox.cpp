@@ -28,7 +28,8 @@ class Statement {
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
   Statement& Bind(std::string_view text) {
-    ok_ = ok_ && s_ && sqlite3_bind_text(s_, ++at_, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    ok_ = ok_ && s_ &&
+          sqlite3_bind_text(s_, ++at_, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) == SQLITE_OK;
     return *this;
   }
   Statement& Bind(long long n) {
@@ -96,7 +97,8 @@ std::unique_ptr<ScoreOutbox> ScoreOutbox::Open(const std::optional<std::filesyst
       std::string error;
       std::filesystem::path moved = MoveAside(*file, &error);
       if (!moved.empty()) db = TryOpen(file->string(), &why, &damaged);
-      *notice = where + why + (moved.empty() ? "; cannot move it aside: " + error : "; moved to \"" + moved.string() + "\"");
+      *notice =
+          where + why + (moved.empty() ? "; cannot move it aside: " + error : "; moved to \"" + moved.string() + "\"");
     }
     if (db) {
       chmod(file->c_str(), 0600);  // it holds the player's secret
@@ -134,7 +136,8 @@ bool ScoreOutbox::Queue(std::string_view server, const QueuedRun& run) {
 
 std::vector<QueuedRun> ScoreOutbox::Waiting(std::string_view server) {
   std::lock_guard lock(mutex_);
-  Statement s(db_, "SELECT post_key, board, score, version, replay FROM outbox WHERE server = ? AND sent = 0 ORDER BY rowid");
+  Statement s(
+      db_, "SELECT post_key, board, score, version, replay FROM outbox WHERE server = ? AND sent = 0 ORDER BY rowid");
   s.Bind(server);
   std::vector<QueuedRun> runs;
   while (s.Step() == SQLITE_ROW) runs.push_back({s.Text(0), s.Text(1), s.Number(2), s.Text(3), s.Text(4)});

@@ -72,7 +72,8 @@ std::optional<std::string> ScoreServerClient::Send(const char* method, const std
   if (signer) {
     long long now = UnixSeconds();
     for (const std::string& h :
-         {std::string(kPlayerHeader) + ": " + std::to_string(signer->player), std::string(kTimeHeader) + ": " + std::to_string(now),
+         {std::string(kPlayerHeader) + ": " + std::to_string(signer->player),
+          std::string(kTimeHeader) + ": " + std::to_string(now),
           std::string(kSignatureHeader) + ": " + SignRequest(signer->secret, method, target, now, body)})
       headers = curl_slist_append(headers, h.c_str());
   }

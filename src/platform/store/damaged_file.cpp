@@ -15,8 +15,8 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* 
 
 }  // namespace
 
-std::filesystem::path DamagedFileName(const std::filesystem::path& file,
-                                      std::chrono::system_clock::time_point when, int attempt) {
+std::filesystem::path DamagedFileName(const std::filesystem::path& file, std::chrono::system_clock::time_point when,
+                                      int attempt) {
   std::time_t seconds = std::chrono::system_clock::to_time_t(when);
   std::tm utc{};
   gmtime_r(&seconds, &utc);
@@ -51,8 +51,8 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string* 
     if (!std::filesystem::exists(std::filesystem::symlink_status(sideFile, code))) continue;
     std::filesystem::rename(sideFile, WithSuffix(target, side), code);
     if (code && !std::filesystem::remove(sideFile, code)) {
-      *error = "moved it to \"" + target.string() + "\" but cannot move \"" + sideFile.string() +
-               "\": " + code.message();
+      *error =
+          "moved it to \"" + target.string() + "\" but cannot move \"" + sideFile.string() + "\": " + code.message();
       return {};
     }
   }

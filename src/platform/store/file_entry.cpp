@@ -38,8 +38,7 @@ bool MoveLinkAside(const std::filesystem::path& link, const FileEntry& entry, st
     Join(notice, Quoted(link.string()) + " is " + entry.what + " and cannot be moved aside (" + error + ")");
     return false;
   }
-  Join(notice, Quoted(link.string()) + " was " + entry.what + ", not a file; moved it to " +
-                   Quoted(movedTo.string()));
+  Join(notice, Quoted(link.string()) + " was " + entry.what + ", not a file; moved it to " + Quoted(movedTo.string()));
   return true;
 }
 

@@ -56,8 +56,7 @@ OpenedStoreFile OpenStoreFile(const std::filesystem::path& file) {
   std::error_code code;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), code);
   if (code) {
-    return InMemoryOnly(
-        file, where + "cannot create its folder (" + code.message() + "); " + kMemoryOnly);
+    return InMemoryOnly(file, where + "cannot create its folder (" + code.message() + "); " + kMemoryOnly);
   }
 
   std::string notice;
@@ -79,12 +78,12 @@ OpenedStoreFile OpenStoreFile(const std::filesystem::path& file) {
     const std::filesystem::path movedTo = MoveAside(file, &error);
     if (movedTo.empty()) {
       OpenedStoreFile opened;
-      opened.notice = where + "not a usable store (" + attempt.reason +
-                      ") and cannot be moved aside (" + error + "); starting empty, " + kMemoryOnly;
+      opened.notice = where + "not a usable store (" + attempt.reason + ") and cannot be moved aside (" + error +
+                      "); starting empty, " + kMemoryOnly;
       return opened;
     }
-    notice = where + "not a usable store (" + attempt.reason + "); moved it to " +
-             Quoted(movedTo.string()) + " and started empty";
+    notice = where + "not a usable store (" + attempt.reason + "); moved it to " + Quoted(movedTo.string()) +
+             " and started empty";
     attempt = StoreDatabase::OpenForWriting(real);
     if (attempt.problem != Problem::None) {
       OpenedStoreFile opened;
@@ -93,8 +92,8 @@ OpenedStoreFile OpenStoreFile(const std::filesystem::path& file) {
     }
   }
   if (attempt.problem == Problem::Unavailable) {
-    return InMemoryOnly(real, (notice.empty() ? where : notice + "; ") + "cannot write it (" + attempt.reason +
-                                  "); " + kMemoryOnly);
+    return InMemoryOnly(
+        real, (notice.empty() ? where : notice + "; ") + "cannot write it (" + attempt.reason + "); " + kMemoryOnly);
   }
 
   if (!attempt.skippedKeys.empty()) {

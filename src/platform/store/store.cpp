@@ -100,8 +100,7 @@ void Store::SetFloat(std::string_view key, float value) {
   auto& slot = Slot(key, &created);
   const float* stored = std::get_if<float>(&slot.second.value);
   // Bits, not ==, so that -0 replaces 0 and a NaN counts as unchanged.
-  if (!created && stored != nullptr &&
-      std::bit_cast<std::uint32_t>(*stored) == std::bit_cast<std::uint32_t>(value)) {
+  if (!created && stored != nullptr && std::bit_cast<std::uint32_t>(*stored) == std::bit_cast<std::uint32_t>(value)) {
     return;
   }
   slot.second.value = value;

@@ -67,9 +67,7 @@ class Store {
   // Lets the map be searched with a std::string_view without building a std::string.
   struct KeyHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view key) const noexcept {
-      return std::hash<std::string_view>{}(key);
-    }
+    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
   };
   using Entries = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 

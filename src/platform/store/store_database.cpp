@@ -55,8 +55,7 @@ bool Exec(sqlite3* connection, const char* sql, Failure* failure) {
 }
 
 // Runs a statement whose first row's first column is the answer.
-bool QueryFirst(sqlite3* connection, const char* sql, long long* number, std::string* text,
-                Failure* failure) {
+bool QueryFirst(sqlite3* connection, const char* sql, long long* number, std::string* text, Failure* failure) {
   sqlite3_stmt* statement = nullptr;
   bool ok = sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) == SQLITE_OK &&
             sqlite3_step(statement) == SQLITE_ROW;
@@ -96,13 +95,12 @@ bool Classify(sqlite3* connection, Content* content, Failure* failure) {
     return true;
   }
   if (applicationId != kApplicationId) {
-    *failure = {Problem::Unusable, "a SQLite database of another application (application id " +
-                                       std::to_string(applicationId) + ")"};
+    *failure = {Problem::Unusable,
+                "a SQLite database of another application (application id " + std::to_string(applicationId) + ")"};
     return false;
   }
   if (version != kSchemaVersion) {
-    *failure = {Problem::Unusable,
-                "store schema version " + std::to_string(version) + " is not known"};
+    *failure = {Problem::Unusable, "store schema version " + std::to_string(version) + " is not known"};
     return false;
   }
   long long tables = 0;
@@ -131,8 +129,7 @@ bool DecodeValue(sqlite3_stmt* statement, StoreValue* value) {
   std::string kind = ColumnText(statement, 1);
   int type = sqlite3_column_type(statement, 2);
   long long number = sqlite3_column_int64(statement, 2);
-  if (kind == kKindNames[0] && type == SQLITE_INTEGER &&
-      number >= std::numeric_limits<std::int32_t>::min() &&
+  if (kind == kKindNames[0] && type == SQLITE_INTEGER && number >= std::numeric_limits<std::int32_t>::min() &&
       number <= std::numeric_limits<std::int32_t>::max()) {
     *value = static_cast<int>(number);
     return true;
@@ -151,8 +148,8 @@ bool DecodeValue(sqlite3_stmt* statement, StoreValue* value) {
 
 bool ReadRows(sqlite3* connection, StoreDatabase::Attempt* attempt, Failure* failure) {
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(connection, "SELECT key, kind, value FROM store_values", -1, &statement,
-                         nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(connection, "SELECT key, kind, value FROM store_values", -1, &statement, nullptr) !=
+      SQLITE_OK) {
     *failure = FailureOf(connection);
     return false;
   }
@@ -191,8 +188,7 @@ bool CreateSchema(sqlite3* connection, Failure* failure) {
       Exec(connection, marks.c_str(), failure) && Exec(connection, "COMMIT", failure)) {
     return true;
   }
-  if (sqlite3_get_autocommit(connection) == 0)
-    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (sqlite3_get_autocommit(connection) == 0) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
   return false;
 }
 
@@ -201,8 +197,8 @@ std::string FileUri(const std::filesystem::path& file, std::string_view options)
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string uri = "file:";
   for (unsigned char c : file.string()) {
-    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                 c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' || c == '-' ||
+                 c == '_' || c == '.' || c == '~';
     if (plain) {
       uri += static_cast<char>(c);
     } else {
@@ -298,8 +294,7 @@ bool StoreDatabase::Prepare(std::string* error) {
       {&rollback_, "ROLLBACK"},
   };
   for (const auto& [statement, sql] : statements) {
-    if (sqlite3_prepare_v3(connection_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare_v3(connection_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK) {
       *error = sqlite3_errmsg(connection_);
       return false;
     }
@@ -319,10 +314,9 @@ bool StoreDatabase::Run(sqlite3_stmt* statement, std::string* error) {
 bool StoreDatabase::Bind(const StoreRowView& row) {
   const StoreValue& value = *row.value;
   std::string_view kind = kKindNames[value.index()];
-  bool ok = sqlite3_bind_text(upsert_, 1, row.key.data(), static_cast<int>(row.key.size()),
-                              SQLITE_STATIC) == SQLITE_OK &&
-            sqlite3_bind_text(upsert_, 2, kind.data(), static_cast<int>(kind.size()),
-                              SQLITE_STATIC) == SQLITE_OK;
+  bool ok =
+      sqlite3_bind_text(upsert_, 1, row.key.data(), static_cast<int>(row.key.size()), SQLITE_STATIC) == SQLITE_OK &&
+      sqlite3_bind_text(upsert_, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_STATIC) == SQLITE_OK;
   if (const int* number = std::get_if<int>(&value)) {
     return ok && sqlite3_bind_int(upsert_, 3, *number) == SQLITE_OK;
   }
@@ -330,8 +324,7 @@ bool StoreDatabase::Bind(const StoreRowView& row) {
     return ok && sqlite3_bind_int64(upsert_, 3, std::bit_cast<std::uint32_t>(*real)) == SQLITE_OK;
   }
   const std::string& text = std::get<std::string>(value);
-  return ok && sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()),
-                                 SQLITE_STATIC) == SQLITE_OK;
+  return ok && sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC) == SQLITE_OK;
 }
 
 bool StoreDatabase::ReadSavedInt(std::string_view key, std::optional<int>* saved, std::string* error) {
@@ -369,8 +362,8 @@ bool StoreDatabase::Write(const std::vector<StoreRowView>& rows, std::vector<Kep
       }
     }
     if (!Bind(row)) {
-      *error = "cannot save \"" + std::string(row.key) + "\" to \"" + file_.string() +
-               "\": " + sqlite3_errmsg(connection_);
+      *error =
+          "cannot save \"" + std::string(row.key) + "\" to \"" + file_.string() + "\": " + sqlite3_errmsg(connection_);
       ok = false;
     } else {
       ok = Run(upsert_, error);

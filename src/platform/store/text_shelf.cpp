@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -17,7 +17,9 @@ std::string Why(const std::filesystem::path& file, const std::string& what) { re
 
 std::string Errno() { return std::strerror(errno); }
 
-std::string NameError(std::string_view name) { return "\"" + std::string(name.substr(0, 64)) + "\" is not a shelf name"; }
+std::string NameError(std::string_view name) {
+  return "\"" + std::string(name.substr(0, 64)) + "\" is not a shelf name";
+}
 
 bool WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {

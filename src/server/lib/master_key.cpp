@@ -27,8 +27,8 @@ std::string LoadOrCreateMasterKey(const std::filesystem::path& file) {
   if (fd >= 0) {
     std::string key = RandomHex(32);
     std::string line = key + "\n";
-    bool written = !key.empty() && ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size()) &&
-                   ::fsync(fd) == 0;
+    bool written =
+        !key.empty() && ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size()) && ::fsync(fd) == 0;
     ::close(fd);
     if (!written) {
       std::filesystem::remove(file);

@@ -42,7 +42,9 @@ class PostgresScoreStore : public ScoreStore {
   }
 
   long long AddPlayer(std::string_view name, long long at) override {
-    return Run([&](pqxx::work& w) { return w.exec_params1(Statement(sql::kAddPlayer), std::string(name), at)[0].as<long long>(); });
+    return Run([&](pqxx::work& w) {
+      return w.exec_params1(Statement(sql::kAddPlayer), std::string(name), at)[0].as<long long>();
+    });
   }
 
   std::optional<std::string> PlayerName(long long player) override {
@@ -55,8 +57,8 @@ class PostgresScoreStore : public ScoreStore {
 
   Added AddPost(const NewPost& p) override {
     return Run([&](pqxx::work& w) {
-      pqxx::result r = w.exec_params(Statement(sql::kAddPost), p.player, p.postKey, p.board, p.claimed, p.version,
-                                     p.replay, p.at);
+      pqxx::result r =
+          w.exec_params(Statement(sql::kAddPost), p.player, p.postKey, p.board, p.claimed, p.version, p.replay, p.at);
       bool fresh = !r.empty();
       long long id = fresh ? r[0][0].as<long long>()
                            : w.exec_params1(Statement(sql::kPostByKey), p.player, p.postKey)[0].as<long long>();
@@ -186,7 +188,8 @@ class PostgresScoreStore : public ScoreStore {
     std::vector<Ranked> rows;
     for (const pqxx::row& row : w.exec_params(Statement(sql::kTop), std::string(board), count, offset))
       rows.push_back({offset + static_cast<long long>(rows.size()) + 1, row[0].as<long long>(),
-                      row[1].as<std::string>(), row[2].as<long long>(), row[3].as<long long>(), row[4].as<long long>()});
+                      row[1].as<std::string>(), row[2].as<long long>(), row[3].as<long long>(),
+                      row[4].as<long long>()});
     return rows;
   }
 

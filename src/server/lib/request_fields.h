@@ -7,10 +7,10 @@
 
 namespace yokus::server {
 
-inline constexpr size_t kLongestName = 32;         // bytes of UTF-8
+inline constexpr size_t kLongestName = 32;  // bytes of UTF-8
 inline constexpr size_t kLongestVersion = 32;
 inline constexpr long long kHighestScore = 1'000'000'000;
-inline constexpr int kMostRows = 100;              // top N, N around a player
+inline constexpr int kMostRows = 100;                // top N, N around a player
 inline constexpr long long kSignatureSeconds = 300;  // how far a request's time may be from the server's
 
 // A player's shown name: 1 to 32 bytes, no control characters (the JSON reader has already

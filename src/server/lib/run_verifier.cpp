@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "session/game_session.h"
-#include "replay/replay_format.h"
-#include "online/run_end.h"
 #include "game/game_version.h"
 #include "game/store_keys.h"
+#include "online/run_end.h"
+#include "replay/replay_format.h"
 #include "scenes/scenes.h"
 #include "services/gpgs_ids.h"
+#include "session/game_session.h"
 
 namespace yokus::server {
 namespace {
@@ -63,8 +63,8 @@ std::string ReasonCode(const std::string& reason) { return reason.substr(0, reas
 
 Verdict VerifyRun(const RunClaim& claim, const VerifyLimits& limits) {
   if (claim.version != kGameVersion)
-    return Rejected(reason::kVersion,
-                    "the run was played on version " + claim.version + ", this server plays " + std::string(kGameVersion));
+    return Rejected(reason::kVersion, "the run was played on version " + claim.version + ", this server plays " +
+                                          std::string(kGameVersion));
   ReplayParse parsed = ParseReplay(claim.replay);
   if (!parsed.error.empty()) return Rejected(reason::kUnreadable, parsed.error);
   const Replay& replay = parsed.replay;
@@ -73,14 +73,13 @@ Verdict VerifyRun(const RunClaim& claim, const VerifyLimits& limits) {
   const double seconds = RunSeconds(replay);
   // Frames of no length cost as much to play as long ones: their number is bounded too.
   if (static_cast<double>(ReplayFrameCount(replay)) > limits.maxRunSeconds * kMostFramesPerSecond)
-    return Rejected(reason::kTooLong, "the run has " + std::to_string(ReplayFrameCount(replay)) +
-                                           " frames; this server plays up to " +
-                                           std::to_string(static_cast<long long>(kMostFramesPerSecond)) +
-                                           " a second of its longest run");
+    return Rejected(reason::kTooLong,
+                    "the run has " + std::to_string(ReplayFrameCount(replay)) + " frames; this server plays up to " +
+                        std::to_string(static_cast<long long>(kMostFramesPerSecond)) + " a second of its longest run");
   if (seconds > limits.maxRunSeconds)
     return Rejected(reason::kTooLong, "the run is " + std::to_string(static_cast<long long>(seconds)) +
-                                           " s long; this server plays runs of up to " +
-                                           std::to_string(static_cast<long long>(limits.maxRunSeconds)) + " s");
+                                          " s long; this server plays runs of up to " +
+                                          std::to_string(static_cast<long long>(limits.maxRunSeconds)) + " s");
   if (!replay.result) return Rejected(reason::kResult, "the replay does not say where the run ended");
 
   SessionConfig config;
@@ -97,14 +96,14 @@ Verdict VerifyRun(const RunClaim& claim, const VerifyLimits& limits) {
   ReplayResult played{car.x, car.y, car.state};
   const ReplayResult& recorded = *replay.result;
   if (!car.exists || played.x != recorded.x || played.y != recorded.y || played.state != recorded.state)
-    return Rejected(reason::kResult, "the recording ended at " + Where(recorded) + ", played again it ends at " +
-                                         Where(played),
+    return Rejected(reason::kResult,
+                    "the recording ended at " + Where(recorded) + ", played again it ends at " + Where(played),
                     seconds);
   const std::optional<RunEnd>& end = watch.end();
   if (!end) return Rejected(reason::kNotEnded, "the run was still going when its recording stopped", seconds);
   if (end->score != claim.score)
-    return Rejected(reason::kScore, "the run scored " + std::to_string(end->score) + ", the post claims " +
-                                        std::to_string(claim.score),
+    return Rejected(reason::kScore,
+                    "the run scored " + std::to_string(end->score) + ", the post claims " + std::to_string(claim.score),
                     seconds);
   Verdict v;
   v.ranked = true;

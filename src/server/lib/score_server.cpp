@@ -7,9 +7,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "game/game_version.h"
 #include "platform/core/log.h"
 #include "platform/services/score_signature.h"
-#include "game/game_version.h"
 #include "server/lib/master_key.h"
 #include "server/lib/rate_limiter.h"
 #include "server/lib/request_fields.h"
@@ -175,16 +175,21 @@ struct ScoreServer::Impl {
     json& b = *body;
     if (!b["post_key"].is_string() || !b["version"].is_string() || !b["replay"].is_string())
       return Fail(res, 422, "invalid_field", "\"post_key\", \"version\" and \"replay\" must be texts");
-    if (!b["score"].is_number_integer() || b["score"].get<long long>() < 0 || b["score"].get<long long>() > kHighestScore)
+    if (!b["score"].is_number_integer() || b["score"].get<long long>() < 0 ||
+        b["score"].get<long long>() > kHighestScore)
       return Fail(res, 422, "invalid_field", "\"score\" must be a whole number from 0 to 1000000000");
-    NewPost post{*player, b["post_key"].get<std::string>(), board, b["score"].get<long long>(),
-                 b["version"].get<std::string>(), b["replay"].get<std::string>(), NowMs()};
+    NewPost post{*player,
+                 b["post_key"].get<std::string>(),
+                 board,
+                 b["score"].get<long long>(),
+                 b["version"].get<std::string>(),
+                 b["replay"].get<std::string>(),
+                 NowMs()};
     for (const std::string& why : {CheckPostKey(post.postKey), CheckVersion(post.version)})
       if (!why.empty()) return Fail(res, 422, "invalid_field", why);
     if (post.replay.empty()) return Fail(res, 422, "invalid_field", "\"replay\" is empty");
     ScoreStore::Added added = store->AddPost(post);
-    if (added.post.board != board)
-      return Fail(res, 409, "post_key_reused", "this post key was used for another board");
+    if (added.post.board != board) return Fail(res, 409, "post_key_reused", "this post key was used for another board");
     if (added.fresh) pool->Wake();
     Reply(res, added.fresh ? 202 : 200, PostJson(added.post));
   }

@@ -29,7 +29,8 @@ inline constexpr const char* kPlayerName = "SELECT name FROM players WHERE id = 
 inline constexpr const char* kClaim =
     "UPDATE posts SET held_until = ? WHERE id = (SELECT id FROM posts WHERE state = 'verifying'"
     " AND held_until < ? ORDER BY id LIMIT 1 {lock}) RETURNING id";
-inline constexpr const char* kPostById = "SELECT id, player, post_key, board, claimed, version, replay, state,"
+inline constexpr const char* kPostById =
+    "SELECT id, player, post_key, board, claimed, version, replay, state,"
     " reason, score, created_at FROM posts WHERE id = ?";
 inline constexpr const char* kPostByKey = "SELECT id FROM posts WHERE player = ? AND post_key = ?";
 inline constexpr const char* kCountPosts = "SELECT COUNT(*) FROM posts WHERE state = ?";

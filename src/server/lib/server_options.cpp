@@ -3,8 +3,8 @@
 #include <charconv>
 #include <thread>
 
-#include "session/data_dir.h"
 #include "server/lib/request_fields.h"
+#include "session/data_dir.h"
 
 namespace yokus::server {
 namespace {

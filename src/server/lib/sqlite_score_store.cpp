@@ -225,7 +225,9 @@ class SqliteScoreStore : public ScoreStore {
     Statement s(reader_, sql::kTop);
     s.Bind(board).Bind(count).Bind(offset);
     std::vector<Ranked> rows;
-    while (s.Step()) rows.push_back({offset + static_cast<long long>(rows.size()) + 1, s.Int(0), s.Text(1), s.Int(2), s.Int(3), s.Int(4)});
+    while (s.Step())
+      rows.push_back(
+          {offset + static_cast<long long>(rows.size()) + 1, s.Int(0), s.Text(1), s.Int(2), s.Int(3), s.Int(4)});
     return rows;
   }
 

@@ -16,8 +16,8 @@
 namespace std {
 
 template <class To, class From>
-  requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivially_copyable_v<From>)
-constexpr To bit_cast(const From& from) noexcept {
+requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivially_copyable_v<From>) constexpr To
+    bit_cast(const From& from) noexcept {
   return __builtin_bit_cast(To, from);
 }
 
@@ -31,7 +31,8 @@ inline long double StringTo(const char* s, char** end, long double*) { return st
 // a value beyond the type's range is refused and leaves `value` as it was.
 template <class T>
 from_chars_result FromChars(const char* first, const char* last, T& value) {
-  if (first == last || isspace(static_cast<unsigned char>(*first)) || *first == '+') return {first, errc::invalid_argument};
+  if (first == last || isspace(static_cast<unsigned char>(*first)) || *first == '+')
+    return {first, errc::invalid_argument};
   string text(first, last);
   size_t digits = text[0] == '-' ? 1 : 0;
   if (text.size() > digits + 1 && text[digits] == '0' && (text[digits + 1] == 'x' || text[digits + 1] == 'X'))

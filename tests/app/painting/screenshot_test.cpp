@@ -1,12 +1,12 @@
 // A screenshot of a level as the player sees it, painted by the real renderer offscreen.
-#include <gtest/gtest.h>
+#include "session/screenshot.h"
 
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "platform/render/renderer.h"
-#include "session/screenshot.h"
 #include "support/session_fixture.h"
 
 namespace yokus {

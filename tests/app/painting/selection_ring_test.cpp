@@ -1,13 +1,12 @@
 // The selected button's ring as the player sees it, painted by the real renderer offscreen.
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "support/keyboard_fixture.h"
 #include "platform/paint/scene_painter.h"
 #include "platform/render/renderer.h"
+#include "support/keyboard_fixture.h"
 
 namespace yokus {
 namespace {

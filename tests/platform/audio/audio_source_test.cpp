@@ -32,8 +32,7 @@ TEST_F(AudioSourceTest, PitchResamplesWhilePlaying) {
   source.SetClip(rec.system().LoadClip(tone_));
   source.SetLoop(true);
   source.Play();
-  const std::vector<std::pair<float, double>> steps = {
-      {1, 440}, {1.5f, 660}, {2, 880}, {-1, 440}, {-2.4f, 1056}};
+  const std::vector<std::pair<float, double>> steps = {{1, 440}, {1.5f, 660}, {2, 880}, {-1, 440}, {-2.4f, 1056}};
   std::vector<size_t> marks;
   for (auto [pitch, hz] : steps) {
     source.SetPitch(pitch);
@@ -45,8 +44,7 @@ TEST_F(AudioSourceTest, PitchResamplesWhilePlaying) {
   const auto recording = rec.Close();
   for (size_t i = 0; i < steps.size(); ++i) {
     const auto stretch = Cut(recording, {marks[i], marks[i + 1]});
-    EXPECT_NEAR(MeasureFrequency(stretch), steps[i].second, steps[i].second * 0.01)
-        << "pitch " << steps[i].first;
+    EXPECT_NEAR(MeasureFrequency(stretch), steps[i].second, steps[i].second * 0.01) << "pitch " << steps[i].first;
     EXPECT_NEAR(Peak(stretch), kTonePeak, kTonePeak * 0.03) << "pitch " << steps[i].first;
   }
 }
@@ -74,21 +72,18 @@ TEST_P(Loudness, FollowsTheSetting) {
   const size_t end = rec.Written();
   const auto recording = rec.Close();
   EXPECT_NEAR(Peak(Cut(recording, {before, changed})), kTonePeak, kTonePeak * 0.03);
-  EXPECT_NEAR(Peak(Cut(recording, {changed, end})), kTonePeak * GetParam().expectedPeak,
-              kTonePeak * 0.03);
+  EXPECT_NEAR(Peak(Cut(recording, {changed, end})), kTonePeak * GetParam().expectedPeak, kTonePeak * 0.03);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, Loudness,
-    testing::Values(
-        LoudnessCase{"HalfVolume", [](AudioSystem&, AudioSource& s) { s.SetVolume(0.5f); }, 0.5},
-        LoudnessCase{"Mute", [](AudioSystem&, AudioSource& s) { s.SetMute(true); }, 0},
-        LoudnessCase{"HalfMaster", [](AudioSystem& a, AudioSource&) { a.SetMasterVolume(0.5f); },
-                     0.5},
-        LoudnessCase{"MasterZero", [](AudioSystem& a, AudioSource&) { a.SetMasterVolume(0); }, 0},
-        LoudnessCase{"GlobalPause", [](AudioSystem& a, AudioSource&) { a.SetPaused(true); }, 0},
-        LoudnessCase{"PitchZero", [](AudioSystem&, AudioSource& s) { s.SetPitch(0); }, 0},
-        LoudnessCase{"Stop", [](AudioSystem&, AudioSource& s) { s.Stop(); }, 0}),
+    testing::Values(LoudnessCase{"HalfVolume", [](AudioSystem&, AudioSource& s) { s.SetVolume(0.5f); }, 0.5},
+                    LoudnessCase{"Mute", [](AudioSystem&, AudioSource& s) { s.SetMute(true); }, 0},
+                    LoudnessCase{"HalfMaster", [](AudioSystem& a, AudioSource&) { a.SetMasterVolume(0.5f); }, 0.5},
+                    LoudnessCase{"MasterZero", [](AudioSystem& a, AudioSource&) { a.SetMasterVolume(0); }, 0},
+                    LoudnessCase{"GlobalPause", [](AudioSystem& a, AudioSource&) { a.SetPaused(true); }, 0},
+                    LoudnessCase{"PitchZero", [](AudioSystem&, AudioSource& s) { s.SetPitch(0); }, 0},
+                    LoudnessCase{"Stop", [](AudioSystem&, AudioSource& s) { s.Stop(); }, 0}),
     [](const testing::TestParamInfo<LoudnessCase>& i) { return std::string(i.param.name); });
 
 TEST_F(AudioSourceTest, UnpausingResumesTheSound) {

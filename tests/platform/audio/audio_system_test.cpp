@@ -134,8 +134,7 @@ TEST_P(ClipLoading, MissingMusicTrackPlaysNothing) {
   EXPECT_EQ(log.lines.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothBackEnds, ClipLoading,
-                         testing::Values(BackEnd{"Headless", true}, BackEnd{"Mixer", false}),
+INSTANTIATE_TEST_SUITE_P(BothBackEnds, ClipLoading, testing::Values(BackEnd{"Headless", true}, BackEnd{"Mixer", false}),
                          [](const testing::TestParamInfo<BackEnd>& i) { return i.param.name; });
 
 TEST(MixerAudio, DamagedFileGivesNoClip) {

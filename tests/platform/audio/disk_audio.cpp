@@ -19,8 +19,7 @@ void Put16(std::ofstream& out, uint16_t v) { out.write(reinterpret_cast<const ch
 
 }  // namespace
 
-void WriteToneWav(const std::filesystem::path& file, double hz, double seconds,
-                  double amplitude) {
+void WriteToneWav(const std::filesystem::path& file, double hz, double seconds, double amplitude) {
   const uint32_t frames = static_cast<uint32_t>(std::lround(seconds * kRate));
   std::ofstream out(file, std::ios::binary);
   out.write("RIFF", 4);
@@ -46,8 +45,7 @@ std::filesystem::path TempFile(const std::string& name) {
   std::string stem = std::string(test->test_suite_name()) + "_" + test->name();
   for (char& c : stem)
     if (c == '/') c = '_';
-  return std::filesystem::temp_directory_path() /
-         ("yokus_" + std::to_string(getpid()) + "_" + stem + "_" + name);
+  return std::filesystem::temp_directory_path() / ("yokus_" + std::to_string(getpid()) + "_" + stem + "_" + name);
 }
 
 std::vector<int16_t> LeftChannel(const std::vector<int16_t>& stereo, size_t begin, size_t end) {

@@ -14,8 +14,7 @@ namespace yokus::testing_audio {
 constexpr int kRate = AudioSystem::kSampleRate;
 
 // A mono 16-bit WAV of a sine tone (or, at 0 Hz, a constant level).
-void WriteToneWav(const std::filesystem::path& file, double hz, double seconds,
-                  double amplitude = 0.5);
+void WriteToneWav(const std::filesystem::path& file, double hz, double seconds, double amplitude = 0.5);
 // A file named for this test and process under the temp folder.
 std::filesystem::path TempFile(const std::string& name);
 

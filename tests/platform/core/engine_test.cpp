@@ -1,9 +1,9 @@
+#include "platform/core/engine.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/core/engine.h"
 
 namespace yokus {
 namespace {

@@ -85,32 +85,24 @@ const float kHalfTrigger = (0.5f - Input::kTriggerDeadZone) / (1 - Input::kTrigg
 INSTANTIATE_TEST_SUITE_P(
     Inputs, HorizontalAxis,
     testing::Values(
-        AxisCase{"Nothing", {}, 0},
-        AxisCase{"Right", {KeyEvent(SDL_SCANCODE_RIGHT, true)}, 1},
-        AxisCase{"D", {KeyEvent(SDL_SCANCODE_D, true)}, 1},
-        AxisCase{"Left", {KeyEvent(SDL_SCANCODE_LEFT, true)}, -1},
+        AxisCase{"Nothing", {}, 0}, AxisCase{"Right", {KeyEvent(SDL_SCANCODE_RIGHT, true)}, 1},
+        AxisCase{"D", {KeyEvent(SDL_SCANCODE_D, true)}, 1}, AxisCase{"Left", {KeyEvent(SDL_SCANCODE_LEFT, true)}, -1},
         AxisCase{"A", {KeyEvent(SDL_SCANCODE_A, true)}, -1},
-        AxisCase{"BothPedalsAreTheBrake",
-                 {KeyEvent(SDL_SCANCODE_D, true), KeyEvent(SDL_SCANCODE_LEFT, true)}, -1},
-        AxisCase{"RightAndD", {KeyEvent(SDL_SCANCODE_RIGHT, true), KeyEvent(SDL_SCANCODE_D, true)},
-                 1},
-        AxisCase{"ReleasedAgain",
-                 {KeyEvent(SDL_SCANCODE_RIGHT, true), KeyEvent(SDL_SCANCODE_RIGHT, false)}, 0},
+        AxisCase{"BothPedalsAreTheBrake", {KeyEvent(SDL_SCANCODE_D, true), KeyEvent(SDL_SCANCODE_LEFT, true)}, -1},
+        AxisCase{"RightAndD", {KeyEvent(SDL_SCANCODE_RIGHT, true), KeyEvent(SDL_SCANCODE_D, true)}, 1},
+        AxisCase{"ReleasedAgain", {KeyEvent(SDL_SCANCODE_RIGHT, true), KeyEvent(SDL_SCANCODE_RIGHT, false)}, 0},
         AxisCase{"RightTriggerIsGas", {PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1)}, 1},
         AxisCase{"LeftTriggerIsBrake", {PadAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1)}, -1},
-        AxisCase{"HalfTriggerPastTheDeadZone",
-                 {PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.5f)}, kHalfTrigger},
+        AxisCase{"HalfTriggerPastTheDeadZone", {PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.5f)}, kHalfTrigger},
         AxisCase{"BothTriggersAreTheBrake",
-                 {PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1),
-                  PadAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.5f)},
+                 {PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1), PadAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.5f)},
                  -kHalfTrigger},
         AxisCase{"StickInsideTheDeadZone", {PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 0.15f)}, 0},
         AxisCase{"StickPastTheDeadZone", {PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 0.6f)}, 0.5f},
         AxisCase{"StickFullLeft", {PadAxis(SDL_CONTROLLER_AXIS_LEFTX, -1)}, -1},
         AxisCase{"OtherSticksDoNotSteer", {PadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 1)}, 0},
         AxisCase{"FurthestPushWins",
-                 {PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.5f),
-                  PadAxis(SDL_CONTROLLER_AXIS_LEFTX, -0.9f)},
+                 {PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.5f), PadAxis(SDL_CONTROLLER_AXIS_LEFTX, -0.9f)},
                  -0.875f},
         AxisCase{"KeyBeatsAHalfTrigger",
                  {PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.5f), KeyEvent(SDL_SCANCODE_A, true)},
@@ -184,20 +176,18 @@ TEST_P(BackKey, IsHeldAcrossFramesAndPressedInTheFirst) {
   EXPECT_FALSE(input.SubmitPressed());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sources, BackKey,
-    testing::Values(
-        ButtonCase{"Escape", KeyEvent(SDL_SCANCODE_ESCAPE, true),
-                   KeyEvent(SDL_SCANCODE_ESCAPE, false)},
-        ButtonCase{"AndroidBack", KeyEvent(SDL_SCANCODE_AC_BACK, true),
-                   KeyEvent(SDL_SCANCODE_AC_BACK, false)},
-        ButtonCase{"PadB", PadButton(SDL_CONTROLLER_BUTTON_B, true),
-                   PadButton(SDL_CONTROLLER_BUTTON_B, false)},
-        ButtonCase{"PadBack", PadButton(SDL_CONTROLLER_BUTTON_BACK, true),
-                   PadButton(SDL_CONTROLLER_BUTTON_BACK, false)},
-        ButtonCase{"PadStart", PadButton(SDL_CONTROLLER_BUTTON_START, true),
-                   PadButton(SDL_CONTROLLER_BUTTON_START, false)}),
-    [](const testing::TestParamInfo<ButtonCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sources, BackKey,
+                         testing::Values(ButtonCase{"Escape", KeyEvent(SDL_SCANCODE_ESCAPE, true),
+                                                    KeyEvent(SDL_SCANCODE_ESCAPE, false)},
+                                         ButtonCase{"AndroidBack", KeyEvent(SDL_SCANCODE_AC_BACK, true),
+                                                    KeyEvent(SDL_SCANCODE_AC_BACK, false)},
+                                         ButtonCase{"PadB", PadButton(SDL_CONTROLLER_BUTTON_B, true),
+                                                    PadButton(SDL_CONTROLLER_BUTTON_B, false)},
+                                         ButtonCase{"PadBack", PadButton(SDL_CONTROLLER_BUTTON_BACK, true),
+                                                    PadButton(SDL_CONTROLLER_BUTTON_BACK, false)},
+                                         ButtonCase{"PadStart", PadButton(SDL_CONTROLLER_BUTTON_START, true),
+                                                    PadButton(SDL_CONTROLLER_BUTTON_START, false)}),
+                         [](const testing::TestParamInfo<ButtonCase>& i) { return std::string(i.param.name); });
 
 TEST(Input, KeyRepeatIsNoNewPress) {
   Input input;

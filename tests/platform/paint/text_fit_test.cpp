@@ -1,10 +1,10 @@
 // Fitting UI texts into their boxes: shrink a little, else wrap, else shrink until it fits.
+#include "platform/paint/text_fit.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/paint/text_fit.h"
 
 namespace yokus {
 namespace {
@@ -31,13 +31,24 @@ TEST(TextFitTest, TextsAreWrappedOrShrunkToStayInsideTheirBox) {
   } cases[] = {
       {"fits as it is", "Retry", 30, 200, 60, {"Retry"}, 30, 30},
       {"a little long: smaller, one line", "Sonraki Bolum", 30, 180, 80, {"Sonraki Bolum"}, 23, 27},
-      {"a paragraph in a tall box wraps at full size", "one two three four five six", 20, 100, 200,
-       {"one two", "three four", "five six"}, 20, 20},
-      {"a paragraph in a one-line box shrinks to one line", "one two three four", 20, 100, 24,
-       {"one two three four"}, 8, 11},
+      {"a paragraph in a tall box wraps at full size",
+       "one two three four five six",
+       20,
+       100,
+       200,
+       {"one two", "three four", "five six"},
+       20,
+       20},
+      {"a paragraph in a one-line box shrinks to one line",
+       "one two three four",
+       20,
+       100,
+       24,
+       {"one two three four"},
+       8,
+       11},
       {"line breaks of the text are kept", "Score\nBest", 20, 200, 100, {"Score", "Best"}, 20, 20},
-      {"wrapped lines too tall for the box shrink further", "aaaa bbbb cccc dddd eeee ffff", 20, 100, 60, {}, 8,
-       16},
+      {"wrapped lines too tall for the box shrink further", "aaaa bbbb cccc dddd eeee ffff", 20, 100, 60, {}, 8, 16},
       {"empty text", "", 20, 100, 40, {""}, 20, 20},
   };
   for (const auto& c : cases) {

@@ -1,9 +1,8 @@
 // Physics compares bodies with their objects only after an object it follows moved, and
 // leaves sleeping bodies alone: a move by a script must still reach the body, asleep or not,
 // and a ray must see a collider where its object now stands.
-#include <gtest/gtest.h>
-
 #include <box2d/box2d.h>
+#include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
@@ -49,8 +48,7 @@ TEST_P(SleepingBody, FollowsAMoveByAScript) {
   EXPECT_NEAR(box->position().x, rest.x + 10, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, SleepingBody,
-                         ::testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(Moves, SleepingBody, ::testing::Values(false, true),
                          [](const auto& i) { return i.param ? "Parent" : "Body"; });
 
 }  // namespace

@@ -28,22 +28,21 @@ TEST_P(DrawOrder, PaintsInOrderWhicheverWasSubmittedFirst) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DrawOrder,
-    testing::Values(
-        // Ground mass (queue 1) under the road band (queue 2), both sorting order 5.
-        OrderCase{"queue", {1, 5, 0, 1}, {2, 5, 0, 0}},
-        OrderCase{"queue beats sorting order", {2, 50, 0, 0}, {kSpriteQueue, 0, 0, 1}},
-        OrderCase{"sorting order", {kSpriteQueue, 5, 0, 3}, {kSpriteQueue, 10, 0, 2}},
-        OrderCase{"sorting order beats depth", {kSpriteQueue, 5, -3, 0}, {kSpriteQueue, 10, 8, 1}},
-        OrderCase{"farther first", {kSpriteQueue, 10, 3, 4}, {kSpriteQueue, 10, -0.1f, 1}},
-        OrderCase{"submission breaks ties", {kSpriteQueue, 10, 0, 1}, {kSpriteQueue, 10, 0, 2}}),
-    [](const testing::TestParamInfo<OrderCase>& i) {
-      std::string name = i.param.why;
-      for (char& ch : name)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, DrawOrder,
+                         testing::Values(
+                             // Ground mass (queue 1) under the road band (queue 2), both sorting order 5.
+                             OrderCase{"queue", {1, 5, 0, 1}, {2, 5, 0, 0}},
+                             OrderCase{"queue beats sorting order", {2, 50, 0, 0}, {kSpriteQueue, 0, 0, 1}},
+                             OrderCase{"sorting order", {kSpriteQueue, 5, 0, 3}, {kSpriteQueue, 10, 0, 2}},
+                             OrderCase{"sorting order beats depth", {kSpriteQueue, 5, -3, 0}, {kSpriteQueue, 10, 8, 1}},
+                             OrderCase{"farther first", {kSpriteQueue, 10, 3, 4}, {kSpriteQueue, 10, -0.1f, 1}},
+                             OrderCase{"submission breaks ties", {kSpriteQueue, 10, 0, 1}, {kSpriteQueue, 10, 0, 2}}),
+                         [](const testing::TestParamInfo<OrderCase>& i) {
+                           std::string name = i.param.why;
+                           for (char& ch : name)
+                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
 
 TEST(DrawOrder, SortsAFrameOfMixedItems) {
   std::vector<DrawKey> keys = {

@@ -92,10 +92,9 @@ TEST_P(UvRepeat, CoordinatesBeyondOneRepeatTheTexture) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, UvRepeat, testing::Values(RepeatCase{64, 64}, RepeatCase{48, 30}),
-                         [](const auto& i) {
-                           return std::to_string(i.param.width) + "x" + std::to_string(i.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, UvRepeat, testing::Values(RepeatCase{64, 64}, RepeatCase{48, 30}), [](const auto& i) {
+  return std::to_string(i.param.width) + "x" + std::to_string(i.param.height);
+});
 
 TEST_F(RendererTest, ScreenshotOfSpritesAndMeshHasTheFrameSizeAndItsPictures) {
   TextureId red = SolidTexture("red", kRed), green = SolidTexture("green", kGreen);
@@ -160,13 +159,12 @@ TEST_P(Blending, TranslucentTexelsAndTintsCoverInProportion) {
   EXPECT_TRUE(Near(seen, c.expected, 4)) << Describe(seen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Blending,
-                         testing::Values(BlendCase{"half_alpha_texel", {255, 0, 0, 128}, kWhite, {128, 0, 0, 255}},
-                                         BlendCase{"half_alpha_tint", {255, 255, 255, 255}, {1, 1, 1, 0.5f},
-                                                   {128, 128, 128, 255}},
-                                         BlendCase{"tint_multiplies", {255, 255, 255, 255}, {0, 1, 0.5f, 1},
-                                                   {0, 255, 128, 255}}),
-                         [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Blending,
+    testing::Values(BlendCase{"half_alpha_texel", {255, 0, 0, 128}, kWhite, {128, 0, 0, 255}},
+                    BlendCase{"half_alpha_tint", {255, 255, 255, 255}, {1, 1, 1, 0.5f}, {128, 128, 128, 255}},
+                    BlendCase{"tint_multiplies", {255, 255, 255, 255}, {0, 1, 0.5f, 1}, {0, 255, 128, 255}}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(RendererTest, TurkishTextRendersWithTheGivenFont) {
   TextureId text = renderer->TextTexture("ığşİçöü", 32);

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "support/child_process.h"
 #include "frontend/log_capture.h"
 #include "platform/store/temp_folder.h"
+#include "support/child_process.h"
 
 namespace yokus {
 namespace {
@@ -51,8 +51,8 @@ TEST(JsonLinesAnalytics, EveryEventIsOneLineAddedAtTheEnd) {
   auto lines = Lines(bytes);
   ASSERT_EQ(lines.size(), 4u);
   for (size_t i = 0; i < lines.size(); ++i)
-    EXPECT_EQ(lines[i], "{\"time\":\"2025-01-31T23:59:59.00" + std::to_string(i) + "Z\",\"name\":\"" +
-                            names[i] + "\",\"values\":{\"hangilevel\":1,\"levelismi\":\"bos\"}}");
+    EXPECT_EQ(lines[i], "{\"time\":\"2025-01-31T23:59:59.00" + std::to_string(i) + "Z\",\"name\":\"" + names[i] +
+                            "\",\"values\":{\"hangilevel\":1,\"levelismi\":\"bos\"}}");
   // Events of a later run go after these.
   JsonLinesAnalytics(At(file)).CustomEvent("sonra", {});
   EXPECT_EQ(testing::ReadBytes(file).substr(0, bytes.size()), bytes);

@@ -68,12 +68,12 @@ TEST(LeaderboardFile, EveryReportIsKeptAndTheTopStopsAtItsCount) {
 void AddRival(const std::filesystem::path& path, const std::vector<long long>& scores) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "INSERT INTO players(id, name, created_at) VALUES(50, 'Rakip', 0)", nullptr, nullptr,
-                         nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(db, "INSERT INTO players(id, name, created_at) VALUES(50, 'Rakip', 0)", nullptr, nullptr, nullptr),
+      SQLITE_OK);
   for (long long s : scores) {
-    std::string sql = "INSERT INTO scores(board, player, score, reported_at) VALUES('a', 50, " + std::to_string(s) +
-                      ", 10)";
+    std::string sql =
+        "INSERT INTO scores(board, player, score, reported_at) VALUES('a', 50, " + std::to_string(s) + ", 10)";
     ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   }
   sqlite3_close(db);

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/child_process.h"
 #include "frontend/log_capture.h"
 #include "platform/store/temp_folder.h"
+#include "support/child_process.h"
 
 namespace yokus {
 namespace {

@@ -27,8 +27,7 @@ std::string TextFor(int counter) { return std::to_string(counter) + kFiller; }
   for (int counter = store->GetInt("counter", 0) + 1;; ++counter) {
     store->SetInt("counter", counter);
     store->SetFloat("half", counter * 0.5f);
-    for (int k = 0; k < kSpreadKeys; ++k)
-      store->SetString("key" + std::to_string(k), TextFor(counter));
+    for (int k = 0; k < kSpreadKeys; ++k) store->SetString("key" + std::to_string(k), TextFor(counter));
     if (!store->Commit()) _exit(4);
     while (write(reportFd, &counter, sizeof counter) < 0 && errno == EINTR) {
     }

@@ -27,8 +27,7 @@ void RunSql(const std::filesystem::path& file, const std::string& sql) {
 void WriteGoodStore(const std::filesystem::path& file) {
   std::string notice;
   auto store = Store::Open(file, &notice);
-  for (int i = 0; i < 300; ++i)
-    store->SetString("YolVeri" + std::to_string(i), std::string(60, 'r'));
+  for (int i = 0; i < 300; ++i) store->SetString("YolVeri" + std::to_string(i), std::string(60, 'r'));
   store->SetInt("HangiLeveldeyizDunya1", 12);
 }
 
@@ -45,8 +44,7 @@ const DamageCase kDamageCases[] = {
        for (char& byte : bytes) byte = static_cast<char>(random());
        testing::WriteBytes(file, bytes);
      }},
-    {"a text file",
-     [](const std::filesystem::path& file) { testing::WriteBytes(file, "Kırsal\n"); }},
+    {"a text file", [](const std::filesystem::path& file) { testing::WriteBytes(file, "Kırsal\n"); }},
     {"another application's database",
      [](const std::filesystem::path& file) {
        RunSql(file, "CREATE TABLE contacts(name TEXT); INSERT INTO contacts VALUES('Ayşe')");
@@ -138,8 +136,7 @@ TEST(StoreDamage, UnreadableRowsAreSkippedAndNamed) {
   auto store = Store::Open(file, &notice);
   EXPECT_TRUE(store->IsPersistent());
   for (const char* key : {"YolVeri1", "Level4Best", "Level6Best", "EngineVolume"}) {
-    EXPECT_NE(notice.find(std::string("\"") + key + "\""), std::string::npos)
-        << key << ": " << notice;
+    EXPECT_NE(notice.find(std::string("\"") + key + "\""), std::string::npos) << key << ": " << notice;
     EXPECT_FALSE(store->HasKey(key)) << key;
   }
   EXPECT_EQ(store->GetInt("HangiLeveldeyizDunya1", 1), 12);

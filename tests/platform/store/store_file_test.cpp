@@ -98,8 +98,8 @@ TEST(StoreFile, FailedCommitKeepsValuesPendingAndTheLastGoodFile) {
 
   const std::string design(200000, 'Y');
   {
-    FileSizeLimit limit(std::max(std::filesystem::file_size(file),
-                                 std::filesystem::file_size(folder / "store.db-wal")));
+    FileSizeLimit limit(
+        std::max(std::filesystem::file_size(file), std::filesystem::file_size(folder / "store.db-wal")));
     store->SetString("YolVeri", design);
     store->SetInt("SonX", 213);
     EXPECT_FALSE(store->Commit());

@@ -35,8 +35,7 @@ Outcome OpenWithoutWriteAccess(const std::filesystem::path& file) {
       },
       true);
   Outcome outcome;
-  std::size_t first = report.find(' '), second = report.find(' ', first + 1),
-              third = report.find(' ', second + 1);
+  std::size_t first = report.find(' '), second = report.find(' ', first + 1), third = report.find(' ', second + 1);
   if (third == std::string::npos) return outcome;
   outcome.persistent = report.substr(0, first) == "1";
   outcome.committed = report.substr(first + 1, second - first - 1) == "1";
@@ -75,16 +74,14 @@ TEST(StoreReadOnly, ReadOnlyFolderRunsInMemoryAndLeavesTheFileAlone) {
       ASSERT_EQ(chown(file.c_str(), testing::kNobody, testing::kNobody), 0);
     }
     if (testCase.existing == Existing::ReadOnlyFile) {
-      std::filesystem::permissions(file, std::filesystem::perms::owner_read |
-                                             std::filesystem::perms::group_read |
+      std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                              std::filesystem::perms::others_read);
     }
     const std::string before = testing::ReadBytes(file);
     const auto namesBefore = folder.FileNames();
     using std::filesystem::perms;
-    std::filesystem::permissions(folder.Path(), perms::owner_read | perms::owner_exec |
-                                                    perms::group_read | perms::group_exec |
-                                                    perms::others_read | perms::others_exec);
+    std::filesystem::permissions(folder.Path(), perms::owner_read | perms::owner_exec | perms::group_read |
+                                                    perms::group_exec | perms::others_read | perms::others_exec);
 
     Outcome outcome = OpenWithoutWriteAccess(file);
     EXPECT_FALSE(outcome.persistent);

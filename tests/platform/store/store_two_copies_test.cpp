@@ -36,7 +36,7 @@ struct CopiesCase {
   std::optional<int> atStart;  // what both copies read
   int otherWrites;             // what the other copy saves meanwhile (nothing when equal to atStart)
   int thisWrites;
-  int expected;                // in the file, and in this copy after its commit
+  int expected;  // in the file, and in this copy after its commit
 };
 
 TEST(StoreTwoCopies, AKeyThatOnlyGrowsKeepsTheHigherOfBothCopies) {

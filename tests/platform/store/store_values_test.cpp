@@ -13,9 +13,7 @@ namespace {
 
 enum class Kind { Int, Float, Text };
 
-const char* KindName(Kind kind) {
-  return kind == Kind::Int ? "int" : kind == Kind::Float ? "float" : "text";
-}
+const char* KindName(Kind kind) { return kind == Kind::Int ? "int" : kind == Kind::Float ? "float" : "text"; }
 
 void Write(Store& store, std::string_view key, Kind kind) {
   if (kind == Kind::Int) store.SetInt(key, 7);
@@ -56,10 +54,8 @@ TEST(StoreValues, ReadGivesValueOfSameKindAndDefaultOtherwise) {
     SCOPED_TRACE(store == memory.get() ? "in memory" : "reopened");
     for (Kind writtenKind : kKinds) {
       for (Kind readKind : kKinds) {
-        SCOPED_TRACE(std::string("written as ") + KindName(writtenKind) + ", read as " +
-                     KindName(readKind));
-        EXPECT_EQ(ReadAs(*store, KindName(writtenKind), readKind),
-                  Expected(readKind, writtenKind == readKind));
+        SCOPED_TRACE(std::string("written as ") + KindName(writtenKind) + ", read as " + KindName(readKind));
+        EXPECT_EQ(ReadAs(*store, KindName(writtenKind), readKind), Expected(readKind, writtenKind == readKind));
       }
     }
     for (Kind readKind : kKinds) {

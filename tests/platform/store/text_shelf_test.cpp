@@ -36,7 +36,8 @@ TEST(TextShelfTest, KeepsTextsInItsFolderOrInMemory) {
 TEST(TextShelfTest, NamesNeverLeaveTheFolder) {
   TempFolder dir;
   TextShelf shelf(dir / "shelf", 100);
-  for (std::string name : std::vector<std::string>{"", "../x", "a/b", ".", "..", "a.txt", "a b", std::string(161, 'a'), std::string("a\0b", 3)}) {
+  for (std::string name : std::vector<std::string>{"", "../x", "a/b", ".", "..", "a.txt", "a b", std::string(161, 'a'),
+                                                   std::string("a\0b", 3)}) {
     std::string error;
     EXPECT_FALSE(shelf.Write(name, "x", &error)) << name;
     EXPECT_NE(error.find("is not a shelf name"), std::string::npos) << error;

@@ -16,8 +16,8 @@ TEST(UiNavigation, AnArrowGoesToTheNearestButtonThatWay) {
     Vec2 way;
     std::optional<size_t> to;
   } cases[] = {
-      {0, {1, 0}, 1},  {1, {1, 0}, 2},  {2, {1, 0}, std::nullopt}, {2, {-1, 0}, 1}, {0, {-1, 0}, std::nullopt},
-      {1, {0, 1}, 3},  {0, {0, 1}, 3},  {3, {0, -1}, 1},           {3, {0, 1}, std::nullopt},
+      {0, {1, 0}, 1}, {1, {1, 0}, 2}, {2, {1, 0}, std::nullopt}, {2, {-1, 0}, 1},           {0, {-1, 0}, std::nullopt},
+      {1, {0, 1}, 3}, {0, {0, 1}, 3}, {3, {0, -1}, 1},           {3, {0, 1}, std::nullopt},
   };
   for (const auto& c : cases)
     EXPECT_EQ(NearestInDirection(kPanel, c.from, c.way), c.to) << c.from << " towards " << c.way.x << "," << c.way.y;

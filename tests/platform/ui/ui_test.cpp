@@ -1,8 +1,9 @@
+#include "platform/ui/ui.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
 #include "platform/core/resources.h"
-#include "platform/ui/ui.h"
 
 namespace yokus {
 namespace {

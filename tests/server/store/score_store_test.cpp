@@ -1,5 +1,7 @@
 // The same storage tests against both engines: a SQLite file, and a PostgreSQL cluster that
 // the test program starts for itself.
+#include "server/lib/score_store.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,7 +11,6 @@
 #include <thread>
 
 #include "server/postgres_cluster.h"
-#include "server/lib/score_store.h"
 
 namespace yokus::server {
 namespace {

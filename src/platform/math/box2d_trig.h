@@ -2,7 +2,7 @@
 // with sinf, cosf and atan2f from the C library, whose last bits differ between platforms;
 // here they become the game's portable ones, so a run is the same in every build.
 #pragma once
-#include <math.h>
+#include <math.h>  // NOLINT(modernize-deprecated-headers): declared before the names are redefined
 #ifdef __cplusplus
 #include <cmath>
 extern "C" {

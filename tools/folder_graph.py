@@ -38,43 +38,34 @@ def fold(folder, platform_as_one):
     return "platform" if platform_as_one and folder.startswith("platform/") else folder
 
 
-def reduced(counts):
+def graph_of(counts):
     graph = defaultdict(set)
     for a, b in counts:
         graph[a].add(b)
+    return graph
 
-    def longer_path(a, c):
-        todo = [b for b in graph[a] if b != c]
-        seen = set()
-        while todo:
-            n = todo.pop()
-            if n == c:
-                return True
-            if n not in seen:
-                seen.add(n)
-                todo.extend(graph[n])
-        return False
 
-    return {k: v for k, v in counts.items() if not longer_path(*k)}
+def reaches(graph, starts, goal):
+    seen, todo = set(), list(starts)
+    while todo:
+        n = todo.pop()
+        if n == goal:
+            return True
+        if n not in seen:
+            seen.add(n)
+            todo.extend(graph[n])
+    return False
+
+
+def reduced(counts):
+    """Leaves out A --> C when a longer path leads from A to C."""
+    graph = graph_of(counts)
+    return {(a, c): n for (a, c), n in counts.items() if not reaches(graph, graph[a] - {c}, c)}
 
 
 def in_cycle(counts):
-    graph = defaultdict(set)
-    for a, b in counts:
-        graph[a].add(b)
-
-    def reaches(start, goal):
-        seen, todo = set(), [start]
-        while todo:
-            n = todo.pop()
-            if n == goal:
-                return True
-            if n not in seen:
-                seen.add(n)
-                todo.extend(graph[n])
-        return False
-
-    return {(a, b) for a, b in counts if reaches(b, a)}
+    graph = graph_of(counts)
+    return {(a, b) for a, b in counts if reaches(graph, [b], a)}
 
 
 def main(argv):

@@ -17,6 +17,11 @@ add_subdirectory(${YOKUS_BOX2D_SOURCE} ${CMAKE_BINARY_DIR}/box2d EXCLUDE_FROM_AL
 set_target_properties(box2d PROPERTIES POSITION_INDEPENDENT_CODE ON)
 set(yokus_box2d_trig "SHELL:-include ${CMAKE_SOURCE_DIR}/src/platform/math/box2d_trig.h")
 target_compile_options(box2d PRIVATE -w ${yokus_box2d_trig})  # -w: its own code, as its authors wrote it
+# b2Joint::Destroy reads the joint's type after running its destructor, on purpose (the block
+# allocator needs the size); the sanitizers' vptr check would stop every run that frees a joint.
+if(YOKUS_SANITIZE OR YOKUS_FUZZ)
+  target_compile_options(box2d PRIVATE -fno-sanitize=vptr)
+endif()
 # The game's portable trigonometry (the yokus_math library), which Box2D now calls, linked after it.
 add_library(yokus_box2d INTERFACE)
 target_link_libraries(yokus_box2d INTERFACE box2d yokus_math)

@@ -1,7 +1,7 @@
 #pragma once
-// The autopilot's part in the platform world: before each edge it picks the platform to come
-// down on (the next one, or one further when a turning box will stand steep by then) and the
-// speed that lands the car on it.
+// The autopilot's part in the platform world: the speed to hold on each platform. Where the row
+// does not drop it rolls across and meets each turning box while it lies flat; where it drops,
+// before each edge it picks the platform to come down on and the speed that lands the car there.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -23,16 +23,25 @@ class PlatformPilot {
   const std::string& reason() const { return reason_; }
 
  private:
+  // What the car can count on whichever the row's part: in the air, whatever the pedal; and
+  // what the motor gives on a slab.
+  static constexpr float kGravity = 9.81f * 0.98f;
+  static constexpr float kAcceleration = 6;
+  static constexpr float kSlowest = 12;       // slower, a wheel drops into a gap
+  static constexpr float kLandingMargin = 2;  // slab beyond either wheel at touch-down
+
   PlatformKind KindOf(Engine& engine, int n);
-  Dondur* SpinnerOf(Engine& engine, int n);
+  Dondur* SpinnerOf(Engine& engine, int n);  // the turning box's spin, if platform n is one
   // Platform n where it is now (a chain's block where it hangs).
-  PlatformSpan SpanOf(Engine& engine, int n);  // the turning box's spin, if platform n is one
+  PlatformSpan SpanOf(Engine& engine, int n);
   // Whether platform n is built and lies flat enough to land on `seconds` from now.
   bool FlatAt(Engine& engine, int n, float seconds);
   // Whether platform n can be driven across, reached in `seconds` at `speed`.
   bool Crossable(Engine& engine, int n, float seconds, float speed);
   // Where the row does not drop: the speed that meets the next turning box lying flat.
   float RollingSpeed(Engine& engine, int n, float x, float speed);
+  // Where it drops: the speed that lands the car on a platform it can come down on.
+  float JumpSpeed(Engine& engine, int n, float x, float speed);
   // Whether the hop off turning box n, reached in `seconds` at `speed`, comes down with
   // room on a platform that lies flat.
   bool HopLandsWell(Engine& engine, int n, float seconds, float speed);

@@ -70,11 +70,11 @@ bool PlatformPilot::FlatAt(Engine& engine, int n, float seconds) {
   return TiltFromFlat(later) < kFlatEnough;
 }
 
-bool PlatformPilot::Crossable(Engine& engine, int n, float seconds, float speed) {
+bool PlatformPilot::Crossable(Engine& engine, int n, float seconds, float speed, const CrossingLeans& leans) {
   Dondur* spin = SpinnerOf(engine, n);
   if (!spin) return true;
   return CrossableSpinner(spin->gameObject().rotation(), spin->aci, spin->speed, GameSession::kFrameSeconds, seconds,
-                          speed);
+                          speed, leans);
 }
 
 float PlatformPilot::TargetSpeed(Engine& engine, float x, float speed) {

@@ -4,6 +4,7 @@
 // before each edge it picks the platform to come down on and the speed that lands the car there.
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "bot/plan/platform_jumps.h"
@@ -37,11 +38,21 @@ class PlatformPilot {
   // Whether platform n is built and lies flat enough to land on `seconds` from now.
   bool FlatAt(Engine& engine, int n, float seconds);
   // Whether platform n can be driven across, reached in `seconds` at `speed`.
-  bool Crossable(Engine& engine, int n, float seconds, float speed);
+  bool Crossable(Engine& engine, int n, float seconds, float speed, const CrossingLeans& leans = {});
   // Where the row does not drop: the speed that meets the next turning box lying flat.
   float RollingSpeed(Engine& engine, int n, float x, float speed);
   // Where it drops: the speed that lands the car on a platform it can come down on.
   float JumpSpeed(Engine& engine, int n, float x, float speed);
+  // Whether turning box m, reached in `seconds` at `speed`, is crossed well even a little
+  // earlier or later, and the hop off it comes down well.
+  bool CrossesWell(Engine& engine, int m, float seconds, float speed);
+  // The first moment, `after` seconds from now or later, at which a car standing at `from`
+  // can set out to cross turning box m well; none in the next minute or so.
+  std::optional<float> StandingStart(Engine& engine, int m, float from, float after);
+  // Where to wait on platforms n to m - 1 for turning box m, coming at `speed` from x.
+  void PickWait(Engine& engine, int n, int m, float x, float speed);
+  // The speed that stops the car where it waits, on platform n.
+  float HoldAt(Engine& engine, int n, int m, float x, float speed);
   // Whether the hop off turning box n, reached in `seconds` at `speed`, comes down with
   // room on a platform that lies flat.
   bool HopLandsWell(Engine& engine, int n, float seconds, float speed);
@@ -70,7 +81,8 @@ class PlatformPilot {
   // Where the car waits for a turning box to come round.
   struct Wait {
     int platform = -1;
-    float x = 0;
+    float x = 0;       // none found: 0
+    float depart = 0;  // seconds after it was chosen that the car sets out
   };
   Wait waiting_;
   float waitedFor_ = 0;

@@ -84,14 +84,12 @@ float SpinnerLeanAfter(float angle, float turn, float growth, float frameSeconds
   return a < 0 ? a + 180 : a;
 }
 
-bool CrossableSpinner(float angle, float turn, float growth, float frameSeconds, float seconds, float speed) {
+bool CrossableSpinner(float angle, float turn, float growth, float frameSeconds, float seconds, float speed,
+                      const CrossingLeans& leans) {
   if (speed <= 1) return false;
-  // Met a little past flat it is a ramp the car runs up and leaves in a low hop; flat or its
-  // near end higher, a step that stops the wheels.
-  constexpr float kLeastLean = 1, kMostLean = 22, kMostLeaving = 30;
   float reach = SpinnerLeanAfter(angle, turn, growth, frameSeconds, seconds);
   float leave = SpinnerLeanAfter(angle, turn, growth, frameSeconds, seconds + 2 * kHalfLength / speed);
-  return reach >= kLeastLean && reach <= kMostLean && leave <= kMostLeaving && leave >= reach;
+  return reach >= leans.least && reach <= leans.most && leave <= leans.mostLeaving && leave >= reach;
 }
 
 float HopLength(float speed, float leanDegrees, float drop, float gravity) {

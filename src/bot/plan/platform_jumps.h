@@ -25,10 +25,18 @@ float TiltFromFlat(float angle);
 // `acceleration` and slowing down at once (locked wheels stop a car quickly).
 float ArrivalSeconds(float distance, float speed, float target, float acceleration);
 
+// The leans (degrees, near end down) at which a turning box can be driven across: met a
+// little past flat it is a ramp the car runs up and leaves in a low hop; flat or its near end
+// higher, a step that stops the wheels.
+struct CrossingLeans {
+  float least = 1, most = 22;  // when the car reaches it
+  float mostLeaving = 30;      // when the car leaves it
+};
 // Whether a turning box at `angle` (its turn `turn` and growth as for SpinnerAngleAfter) can be
 // driven across when the car reaches it in `seconds` at `speed`: it leans a little, its
 // near end down, and still does when the car leaves it.
-bool CrossableSpinner(float angle, float turn, float growth, float frameSeconds, float seconds, float speed);
+bool CrossableSpinner(float angle, float turn, float growth, float frameSeconds, float seconds, float speed,
+                      const CrossingLeans& leans = {});
 
 // The lean (0 to 180, near end going down) of a turning box `seconds` from now.
 float SpinnerLeanAfter(float angle, float turn, float growth, float frameSeconds, float seconds);

@@ -16,8 +16,9 @@ namespace {
 constexpr float kFlatEnough = 8;  // degrees a turning box may lean and still be landed on
 // The chain block's collider: 6.2 by 0.65 at scale 3, hung 2.009 below the block's middle.
 constexpr float kChainBlockDrop = 2.009048f * 3, kChainBlockHalfThickness = 0.6519042f * 3 / 2;
-// Below this drop the car rolls across a gap rather than flying it.
-constexpr float kLeastDrop = 0.5f;
+// Below this drop the car cannot fly over a turning box: it rolls across (or off each edge
+// onto the next slab) and times each box.
+constexpr float kLeastJumpedDrop = 2;
 
 }  // namespace
 
@@ -79,7 +80,7 @@ bool PlatformPilot::Crossable(Engine& engine, int n, float seconds, float speed,
 
 float PlatformPilot::TargetSpeed(Engine& engine, float x, float speed) {
   const int n = PlatformAtX(x);
-  if (PlatformSpanOf(n).top - PlatformSpanOf(n + 1).top < kLeastDrop) return RollingSpeed(engine, n, x, speed);
+  if (PlatformSpanOf(n).top - PlatformSpanOf(n + 1).top < kLeastJumpedDrop) return RollingSpeed(engine, n, x, speed);
   return JumpSpeed(engine, n, x, speed);
 }
 

@@ -1,5 +1,6 @@
-// Where the row does not drop the car cannot fly over a turning box: it rolls across the gaps
-// and meets each box while it lies nearly flat, waiting back on a slab when it cannot.
+// Where the row drops less than 2 m the car cannot fly over a turning box: it rolls across the
+// gaps (or off each edge onto the next slab) and meets each box while it lies nearly flat,
+// waiting back on a slab when it cannot.
 #include <algorithm>
 #include <cmath>
 
@@ -14,19 +15,32 @@ namespace yokus {
 
 namespace {
 
-// Fast: a turning box is met soon after it was built, while it still lies nearly flat.
-constexpr float kRollSpeed = 40;
+// How a row is driven. Fast: a turning box is met soon after it was built, while it still
+// lies nearly flat; where the row drops, slow enough to come down on the next slab.
+struct RowPace {
+  float cruise = 0;
+  float acceleration = 0;  // the motor's, less what each landing costs
+  CrossingLeans leans;     // rolled onto at more, the box throws the car too far to foresee where
+  float drop = 0;          // from each platform to the next
+};
+// Level, the box must lean its near end down (up, it is a step); a metre down, its near end
+// may stand up to about the height of the slab before it.
+constexpr RowPace kLevelRow{40, 6, {1, 12, 16}, 0};
+constexpr RowPace kSteppedRow{36, 6, {-4, 8, 12}, 1};
+// Below this drop the row is driven level.
+constexpr float kLeastDrop = 0.5f;
 // Slower, the front wheel drops off the near end of a turning box that leans down and stops
 // against its top.
 constexpr float kCrossingSpeed = 14;
-constexpr int kLookAhead = 7;    // platforms ahead whose turning boxes are timed
-constexpr float kBraking = 7;    // a stop planned with this keeps the car level (it does about 9)
-constexpr int kWaitBack = 3;     // platforms before a turning box a car waits on at most
+constexpr int kLookAhead = 7;      // platforms ahead whose turning boxes are timed
+constexpr float kBraking = 7;      // a stop planned with this keeps the car level (it does about 9)
+constexpr int kWaitBack = 3;       // platforms before a turning box a car waits on at most
 constexpr float kEdgeRoom = 3.5f;  // from the body of a car standing to its slab's end
+constexpr float kRunToEdge = 14;   // from a standing start to a speed that flies a gap
 // From a slab's left end to the body of a car waiting on it: braking there, the rear wheel
 // still crosses the gap fast enough to stay out of it.
 constexpr float kWaitIn = 5;
-constexpr float kCreep = 3;        // backing away from a slab's end
+constexpr float kCreep = 3;                                     // backing away from a slab's end
 constexpr float kPlanSeconds = 3 * GameSession::kFrameSeconds;  // the autopilot plans every third frame
 // A crossing must still work met this much earlier or later than foreseen.
 constexpr float kSlack = 0.25f;
@@ -36,24 +50,45 @@ constexpr float kDepartureStep = 0.05f;  // seconds between standing starts trie
 // A hop off a turning box comes down short of where the ramp's lean sends a point: the car
 // leaves it pitching and slowed by its suspension.
 constexpr float kShortestHop = 0.55f;
-// Rolled onto at more lean, the box throws the car too high and too far to foresee where.
-constexpr CrossingLeans kRollingLeans{1, 12, 16};
+
+RowPace PaceAt(int n) {
+  float drop = PlatformSpanOf(n - 1).top - PlatformSpanOf(n).top;
+  if (drop < kLeastDrop) return kLevelRow;
+  RowPace pace = kSteppedRow;
+  pace.drop = drop;
+  return pace;
+}
 
 }  // namespace
 
-bool PlatformPilot::CrossesWell(Engine& engine, int m, float seconds, float speed) {
-  for (float early : {-kSlack, 0.0f, kSlack})
-    if (!Crossable(engine, m, seconds + early, speed, kRollingLeans)) return false;
-  return HopLandsWell(engine, m, seconds, speed);
+bool PlatformPilot::CrossesWell(Engine& engine, int m, float seconds, float speed, const CrossingCheck& check) {
+  for (float early : {-check.slack, 0.0f, check.slack})
+    if (!Crossable(engine, m, seconds + early, speed, check.leans)) return false;
+  return !check.hop || HopLandsWell(engine, m, seconds, speed);
+}
+
+std::optional<float> PlatformPilot::MeetingSpeed(Engine& engine, int m, float x, float speed,
+                                                 const CrossingCheck& check) {
+  const RowPace pace = PaceAt(m);
+  const float distance = PlatformSpanOf(m).left - x;
+  const float fastest = std::sqrt(std::max(0.0f, speed) * speed + 2 * pace.acceleration * std::max(distance, 0.0f));
+  for (float v = pace.cruise; v >= kCrossingSpeed; v -= 2) {
+    // The speed the car has when it gets there: it may not reach v in time.
+    float reached = std::min(v, fastest);
+    if (reached < kCrossingSpeed) break;
+    if (CrossesWell(engine, m, ArrivalSeconds(distance, speed, v, pace.acceleration), reached, check)) return v;
+  }
+  return std::nullopt;
 }
 
 std::optional<float> PlatformPilot::StandingStart(Engine& engine, int m, float from, float after) {
   float run = PlatformSpanOf(m).left - from;
-  float reached = std::min(kRollSpeed, std::sqrt(2 * kAcceleration * std::max(run, 0.0f)));
+  const RowPace pace = PaceAt(m);
+  float reached = std::min(pace.cruise, std::sqrt(2 * pace.acceleration * std::max(run, 0.0f)));
   if (reached < kCrossingSpeed) return std::nullopt;
-  float seconds = ArrivalSeconds(run, 0, kRollSpeed, kAcceleration);
+  float seconds = ArrivalSeconds(run, 0, pace.cruise, pace.acceleration);
   for (float depart = after; depart < after + kFarthestWait; depart += kDepartureStep)
-    if (CrossesWell(engine, m, depart + seconds, reached)) return depart;
+    if (CrossesWell(engine, m, depart + seconds, reached, {pace.leans, kSlack, true})) return depart;
   return std::nullopt;
 }
 
@@ -68,7 +103,9 @@ void PlatformPilot::PickWait(Engine& engine, int n, int m, float x, float speed)
     if (KindOf(engine, j) != PlatformKind::Slab) break;
     PlatformSpan slab = PlatformSpanOf(j);
     float at = std::max(slab.left + kWaitIn, stopsAt);
-    if (at > slab.right - kEdgeRoom) continue;
+    // Off a slab's edge onto the next one lower down, fast enough to land on it.
+    float room = j < m - 1 && PaceAt(m).drop > 0 ? kRunToEdge : kEdgeRoom;
+    if (at > slab.right - room) continue;
     float stopped = (at - x) / std::max(speed / 2, 1.0f) + kSettle;
     auto depart = StandingStart(engine, m, at, stopped);
     if (depart && *depart < best) {
@@ -89,8 +126,8 @@ float PlatformPilot::HoldAt(Engine& engine, int n, int m, float x, float speed) 
       waiting_.platform = -1;  // chosen again from the next slab
       return kCrossingSpeed;
     }
-    committed_ = {m, kRollSpeed, true};
-    return kRollSpeed;
+    committed_ = {m, PaceAt(m).cruise, true};
+    return committed_.speed;
   }
   // Stood too near the end: back a little, slowly.
   if (std::abs(speed) < 1 && x > slab.right - kEdgeRoom) return -kCreep;
@@ -106,32 +143,31 @@ float PlatformPilot::RollingSpeed(Engine& engine, int n, float x, float speed) {
   int m = n + 1;
   while (m <= n + kLookAhead && !SpinnerOf(engine, m)) ++m;
   if (m > n + kLookAhead) {
-    Say("platforms: rolling across from %d at %.0f", n, kRollSpeed);
-    return kRollSpeed;
+    float cruise = PaceAt(n + 1).cruise;
+    Say("platforms: rolling across from %d at %.0f", n, cruise);
+    return cruise;
   }
+  const RowPace pace = PaceAt(m);
   // The first turning box ahead sets the pace: the fastest speed that meets it well.
   const float distance = PlatformSpanOf(m).left - x;
-  const float fastest = std::sqrt(std::max(0.0f, speed) * speed + 2 * kAcceleration * std::max(distance, 0.0f));
-  for (float v = kRollSpeed; v >= kCrossingSpeed; v -= 2) {
-    // The speed the car has when it gets there: it may not reach v in time.
-    float reached = std::min(v, fastest);
-    if (reached < kCrossingSpeed) break;
-    if (!CrossesWell(engine, m, ArrivalSeconds(distance, speed, v, kAcceleration), reached)) continue;
-    Say("platforms: rolling at %.0f to meet the turning box %d", v, m);
-    committed_ = {m, v, false};
-    return v;
+  if (auto v = MeetingSpeed(engine, m, x, speed, {pace.leans, kSlack, true})) {
+    Say("platforms: rolling at %.0f to meet the turning box %d (%.0f s old)", *v, m, SpinnerOf(engine, m)->aci * 100);
+    committed_ = {m, *v, false};
+    return *v;
   }
   // Too near to stop short of it: on, as planned.
   if (committed_.platform == m && (committed_.forced || distance < speed * speed / (2 * kBraking) + kWaitIn)) {
-    Say("platforms: on to the turning box %d at %.0f", m, committed_.speed);
+    Say("platforms: on to the turning box %d (%.0f s old) at %.0f", m, SpinnerOf(engine, m)->aci * 100,
+        committed_.speed);
     return committed_.speed;
   }
   if (waiting_.platform != m || waitedFor_ > waiting_.depart + 2) PickWait(engine, n, m, x, speed);
   if (waiting_.x == 0) {
     // No stop from which a crossing works: across at once, as fast as it goes.
-    committed_ = {m, kRollSpeed, true};
-    Say("platforms: no waiting for the turning box %d: on at %.0f", m, kRollSpeed);
-    return kRollSpeed;
+    committed_ = {m, pace.cruise, true};
+    Say("platforms: no waiting for the turning box %d (%.0f s old): on at %.0f", m, SpinnerOf(engine, m)->aci * 100,
+        pace.cruise);
+    return pace.cruise;
   }
   Say("platforms: waiting at %.0f for the turning box %d, %.1f s", waiting_.x, m, waiting_.depart - waitedFor_);
   waitedFor_ += kPlanSeconds;
@@ -143,12 +179,12 @@ bool PlatformPilot::HopLandsWell(Engine& engine, int n, float seconds, float spe
   if (!spin) return true;
   PlatformSpan box = PlatformSpanOf(n);
   float leaving = seconds + (box.right - box.left) / speed;
-  float lean =
-      SpinnerLeanAfter(spin->gameObject().rotation(), spin->aci, spin->speed, GameSession::kFrameSeconds, leaving);
-  if (lean > 90) return false;  // its far end goes down: the car leaves it nose first
-  // The ramp's end stands above the row by its lean; the car comes down on the row's next tops.
+  float lean = SignedLean(
+      SpinnerLeanAfter(spin->gameObject().rotation(), spin->aci, spin->speed, GameSession::kFrameSeconds, leaving));
+  // The ramp's end stands above the box's middle by its lean; the car comes down on the row's
+  // next tops.
   float rise = (box.right - box.left) / 2 * PortableSin(lean * kDegToRad);
-  float length = HopLength(speed, lean, rise, kGravity);
+  float length = HopLength(speed, lean, rise + PaceAt(n).drop, kGravity);
   // Anywhere from a short hop to the full one: no turning box there that leans, at touch-down
   // or while the car rolls off it.
   for (float share = kShortestHop; share <= 1.01f; share += 0.05f) {

@@ -80,6 +80,25 @@ TEST(PlatformJumps, ATurningBoxIsCrossedWhileItsNearEndLeansALittleDown) {
   EXPECT_FALSE(CrossableSpinner(5, 0.6f, 0, dt, 0, 10));
 }
 
+TEST(PlatformJumps, WhereTheRowStepsDownABoxMayBeMetWithItsNearEndALittleUp) {
+  const float dt = 1.0f / 60.0f;
+  const CrossingLeans stepped{-4, 8, 12};
+  struct Case {
+    float angle;
+    bool level, stepped;
+  };
+  // Standing still: its near end 3 degrees up is a step on the level, a slope down from the
+  // slab a metre higher; 10 degrees down is too steep where the leans are kept small.
+  const Case cases[] = {{5, true, true},     {177, false, true}, {-3, false, true},
+                        {174, false, false}, {10, true, false},  {0.5f, false, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(CrossableSpinner(c.angle, 0, 0, dt, 1, 20), c.level) << c.angle;
+    EXPECT_EQ(CrossableSpinner(c.angle, 0, 0, dt, 1, 20, stepped), c.stepped) << c.angle;
+  }
+  EXPECT_FLOAT_EQ(SignedLean(177), -3);
+  EXPECT_FLOAT_EQ(SignedLean(12), 12);
+}
+
 TEST(PlatformJumps, AHopOffARampFollowsTheCarsFlight) {
   EXPECT_NEAR(HopLength(10, 0, 0, kG), 0, 1e-4f);
   EXPECT_NEAR(HopLength(10, 30, 0, kG), 100 * std::sin(60 * 3.14159265f / 180) / kG, 1e-2f);

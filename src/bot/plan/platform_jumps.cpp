@@ -84,11 +84,13 @@ float SpinnerLeanAfter(float angle, float turn, float growth, float frameSeconds
   return a < 0 ? a + 180 : a;
 }
 
+float SignedLean(float lean) { return lean > 90 ? lean - 180 : lean; }
+
 bool CrossableSpinner(float angle, float turn, float growth, float frameSeconds, float seconds, float speed,
                       const CrossingLeans& leans) {
   if (speed <= 1) return false;
-  float reach = SpinnerLeanAfter(angle, turn, growth, frameSeconds, seconds);
-  float leave = SpinnerLeanAfter(angle, turn, growth, frameSeconds, seconds + 2 * kHalfLength / speed);
+  float reach = SignedLean(SpinnerLeanAfter(angle, turn, growth, frameSeconds, seconds));
+  float leave = SignedLean(SpinnerLeanAfter(angle, turn, growth, frameSeconds, seconds + 2 * kHalfLength / speed));
   return reach >= leans.least && reach <= leans.most && leave <= leans.mostLeaving && leave >= reach;
 }
 

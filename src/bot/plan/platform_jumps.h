@@ -25,7 +25,7 @@ float TiltFromFlat(float angle);
 // `acceleration` and slowing down at once (locked wheels stop a car quickly).
 float ArrivalSeconds(float distance, float speed, float target, float acceleration);
 
-// The leans (degrees, near end down) at which a turning box can be driven across: met a
+// The leans (degrees, near end down; below 0 its near end is up) at which a turning box can be driven across: met a
 // little past flat it is a ramp the car runs up and leaves in a low hop; flat or its near end
 // higher, a step that stops the wheels.
 struct CrossingLeans {
@@ -40,6 +40,8 @@ bool CrossableSpinner(float angle, float turn, float growth, float frameSeconds,
 
 // The lean (0 to 180, near end going down) of a turning box `seconds` from now.
 float SpinnerLeanAfter(float angle, float turn, float growth, float frameSeconds, float seconds);
+// A lean of 0 to 180 as -90 to 90: below 0 the box's near end is up.
+float SignedLean(float lean);
 // Where a car leaving a ramp that leans `leanDegrees` at `speed` comes down again on ground
 // `drop` lower: the x beyond the ramp's end.
 float HopLength(float speed, float leanDegrees, float drop, float gravity);

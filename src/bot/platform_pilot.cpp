@@ -17,8 +17,9 @@ constexpr float kFlatEnough = 8;  // degrees a turning box may lean and still be
 // The chain block's collider: 6.2 by 0.65 at scale 3, hung 2.009 below the block's middle.
 constexpr float kChainBlockDrop = 2.009048f * 3, kChainBlockHalfThickness = 0.6519042f * 3 / 2;
 // Below this drop the car cannot fly over a turning box: it rolls across (or off each edge
-// onto the next slab) and times each box.
-constexpr float kLeastJumpedDrop = 2;
+// onto the next slab) and times each box. The drops are whole metres, 1 below, 2 and more
+// above; tops differ by a hair less than 2 in single precision.
+constexpr float kLeastJumpedDrop = 1.5f;
 
 }  // namespace
 

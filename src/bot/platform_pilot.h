@@ -65,6 +65,26 @@ class PlatformPilot {
   bool HopLandsWell(Engine& engine, int n, float seconds, float speed);
   // Whether a jump from `from` to `to` passes over the platforms between.
   bool ClearsOver(Engine& engine, int from, int to, float speed, float seconds);
+  // A jump off platform `from`, found for a car at `x` going at `speed` `seconds` from now.
+  struct Jump {
+    int to = -1;
+    float speed = 0;    // off the edge
+    float x = 0;        // where the body comes down
+    float seconds = 0;  // from now until it does
+  };
+  // The first jump off `from` that comes down well, `depth` jumps deep: each lands where the
+  // car can go on or stop. With `reachable`, only speeds the car can have at the edge.
+  std::optional<Jump> FindJump(Engine& engine, int from, float x, float speed, float seconds, int depth,
+                               bool reachable);
+  // Where a car leaving `from`'s edge at `speed`, `takeOff` seconds from now, comes down with
+  // both wheels on turning box n; none when it would not.
+  std::optional<float> LandsOnTurningBox(Engine& engine, int from, int n, float speed, float takeOff);
+  // The speed at which a car on turning box n at `x` at `speed`, `seconds` from now, leaves it
+  // before it leans too far and comes down with room on the slab after it; none if no speed does.
+  std::optional<float> TurningBoxExit(Engine& engine, int n, float x, float speed, float seconds);
+  // Where the row drops but nothing ahead can be landed on yet: stop well back on the slab for
+  // a run-up, and wait.
+  float WaitingSpeed(Engine& engine, int n, float x, float speed);
   template <class... Args>
   void Say(const char* format, Args... args) {
     char buf[160];
@@ -94,6 +114,13 @@ class PlatformPilot {
   Wait waiting_;
   float waitedFor_ = 0;
   std::string reason_;
+  std::string ahead_;
+  // How long the car has stood on a slab where the row drops, finding nothing to land on.
+  struct Stall {
+    int platform = -1;
+    float seconds = 0;
+  };
+  Stall stalled_;  // the kinds of the platforms from the one under the car on, for the log
 };
 
 }  // namespace yokus

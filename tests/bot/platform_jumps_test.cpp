@@ -109,5 +109,54 @@ TEST(PlatformJumps, AHopOffARampFollowsTheCarsFlight) {
   EXPECT_FALSE(RoomToLand(s.right + 0.7f, 2));  // in the gap
 }
 
+TEST(PlatformJumps, TheSpeedAtAnEdgeIsWhatTheSlabLeftAllows) {
+  struct Case {
+    float speed, distance, low, high;
+  };
+  // Speeding up at 6 and braking at 8 over what is left, never past the top speed (one above it
+  // only brakes); a car that can stop has 0 as its lowest.
+  const Case cases[] = {{0, 12, 0, 12},
+                        {10, 0, 10, 10},
+                        {20, 9, std::sqrt(256.0f), std::sqrt(508.0f)},
+                        {10, 50, 0, std::sqrt(700.0f)},
+                        {40, 20, std::sqrt(1280.0f), std::sqrt(1280.0f)},
+                        {-3, 12, 0, 12}};
+  for (const Case& c : cases) {
+    SpeedRange r = ReachableSpeeds(c.speed, c.distance, 6, 8, 30);
+    EXPECT_NEAR(r.low, c.low, 1e-3f) << c.speed << " over " << c.distance;
+    EXPECT_NEAR(r.high, c.high, 1e-3f) << c.speed << " over " << c.distance;
+  }
+}
+
+TEST(PlatformJumps, ASpeedBringsTheCarDownWhereItIsWanted) {
+  // Tier 200: 2 m lower each, a chain's block about as low as the slab after it.
+  const PlatformSpan from = PlatformSpanOf(250), to = PlatformSpanOf(251);
+  auto v = SpeedToComeDownAt(from, to.left + 7.5f, to.top, kG);
+  ASSERT_TRUE(v);
+  const float seconds = std::sqrt(2 * (from.top - to.top) / kG);
+  EXPECT_NEAR(from.right + *v * seconds, to.left + 7.5f, 1e-3f);
+  EXPECT_FALSE(SpeedToComeDownAt(from, to.left + 7.5f, from.top + 1, kG));  // not below it
+  EXPECT_FALSE(SpeedToComeDownAt(from, from.right - 1, to.top, kG));        // behind the edge
+}
+
+TEST(PlatformJumps, AFallingWheelMeetsALeaningTopWhereTheirLinesCross) {
+  struct Case {
+    float lean, speed;
+  };
+  // From an edge at x 0, 2 above a top through (12, 0): flat, its far end up, its far end down.
+  for (const Case& c : {Case{0, 12}, Case{10, 12}, Case{-10, 12}, Case{5, 30}}) {
+    auto x = TouchDownX(0, 2, c.speed, 12, 0, c.lean, kG);
+    ASSERT_TRUE(x) << c.lean;
+    const float t = *x / c.speed;
+    const float wheel = 2 - 0.5f * kG * t * t, top = (*x - 12) * std::tan(c.lean * 3.14159265f / 180);
+    EXPECT_NEAR(wheel, top, 1e-2f) << c.lean;
+  }
+  // Flat, it comes down where the fall of 2 m takes it; with its far end up the top lies lower
+  // short of its middle, and is met later.
+  EXPECT_NEAR(*TouchDownX(0, 2, 12, 12, 0, 0, kG), 12 * std::sqrt(4 / kG), 1e-3f);
+  EXPECT_GT(*TouchDownX(0, 2, 12, 12, 0, 10, kG), *TouchDownX(0, 2, 12, 12, 0, 0, kG));
+  EXPECT_FALSE(TouchDownX(0, 2, 0, 12, 0, 0, kG));
+}
+
 }  // namespace
 }  // namespace yokus

@@ -107,6 +107,31 @@ bool RoomToLand(float x, float margin) {
   return x - kHalfBase >= p.left + margin && x + kHalfBase <= p.right - margin;
 }
 
+SpeedRange ReachableSpeeds(float speed, float distance, float acceleration, float braking, float topSpeed) {
+  speed = std::max(speed, 0.0f);
+  distance = std::max(distance, 0.0f);
+  float high = std::sqrt(speed * speed + 2 * acceleration * distance);
+  float low = std::sqrt(std::max(0.0f, speed * speed - 2 * braking * distance));
+  return {low, std::max(std::min(high, topSpeed), low)};
+}
+
+std::optional<float> SpeedToComeDownAt(const PlatformSpan& from, float x, float top, float gravity) {
+  float drop = from.top - top;
+  if (drop <= 0 || x <= from.right) return std::nullopt;
+  return (x - from.right) / std::sqrt(2 * drop / gravity);
+}
+
+std::optional<float> TouchDownX(float edgeX, float top, float speed, float middleX, float middleTop, float leanDegrees,
+                                float gravity) {
+  if (speed <= 0) return std::nullopt;
+  // top - g u² / 2v² = middleTop + (edgeX + u - middleX) tan(lean), u past the edge.
+  float slope = PortableTan(leanDegrees * kDegToRad);
+  float a = gravity / (2 * speed * speed), b = slope, c = middleTop + (edgeX - middleX) * slope - top;
+  float d = b * b - 4 * a * c;
+  if (d < 0) return std::nullopt;
+  return edgeX + (-b + std::sqrt(d)) / (2 * a);
+}
+
 bool LandsOn(int from, int to, float speed, float gravity, float margin) {
   PlatformSpan a = PlatformSpanOf(from), b = PlatformSpanOf(to);
   float drop = a.top - b.top;

@@ -48,6 +48,22 @@ float HopLength(float speed, float leanDegrees, float drop, float gravity);
 // Whether a body coming down at x has room on its platform for both wheels, `margin` spare.
 bool RoomToLand(float x, float margin);
 
+// The speeds a car at `speed` can have after `distance` more of slab, speeding up or braking
+// all the way: [low, high], low 0 when it can stop.
+struct SpeedRange {
+  float low = 0, high = 0;
+};
+SpeedRange ReachableSpeeds(float speed, float distance, float acceleration, float braking, float topSpeed);
+// The speed at which the body, leaving the right edge of `from`, comes down at `x` on a top
+// at `top` (none when that is not below `from`).
+std::optional<float> SpeedToComeDownAt(const PlatformSpan& from, float x, float top, float gravity);
+
+// Where a wheel that leaves an edge at `edgeX`, `top` high, at `speed` meets a slab top that
+// passes through (`middleX`, `middleTop`) leaning `leanDegrees` (its far end up): the x of the
+// first meeting, none when the path never meets it.
+std::optional<float> TouchDownX(float edgeX, float top, float speed, float middleX, float middleTop, float leanDegrees,
+                                float gravity);
+
 struct JumpPlan {
   float speed = 0;     // leave the edge at this speed
   float seconds = 0;   // in the air until the wheels touch down

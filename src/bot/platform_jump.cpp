@@ -21,6 +21,7 @@ constexpr float kBraking = 8;            // a stop that keeps the car level
 constexpr int kFarthest = 3;             // platforms ahead a jump may reach
 constexpr int kLookAhead = 3;            // jumps planned ahead
 constexpr float kWheelClearance = 0.4f;  // over a platform flown across
+constexpr float kLeastMargin = 0.5f;     // slab beyond either wheel at touch-down, when nothing better lands
 constexpr float kSpeedSlack = 1;         // what the motor or brake may fall short or overshoot by
 constexpr float kEdgeRoom = 3.5f;        // from the body of a car stopped to its slab's end
 constexpr float kWaitIn = 2.6f;          // from a slab's left end to the body of a car waiting on it
@@ -112,7 +113,7 @@ std::optional<float> PlatformPilot::LandsOnTurningBox(Engine& engine, int from, 
 }
 
 std::optional<PlatformPilot::Jump> PlatformPilot::FindJump(Engine& engine, int from, float x, float speed,
-                                                           float seconds, int depth, bool reachable) {
+                                                           float seconds, int depth, bool reachable, float margin) {
   const PlatformSpan here = SpanOf(engine, from);
   const float toEdge = std::max(0.0f, here.right - x);
   const SpeedRange reach = ReachableSpeeds(speed, toEdge, kAcceleration, kBraking, kTopSpeed);
@@ -123,7 +124,7 @@ std::optional<PlatformPilot::Jump> PlatformPilot::FindJump(Engine& engine, int f
     const PlatformKind kind = KindOf(engine, to);
     if (kind == PlatformKind::Unknown) break;  // not built yet
     const PlatformSpan target = SpanOf(engine, to);
-    auto w = JumpWindow(here, target, kGravity, kLandingMargin);
+    auto w = JumpWindow(here, target, kGravity, margin);
     if (!w) continue;
     std::vector<float> speeds;
     if (kind == PlatformKind::Chain) {
@@ -131,6 +132,9 @@ std::optional<PlatformPilot::Jump> PlatformPilot::FindJump(Engine& engine, int f
     } else {
       float room = w->high - w->low;
       float high = std::min(kTopSpeed, w->high - 0.2f * room), low = std::max(kSlowest, w->low + 0.1f * room);
+      // The car's own speed first, if it will do: braking or speeding up toward the window's
+      // edge, it may overshoot out of it.
+      speeds.push_back(std::clamp(speed, low, std::max(low, high)));
       for (float v = low; v <= high; v += 1.5f) speeds.push_back(v);
     }
     for (float v : speeds) {
@@ -150,7 +154,7 @@ std::optional<PlatformPilot::Jump> PlatformPilot::FindJump(Engine& engine, int f
       if (kind == PlatformKind::Slab && depth > 1) {
         const float stopRoom = PlatformSpanOf(to).right - kEdgeRoom - down;
         bool stops = v * v <= 2 * kBraking * stopRoom;
-        if (!stops && !FindJump(engine, to, down, v, landing, depth - 1, true)) continue;
+        if (!stops && !FindJump(engine, to, down, v, landing, depth - 1, true, margin)) continue;
       }
       return Jump{to, v, down, landing};
     }
@@ -183,7 +187,7 @@ float PlatformPilot::JumpSpeed(Engine& engine, int n, float x, float speed) {
     Say("platforms %s: off the turning box %d at %.1f", ahead_.c_str(), n, exit.value_or(kTopSpeed));
     return exit.value_or(kTopSpeed);
   }
-  auto jump = FindJump(engine, n, x, speed, 0, kLookAhead, true);
+  auto jump = FindJump(engine, n, x, speed, 0, kLookAhead, true, kLandingMargin);
   if (jump) {
     Say("platforms %s: %d to %d at %.1f, down at %.1f in %.1f s", ahead_.c_str(), n, jump->to, jump->speed, jump->x,
         jump->seconds);
@@ -197,8 +201,12 @@ float PlatformPilot::JumpSpeed(Engine& engine, int n, float x, float speed) {
     return WaitingSpeed(engine, n, x, speed);
   }
   // Too fast to stop: the jump that sees furthest ahead.
-  for (int depth = kLookAhead - 1; depth >= 1 && !jump; --depth) jump = FindJump(engine, n, x, speed, 0, depth, true);
-  if (!jump) jump = FindJump(engine, n, x, speed, 0, 1, false);
+  for (int depth = kLookAhead - 1; depth >= 1 && !jump; --depth)
+    jump = FindJump(engine, n, x, speed, 0, depth, true, kLandingMargin);
+  // Then one with less slab spare at touch-down (off tier 1 the car comes at 30 m/s, a little
+  // short of flying a chain's block with 2 m to spare), then any.
+  if (!jump) jump = FindJump(engine, n, x, speed, 0, 1, true, kLeastMargin);
+  if (!jump) jump = FindJump(engine, n, x, speed, 0, 1, false, kLandingMargin);
   if (jump) {
     Say("platforms %s: no stopping on %d: to %d at %.1f", ahead_.c_str(), n, jump->to, jump->speed);
     return jump->speed;

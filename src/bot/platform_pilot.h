@@ -72,10 +72,11 @@ class PlatformPilot {
     float x = 0;        // where the body comes down
     float seconds = 0;  // from now until it does
   };
-  // The first jump off `from` that comes down well, `depth` jumps deep: each lands where the
-  // car can go on or stop. With `reachable`, only speeds the car can have at the edge.
-  std::optional<Jump> FindJump(Engine& engine, int from, float x, float speed, float seconds, int depth,
-                               bool reachable);
+  // The first jump off `from` that comes down well, `depth` jumps deep: each lands with
+  // `margin` of slab spare where the car can go on or stop. With `reachable`, only speeds the
+  // car can have at the edge.
+  std::optional<Jump> FindJump(Engine& engine, int from, float x, float speed, float seconds, int depth, bool reachable,
+                               float margin);
   // Where a car leaving `from`'s edge at `speed`, `takeOff` seconds from now, comes down with
   // both wheels on turning box n; none when it would not.
   std::optional<float> LandsOnTurningBox(Engine& engine, int from, int n, float speed, float takeOff);

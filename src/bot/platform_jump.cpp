@@ -24,7 +24,8 @@ constexpr float kWheelClearance = 0.4f;  // over a platform flown across
 constexpr float kLeastMargin = 0.5f;     // slab beyond either wheel at touch-down, when nothing better lands
 constexpr float kSpeedSlack = 1;         // what the motor or brake may fall short or overshoot by
 constexpr float kEdgeRoom = 3.5f;        // from the body of a car stopped to its slab's end
-constexpr float kWaitIn = 2.6f;          // from a slab's left end to the body of a car waiting on it
+constexpr float kWaitIn = 4;             // from a slab's left end to the body of a car waiting on it
+constexpr float kOffTheGap = 1;          // from a slab's left end to the rear wheel of a car that may brake
 constexpr float kCreep = 3;              // backing up on a slab
 // A chain's block, landed on right of its middle, tips under the car until its far end hangs
 // below the next platform, whose side the front wheel then hits. Landed on well left of its
@@ -165,6 +166,10 @@ std::optional<PlatformPilot::Jump> PlatformPilot::FindJump(Engine& engine, int f
 float PlatformPilot::WaitingSpeed(Engine& engine, int n, float x, float speed) {
   const PlatformSpan here = SpanOf(engine, n);
   const float waitAt = here.left + kWaitIn;
+  // Just landed or come off a chain's block: braked with its rear wheel over the gap, the car
+  // drops it in. Off the gap first.
+  if (x < here.left + kHalfBase + kOffTheGap) return std::max(speed, kCreep);
+  if (x < waitAt) return StoppingSpeed(waitAt - x, kBraking);
   if (x <= waitAt + 0.5f) return 0;
   // Still going: stop before the edge, then back up to the run-up's start.
   if (speed > 0.5f) return StoppingSpeed(here.right - kEdgeRoom - x, kBraking);

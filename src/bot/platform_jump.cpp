@@ -19,7 +19,7 @@ namespace {
 constexpr float kTopSpeed = 42;
 constexpr float kBraking = 8;            // a stop that keeps the car level
 constexpr int kFarthest = 3;             // platforms ahead a jump may reach
-constexpr int kLookAhead = 3;            // jumps planned ahead
+constexpr int kLookAhead = 2;            // jumps planned ahead
 constexpr float kWheelClearance = 0.4f;  // over a platform flown across
 constexpr float kLeastMargin = 0.5f;     // slab beyond either wheel at touch-down, when nothing better lands
 constexpr float kSpeedSlack = 1;         // what the motor or brake may fall short or overshoot by

@@ -28,7 +28,8 @@ server: build
 	$(BUILD)/yokus-server $(ARGS)
 
 # The formatting check, a Release build with warnings as errors, clang-tidy, the tests, the same
-# under the sanitizers, the fuzzers for 30 s each and the browser tests.
+# under the sanitizers (built by clang, which compiles them three times as fast as GCC and finds
+# use after scope), the fuzzers for 30 s each and the browser tests.
 test: WERROR = ON
 test: deps
 	JOBS=$(JOBS) bash scripts/format.sh --check
@@ -36,7 +37,8 @@ test: deps
 	cmake --build $(BUILD) -j $(JOBS)
 	JOBS=$(JOBS) bash scripts/tidy.sh $(BUILD)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOKUS_SANITIZE=ON -DYOKUS_WERROR=$(WERROR)
+	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOKUS_SANITIZE=ON -DYOKUS_WERROR=$(WERROR) \
+	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz-ci WERROR=$(WERROR)
@@ -47,7 +49,7 @@ fuzz: deps
 	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOKUS_FUZZ=ON -DYOKUS_WERROR=$(WERROR) \
 	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzzers
-	bash scripts/run-fuzz.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+	JOBS=$(JOBS) bash scripts/run-fuzz.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 fuzz-ci:
 	$(MAKE) fuzz FUZZ_SECONDS=30 WERROR=$(WERROR)

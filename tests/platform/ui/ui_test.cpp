@@ -47,8 +47,9 @@ TEST(Ui, ASwitchedOffPanelsButtonsDoNotReact) {
 }
 
 TEST(Ui, PedalsHeldTogetherOnTwoFingers) {
-  Engine e;
+  // Before the engine: its end releases the held buttons, which counts.
   int unused = 0, presses = 0, releases = 0;
+  Engine e;
   UiButton* gas = Button(e, "GasButton", nullptr, {0.9f, 0.2f}, &unused);
   UiButton* brake = Button(e, "BrakeButton", nullptr, {0.1f, 0.2f}, &unused);
   for (UiButton* b : {gas, brake}) {

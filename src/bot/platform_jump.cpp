@@ -39,8 +39,8 @@ constexpr float kPatience = 12;  // seconds of waiting on a slab before any land
 constexpr float kPlanSeconds = 3 * GameSession::kFrameSeconds;  // the autopilot plans every third frame
 constexpr float kFlatLanding = 12;                              // degrees a turning box may lean and still be landed on
 constexpr float kHalfBase = 1.4f;                               // from the body's middle to either axle
-constexpr float kNose = 2.0f,
-                kNoseAbove = -0.3f;  // the nose, ahead of the body; pitched down off the edge, lower than the wheels
+// The car's nose, ahead of its body; pitched down off an edge, it is lower than the wheels.
+constexpr float kNose = 2.0f, kNoseAbove = -0.3f;
 
 }  // namespace
 
@@ -67,9 +67,8 @@ std::optional<float> PlatformPilot::TurningBoxExit(Engine& engine, int n, float 
   std::vector<float> good;
   for (float u = std::max(reach.low, kSlowest * 0.5f); u <= reach.high; u += 0.5f) {
     float leaving = seconds + distance / std::max(1.0f, (speed + u) / 2);
-    float lean =
-        SpinnerLeanAfter(spin->gameObject().rotation(), spin->aci, spin->speed, GameSession::kFrameSeconds, leaving);
-    if (lean > 90) lean -= 180;  // its far end down
+    float lean = SignedLean(
+        SpinnerLeanAfter(spin->gameObject().rotation(), spin->aci, spin->speed, GameSession::kFrameSeconds, leaving));
     if (lean < -kFlatLanding || lean > kSteepestRamp) continue;
     float rise = (box.right - box.left) / 2 * PortableSin(lean * kDegToRad);
     // Down to the slab after it; one further is lower still, and met a little later.
@@ -93,9 +92,8 @@ std::optional<float> PlatformPilot::LandsOnTurningBox(Engine& engine, int from, 
   const PlatformSpan a = PlatformSpanOf(from), box = PlatformSpanOf(n);
   const float middle = (box.left + box.right) / 2;
   for (float t = 0; t < 3; t += GameSession::kFrameSeconds) {
-    float lean = SpinnerLeanAfter(spin->gameObject().rotation(), spin->aci, spin->speed, GameSession::kFrameSeconds,
-                                  takeOff + t);
-    if (lean > 90) lean -= 180;  // its far end down
+    float lean = SignedLean(SpinnerLeanAfter(spin->gameObject().rotation(), spin->aci, spin->speed,
+                                             GameSession::kFrameSeconds, takeOff + t));
     const float rad = lean * kDegToRad, half = (box.right - box.left) / 2 * PortableCos(rad);
     const float body = a.right + speed * t, wheels = a.top - 0.5f * kGravity * t * t;
     auto below = [&](float x, float y) {
@@ -118,8 +116,8 @@ std::optional<PlatformPilot::Jump> PlatformPilot::FindJump(Engine& engine, int f
   const PlatformSpan here = SpanOf(engine, from);
   const float toEdge = std::max(0.0f, here.right - x);
   const SpeedRange reach = ReachableSpeeds(speed, toEdge, kAcceleration, kBraking, kTopSpeed);
-  // The next platform first, then further; within a window, the slowest first: it leaves the
-  // most slab to stop on or to speed up for the next jump.
+  // The next platform first, then further; within a window the car's own speed if it will do,
+  // then the slowest first: it leaves the most slab to stop on or to speed up for the next jump.
   for (int k = 1; k <= kFarthest; ++k) {
     const int to = from + k;
     const PlatformKind kind = KindOf(engine, to);
@@ -133,8 +131,7 @@ std::optional<PlatformPilot::Jump> PlatformPilot::FindJump(Engine& engine, int f
     } else {
       float room = w->high - w->low;
       float high = std::min(kTopSpeed, w->high - 0.2f * room), low = std::max(kSlowest, w->low + 0.1f * room);
-      // The car's own speed first, if it will do: braking or speeding up toward the window's
-      // edge, it may overshoot out of it.
+      // Braking or speeding up toward the window's edge, the car may overshoot out of it.
       speeds.push_back(std::clamp(speed, low, std::max(low, high)));
       for (float v = low; v <= high; v += 1.5f) speeds.push_back(v);
     }

@@ -39,20 +39,15 @@ class PlatformPilot {
   bool FlatAt(Engine& engine, int n, float seconds);
   // Whether platform n can be driven across, reached in `seconds` at `speed`.
   bool Crossable(Engine& engine, int n, float seconds, float speed, const CrossingLeans& leans = {});
-  // Where the row does not drop: the speed that meets the next turning box lying flat.
+  // Where the row drops less than 2 m: the speed that meets the next turning box nearly flat.
   float RollingSpeed(Engine& engine, int n, float x, float speed);
   // Where it drops: the speed that lands the car on a platform it can come down on.
   float JumpSpeed(Engine& engine, int n, float x, float speed);
-  // What a crossing of a turning box must stand: leans, met `slack` seconds early or late,
-  // and if `hop`, the hop off it coming down well.
-  struct CrossingCheck {
-    CrossingLeans leans;
-    float slack = 0;
-    bool hop = true;
-  };
-  bool CrossesWell(Engine& engine, int m, float seconds, float speed, const CrossingCheck& check);
-  // The fastest speed to hold from x, at `speed` now, that meets turning box m as `check` asks.
-  std::optional<float> MeetingSpeed(Engine& engine, int m, float x, float speed, const CrossingCheck& check);
+  // Whether turning box m, reached in `seconds` at `speed`, is crossed within its row's leans
+  // even a little earlier or later, and the hop off it comes down well.
+  bool CrossesWell(Engine& engine, int m, float seconds, float speed);
+  // The fastest speed to hold from x, at `speed` now, that crosses turning box m well.
+  std::optional<float> MeetingSpeed(Engine& engine, int m, float x, float speed);
   // The first moment, `after` seconds from now or later, at which a car standing at `from`
   // can set out to cross turning box m well; none in the next minute or so.
   std::optional<float> StandingStart(Engine& engine, int m, float from, float after);

@@ -61,14 +61,13 @@ RowPace PaceAt(int n) {
 
 }  // namespace
 
-bool PlatformPilot::CrossesWell(Engine& engine, int m, float seconds, float speed, const CrossingCheck& check) {
-  for (float early : {-check.slack, 0.0f, check.slack})
-    if (!Crossable(engine, m, seconds + early, speed, check.leans)) return false;
-  return !check.hop || HopLandsWell(engine, m, seconds, speed);
+bool PlatformPilot::CrossesWell(Engine& engine, int m, float seconds, float speed) {
+  for (float early : {-kSlack, 0.0f, kSlack})
+    if (!Crossable(engine, m, seconds + early, speed, PaceAt(m).leans)) return false;
+  return HopLandsWell(engine, m, seconds, speed);
 }
 
-std::optional<float> PlatformPilot::MeetingSpeed(Engine& engine, int m, float x, float speed,
-                                                 const CrossingCheck& check) {
+std::optional<float> PlatformPilot::MeetingSpeed(Engine& engine, int m, float x, float speed) {
   const RowPace pace = PaceAt(m);
   const float distance = PlatformSpanOf(m).left - x;
   const float fastest = std::sqrt(std::max(0.0f, speed) * speed + 2 * pace.acceleration * std::max(distance, 0.0f));
@@ -76,7 +75,7 @@ std::optional<float> PlatformPilot::MeetingSpeed(Engine& engine, int m, float x,
     // The speed the car has when it gets there: it may not reach v in time.
     float reached = std::min(v, fastest);
     if (reached < kCrossingSpeed) break;
-    if (CrossesWell(engine, m, ArrivalSeconds(distance, speed, v, pace.acceleration), reached, check)) return v;
+    if (CrossesWell(engine, m, ArrivalSeconds(distance, speed, v, pace.acceleration), reached)) return v;
   }
   return std::nullopt;
 }
@@ -88,7 +87,7 @@ std::optional<float> PlatformPilot::StandingStart(Engine& engine, int m, float f
   if (reached < kCrossingSpeed) return std::nullopt;
   float seconds = ArrivalSeconds(run, 0, pace.cruise, pace.acceleration);
   for (float depart = after; depart < after + kFarthestWait; depart += kDepartureStep)
-    if (CrossesWell(engine, m, depart + seconds, reached, {pace.leans, kSlack, true})) return depart;
+    if (CrossesWell(engine, m, depart + seconds, reached)) return depart;
   return std::nullopt;
 }
 
@@ -150,7 +149,7 @@ float PlatformPilot::RollingSpeed(Engine& engine, int n, float x, float speed) {
   const RowPace pace = PaceAt(m);
   // The first turning box ahead sets the pace: the fastest speed that meets it well.
   const float distance = PlatformSpanOf(m).left - x;
-  if (auto v = MeetingSpeed(engine, m, x, speed, {pace.leans, kSlack, true})) {
+  if (auto v = MeetingSpeed(engine, m, x, speed)) {
     Say("platforms: rolling at %.0f to meet the turning box %d (%.0f s old)", *v, m, SpinnerOf(engine, m)->aci * 100);
     committed_ = {m, *v, false};
     return *v;

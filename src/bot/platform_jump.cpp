@@ -17,6 +17,9 @@ namespace yokus {
 namespace {
 
 constexpr float kTopSpeed = 42;
+constexpr float kAcceleration = 6;       // what the motor gives on a slab
+constexpr float kSlowest = 12;           // slower, a wheel drops into a gap
+constexpr float kLandingMargin = 2;      // slab beyond either wheel at touch-down
 constexpr float kBraking = 8;            // a stop that keeps the car level
 constexpr int kFarthest = 3;             // platforms ahead a jump may reach
 constexpr int kLookAhead = 2;            // jumps planned ahead

@@ -24,12 +24,8 @@ class PlatformPilot {
   const std::string& reason() const { return reason_; }
 
  private:
-  // What the car can count on whichever the row's part: in the air, whatever the pedal; and
-  // what the motor gives on a slab.
+  // In the air, whatever the pedal: both the rolling and the jumping pilot foresee flights.
   static constexpr float kGravity = 9.81f * 0.98f;
-  static constexpr float kAcceleration = 6;
-  static constexpr float kSlowest = 12;       // slower, a wheel drops into a gap
-  static constexpr float kLandingMargin = 2;  // slab beyond either wheel at touch-down
 
   PlatformKind KindOf(Engine& engine, int n);
   Dondur* SpinnerOf(Engine& engine, int n);  // the turning box's spin, if platform n is one

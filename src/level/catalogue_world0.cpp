@@ -237,7 +237,8 @@ constexpr std::string_view kLevel24 =
 
 }  // namespace
 
-// clang-format off: a table laid out by hand
+// A table laid out by hand.
+// clang-format off
 const WorldTexts& World0Levels() {
   static const WorldTexts levels = {
       {kLevel1},  {kLevel2},

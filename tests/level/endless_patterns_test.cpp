@@ -28,7 +28,8 @@ struct HeightCase {
 };
 
 // Two x values per pattern: a short one and one where the slow hill s = sin(0.01 x) is high.
-// clang-format off: a table laid out by hand
+// A table laid out by hand.
+// clang-format off
 const HeightCase kHeights[] = {
     {"duzyol", 37.0f, 0.000000f},
     {"duzyol", 5000000.0f, 0.049979f},

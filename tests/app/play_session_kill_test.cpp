@@ -1,9 +1,14 @@
 // A scripted play session (wins that unlock levels, runs that set best distances) killed
 // with SIGKILL at 20 random moments: every time the store opens intact, and no progress key
-// goes back from a value that had reached the file.
+// goes back from a value that had reached the file. The moments are counted in simulated
+// frames, not wall time, so that a loaded machine kills at the same points of play.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -34,6 +39,24 @@ using Progress = std::map<std::string, int>;
 constexpr int kWorld0Wins[] = {1, 3, 4, 17, 21, 23, 24};
 constexpr int kWorld1Wins[] = {2, 3, 4, 5, 7, 8};
 
+// Frames played by the child, shared with the parent that decides when to kill it.
+std::atomic<long>* SharedFrameCounter() {
+  static auto* counter = [] {
+    void* memory = mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    return new (memory) std::atomic<long>(0);
+  }();
+  return counter;
+}
+
+// Plays in short steps, counting each step's frames where the parent can see them.
+void Play(GameSession& s, float seconds) {
+  constexpr int kStep = 6;
+  for (int left = static_cast<int>(std::lround(seconds / GameSession::kFrameSeconds)); left > 0; left -= kStep) {
+    s.RunFrames(std::min(left, kStep));
+    SharedFrameCounter()->fetch_add(std::min(left, kStep));
+  }
+}
+
 // Puts the whole car down, at rest, just above the road line at `spot`.
 void PlaceCar(GameSession& s, Vec3 spot) {
   SceneObject* body = PlayerBody(s.engine());
@@ -63,9 +86,9 @@ int NextWin(Store& store, const char* unlockedKey, const int (&levels)[N]) {
 void Win(const fs::path& file, int world, const char* unlockedKey, const auto& levels) {
   auto game = OpenGame(file);
   game->OpenLevel(world, NextWin(game->store(), unlockedKey, levels));
-  game->RunSeconds(0.5f);
+  Play(*game, 0.5f);
   PlaceCar(*game, game->engine().FindIncludingInactive("ParkingArea")->position());
-  game->RunSeconds(6);  // four seconds in the parking area win; the end panel stores the unlock
+  Play(*game, 6);  // four seconds in the parking area win; the end panel stores the unlock
 }
 
 // Full throttle for longer as world 1 progresses, so that each run sets a new best distance.
@@ -74,9 +97,9 @@ void Run(const fs::path& file, int world) {
   const float seconds = 2 + 0.5f * game->store().GetInt("HangiLeveldeyizDunya2", 1);
   game->OpenLevel(world, 1);
   game->HoldPedals(Pedal::Gas);
-  game->RunSeconds(seconds);
+  Play(*game, seconds);
   game->HoldPedals(Pedal::None);
-  game->RunSeconds(1);
+  Play(*game, 1);
 }
 
 // One pass plays on from the save: the next level of worlds 0 and 1, a run in worlds 5 and 6.
@@ -118,14 +141,15 @@ void ExpectNotBehind(const Progress& now, const Progress& before, const char* wh
 }
 
 TEST(PlaySessionKill, ProgressSurvivesTwentyKillsAndNeverGoesBack) {
-  // One pass untouched: how long it takes here, and that it wins, unlocks and scores.
+  // One pass untouched: how many frames it plays, and that it wins, unlocks and scores.
   testing::TempFolder reference;
-  const auto start = Clock::now();
+  std::atomic<long>& frames = *SharedFrameCounter();
+  frames = 0;
   const testing::ChildResult whole = testing::Child([&] {
                                        PlayOnePass(reference / "yokus.db");
                                        return 0;
                                      }).Wait();
-  const auto passTime = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+  const long passFrames = frames;
   ASSERT_TRUE(whole.exited && whole.status == 0) << whole.err;
   const Progress first = OpenIntact(reference / "yokus.db");
   ASSERT_EQ(first, (Progress{{"HangiLeveldeyizDunya1", 2},
@@ -139,15 +163,20 @@ TEST(PlaySessionKill, ProgressSurvivesTwentyKillsAndNeverGoesBack) {
   testing::TempFolder folder;
   const fs::path file = folder / "yokus.db";
   std::mt19937 random(20240607);
-  std::uniform_int_distribution<long long> moment(0, passTime.count());
+  std::uniform_int_distribution<long> moment(0, passFrames);
   Progress last;
   for (int kill = 1; kill <= 20; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
+    frames = 0;
+    const long killAt = moment(random);
     testing::Child player([&] {
       for (;;) PlayOnePass(file);
       return 0;
     });
-    std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+    // The child plays on while the parent reads and kills, so a kill may still land mid-write.
+    // A child that dies early stops counting; the wall-clock bound then ends the wait.
+    for (const auto giveUp = Clock::now() + std::chrono::minutes(2); frames < killAt && Clock::now() < giveUp;)
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
     const Progress reached = Committed(file);
     player.Kill();
     const testing::ChildResult killed = player.Wait();

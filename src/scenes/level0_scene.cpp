@@ -92,12 +92,13 @@ void BuildHud(Engine& e, SceneObject* canvas, PlaySceneObjects& objects) {
   MakeLabel(e, "TrailerText", hud, anchor::Bottom, {0, 250}, {700, 50}, "", 30);
 }
 
-// The ghost of the player's best run, and its gap line under the HUD's top row.
+// The ghost of the player's best run, and its gap line at the foot of the screen between the
+// pedals: the top row and its best line leave no room for it on a 4:3 screen.
 void BuildGhost(Engine& e, SceneObject* canvas) {
   auto* ghost = e.CreateObject(kHayalet)->AddComponent<GhostCar>();
   SceneObject* hud = canvas->FindChild("HUD");
   ghost->gapLabel =
-      MakeLabel(e, "HayaletText", hud ? hud : canvas, anchor::Top, {0, -120}, {520, 50}, "", 30, {0.8f, 0.92f, 1, 1});
+      MakeLabel(e, "HayaletText", hud ? hud : canvas, anchor::Bottom, {0, 60}, {460, 50}, "", 30, {0.8f, 0.92f, 1, 1});
 }
 
 }  // namespace

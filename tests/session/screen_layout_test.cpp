@@ -58,6 +58,17 @@ TEST(ScreenLayoutTest, HudGroupsPedalsAndPauseStayOnScreenAndApart) {
       for (const Placed& p : shown)
         EXPECT_TRUE(Inside(p.box, {0, 0, screen.x, screen.y}, 0)) << where << ": " << p.name << " " << Describe(p.box);
       ExpectApart(shown, where);
+      // The best under the score, and the ghost's gap line, which shows once a best run exists.
+      for (SceneObject* group : {hud._SkorIcon, hud._SkorIcon5})
+        if (SceneObject* best = group && group->activeInHierarchy() ? group->FindChild("BestTXT") : nullptr)
+          shown.push_back({group->name() + "/BestTXT", best->GetComponent<UiRect>()->ScreenBox()});
+      SceneObject* gapLine = s->engine().FindIncludingInactive("HayaletText");
+      ASSERT_TRUE(gapLine) << where;
+      const PixelBox gap = gapLine->GetComponent<UiRect>()->ScreenBox();
+      EXPECT_TRUE(Inside(gap, {0, 0, screen.x, screen.y}, 0)) << where << ": HayaletText " << Describe(gap);
+      for (const Placed& p : shown)
+        EXPECT_FALSE(Overlap(gap, p.box))
+            << where << ": HayaletText " << Describe(gap) << " overlaps " << p.name << " " << Describe(p.box);
     }
   }
 }

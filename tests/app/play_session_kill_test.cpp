@@ -9,6 +9,8 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -43,6 +45,10 @@ constexpr int kWorld1Wins[] = {2, 3, 4, 5, 7, 8};
 std::atomic<long>* SharedFrameCounter() {
   static auto* counter = [] {
     void* memory = mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+      std::perror("shared frame counter");
+      std::abort();
+    }
     return new (memory) std::atomic<long>(0);
   }();
   return counter;

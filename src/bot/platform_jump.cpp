@@ -30,6 +30,8 @@ constexpr float kEdgeRoom = 3.5f;        // from the body of a car stopped to it
 constexpr float kWaitIn = 4;             // from a slab's left end to the body of a car waiting on it
 constexpr float kOffTheGap = 1;          // from a slab's left end to the rear wheel of a car that may brake
 constexpr float kCreep = 3;              // backing up on a slab
+constexpr float kHoldSlack = 1;          // past where it waits, a car may stand
+constexpr float kCrawl = 3;              // slower than this the car stops within half a metre
 // A chain's block, landed on right of its middle, tips under the car until its far end hangs
 // below the next platform, whose side the front wheel then hits. Landed on well left of its
 // middle, it tips the other way while the car speeds up across it, and the car is off its end
@@ -170,9 +172,10 @@ float PlatformPilot::WaitingSpeed(Engine& engine, int n, float x, float speed) {
   // drops it in. Off the gap first.
   if (x < here.left + kHalfBase + kOffTheGap) return std::max(speed, kCreep);
   if (x < waitAt) return StoppingSpeed(waitAt - x, kBraking);
-  if (x <= waitAt + 0.5f) return 0;
-  // Still going: stop before the edge, then back up to the run-up's start.
-  if (speed > 0.5f) return StoppingSpeed(here.right - kEdgeRoom - x, kBraking);
+  if (x <= waitAt + kHoldSlack) return 0;
+  // Still going: stop (aiming for the edge instead would speed the car up toward it), then
+  // back up to the run-up's start.
+  if (speed > 0.5f) return 0;
   return -kCreep;
 }
 
@@ -199,7 +202,8 @@ float PlatformPilot::JumpSpeed(Engine& engine, int n, float x, float speed) {
     return jump->speed;
   }
   const float stopRoom = here.right - kEdgeRoom - x;
-  if (speed * speed <= 2 * kBraking * std::max(stopRoom, 0.0f) || speed < 1) {
+  // Crawling, even near the edge, the car stops and backs up rather than roll off.
+  if (speed * speed <= 2 * kBraking * std::max(stopRoom, 0.0f) || speed < kCrawl) {
     if (stalled_.platform != n) stalled_ = {n, 0};
     stalled_.seconds += kPlanSeconds;
     Say("platforms %s: waiting on %d for a platform to land on (%.0f s)", ahead_.c_str(), n, stalled_.seconds);

@@ -16,10 +16,6 @@ namespace {
 constexpr float kFlatEnough = 8;  // degrees a turning box may lean and still be landed on
 // The chain block's collider: 6.2 by 0.65 at scale 3, hung 2.009 below the block's middle.
 constexpr float kChainBlockDrop = 2.009048f * 3, kChainBlockHalfThickness = 0.6519042f * 3 / 2;
-// Below this drop the car cannot fly over a turning box: it rolls across (or off each edge
-// onto the next slab) and times each box. The drops are whole metres, 1 below, 2 and more
-// above; tops differ by a hair less than 2 in single precision.
-constexpr float kLeastJumpedDrop = 1.5f;
 
 }  // namespace
 
@@ -81,7 +77,7 @@ bool PlatformPilot::Crossable(Engine& engine, int n, float seconds, float speed,
 
 float PlatformPilot::TargetSpeed(Engine& engine, float x, float speed) {
   const int n = PlatformAtX(x);
-  if (PlatformSpanOf(n).top - PlatformSpanOf(n + 1).top < kLeastJumpedDrop) return RollingSpeed(engine, n, x, speed);
+  if (!JumpedFrom(n)) return RollingSpeed(engine, n, x, speed);
   return JumpSpeed(engine, n, x, speed);
 }
 

@@ -37,6 +37,13 @@ class PlatformPilot {
   bool Crossable(Engine& engine, int n, float seconds, float speed, const CrossingLeans& leans = {});
   // Where the row drops less than 2 m: the speed that meets the next turning box nearly flat.
   float RollingSpeed(Engine& engine, int n, float x, float speed);
+  // The same, as far as the row's turning boxes go.
+  float RowSpeed(Engine& engine, int n, float x, float speed);
+  // A few platforms before the first one the car jumps from: the most it may go at x to arrive
+  // there at a speed from which the jumping pilot finds its jumps; none further back.
+  std::optional<float> HandoverSpeed(Engine& engine, int n, float x, float speed);
+  // That most at x, as last planned; no limit further back.
+  float HandoverCap(float x) const;
   // Where it drops: the speed that lands the car on a platform it can come down on.
   float JumpSpeed(Engine& engine, int n, float x, float speed);
   // Whether turning box m, reached in `seconds` at `speed`, is crossed within its row's leans
@@ -44,6 +51,8 @@ class PlatformPilot {
   bool CrossesWell(Engine& engine, int m, float seconds, float speed);
   // The fastest speed to hold from x, at `speed` now, that crosses turning box m well.
   std::optional<float> MeetingSpeed(Engine& engine, int m, float x, float speed);
+  // With no crossing of turning box m that works: the speed to go on at.
+  float ForcedSpeed(int m) const;
   // The first moment, `after` seconds from now or later, at which a car standing at `from`
   // can set out to cross turning box m well; none in the next minute or so.
   std::optional<float> StandingStart(Engine& engine, int m, float from, float after);
@@ -79,7 +88,7 @@ class PlatformPilot {
   float WaitingSpeed(Engine& engine, int n, float x, float speed);
   template <class... Args>
   void Say(const char* format, Args... args) {
-    char buf[160];
+    char buf[256];
     std::snprintf(buf, sizeof buf, format, args...);
     reason_ = buf;
   }
@@ -113,6 +122,13 @@ class PlatformPilot {
     float seconds = 0;
   };
   Stall stalled_;  // the kinds of the platforms from the one under the car on, for the log
+  // The arrival planned at the first platform the car jumps from.
+  struct Handover {
+    int platform = -1;
+    float speed = 0;
+    float plannedFor = 0;  // seconds until it is planned again
+  };
+  Handover handover_;
 };
 
 }  // namespace yokus

@@ -47,9 +47,19 @@ constexpr float kSlack = 0.25f;
 constexpr float kSettle = 0.6f;          // seconds from braking to standing still
 constexpr float kFarthestWait = 45;      // seconds ahead a standing start is looked for
 constexpr float kDepartureStep = 0.05f;  // seconds between standing starts tried
+// Where the jumps begin, the car arrives slow enough for the jumping pilot to land a chain's
+// block or stop on the next slab (faster, it was left too little slab to brake on): planned
+// this many platforms ahead, every half second, with m/s to spare either way.
+constexpr int kHandoverAhead = 4;
+constexpr float kHandoverFastest = 18;
+constexpr float kHandoverSlowest = 8;  // from this, the jumping pilot stops and waits
+constexpr float kHandoverSpare = 2;
+constexpr float kHandoverReplan = 0.5f;
+constexpr float kHandoverMargin = 2;  // slab at either wheel at touch-down
 // A hop off a turning box comes down short of where the ramp's lean sends a point: the car
 // leaves it pitching and slowed by its suspension.
 constexpr float kShortestHop = 0.55f;
+constexpr float kNoCap = 1e9f;
 
 RowPace PaceAt(int n) {
   float drop = PlatformSpanOf(n - 1).top - PlatformSpanOf(n).top;
@@ -71,7 +81,8 @@ std::optional<float> PlatformPilot::MeetingSpeed(Engine& engine, int m, float x,
   const RowPace pace = PaceAt(m);
   const float distance = PlatformSpanOf(m).left - x;
   const float fastest = std::sqrt(std::max(0.0f, speed) * speed + 2 * pace.acceleration * std::max(distance, 0.0f));
-  for (float v = pace.cruise; v >= kCrossingSpeed; v -= 2) {
+  // Slow enough to be slowed again for the jumps after it.
+  for (float v = std::min(pace.cruise, HandoverCap(PlatformSpanOf(m).right)); v >= kCrossingSpeed; v -= 2) {
     // The speed the car has when it gets there: it may not reach v in time.
     float reached = std::min(v, fastest);
     if (reached < kCrossingSpeed) break;
@@ -89,6 +100,12 @@ std::optional<float> PlatformPilot::StandingStart(Engine& engine, int m, float f
   for (float depart = after; depart < after + kFarthestWait; depart += kDepartureStep)
     if (CrossesWell(engine, m, depart + seconds, reached)) return depart;
   return std::nullopt;
+}
+
+float PlatformPilot::ForcedSpeed(int m) const {
+  // Fast, the car skims a box that leans; slower, it is thrown or stopped by it (slower
+  // crossings that at least hop off well were tried: they ended many more runs).
+  return std::max(kCrossingSpeed, std::min(PaceAt(m).cruise, HandoverCap(PlatformSpanOf(m).right)));
 }
 
 void PlatformPilot::PickWait(Engine& engine, int n, int m, float x, float speed) {
@@ -125,7 +142,7 @@ float PlatformPilot::HoldAt(Engine& engine, int n, int m, float x, float speed) 
       waiting_.platform = -1;  // chosen again from the next slab
       return kCrossingSpeed;
     }
-    committed_ = {m, PaceAt(m).cruise, true};
+    committed_ = {m, ForcedSpeed(m), true};
     return committed_.speed;
   }
   // Stood too near the end: back a little, slowly.
@@ -134,6 +151,48 @@ float PlatformPilot::HoldAt(Engine& engine, int n, int m, float x, float speed) 
 }
 
 float PlatformPilot::RollingSpeed(Engine& engine, int n, float x, float speed) {
+  auto handover = HandoverSpeed(engine, n, x, speed);
+  float v = RowSpeed(engine, n, x, speed);
+  // Set out across a turning box, the car keeps the speed it was timed for.
+  const bool crossing = committed_.platform >= n && committed_.platform < handover_.platform;
+  if (!handover || *handover >= v || crossing) return v;
+  std::string row = reason_;
+  Say("platforms: slowing to %.0f for the jumps from %d; %s", *handover, handover_.platform, row.c_str());
+  return *handover;
+}
+
+float PlatformPilot::HandoverCap(float x) const {
+  if (handover_.platform < 0) return kNoCap;
+  return SlowingSpeed(PlatformSpanOf(handover_.platform).left - x, handover_.speed, kBraking);
+}
+
+std::optional<float> PlatformPilot::HandoverSpeed(Engine& engine, int n, float x, float speed) {
+  const int h = FirstJumpedFrom(n + 1, kHandoverAhead);
+  if (h < 0) {
+    handover_.platform = -1;
+    return std::nullopt;
+  }
+  if (handover_.platform != h || handover_.plannedFor <= 0) {
+    const PlatformSpan from = PlatformSpanOf(h);
+    const RowPace pace = PaceAt(h);
+    handover_ = {h, kHandoverSlowest, kHandoverReplan};
+    // The fastest arrival, a little faster and slower too, from which the jumping pilot finds
+    // jumps two deep.
+    int found = 0;
+    for (float v = kHandoverFastest; v >= kHandoverSlowest; v -= 1) {
+      float seconds = ArrivalSeconds(from.left - x, speed, v, pace.acceleration);
+      found = FindJump(engine, h, from.left, v, seconds, 2, true, kHandoverMargin) ? found + 1 : 0;
+      if (found > 2 * kHandoverSpare) {
+        handover_.speed = v + kHandoverSpare;
+        break;
+      }
+    }
+  }
+  handover_.plannedFor -= kPlanSeconds;
+  return HandoverCap(x);
+}
+
+float PlatformPilot::RowSpeed(Engine& engine, int n, float x, float speed) {
   // On a turning box: across it as it was met.
   if (committed_.platform == n && SpinnerOf(engine, n)) {
     Say("platforms: across the turning box %d at %.0f", n, committed_.speed);
@@ -146,7 +205,6 @@ float PlatformPilot::RollingSpeed(Engine& engine, int n, float x, float speed) {
     Say("platforms: rolling across from %d at %.0f", n, cruise);
     return cruise;
   }
-  const RowPace pace = PaceAt(m);
   // The first turning box ahead sets the pace: the fastest speed that meets it well.
   const float distance = PlatformSpanOf(m).left - x;
   if (auto v = MeetingSpeed(engine, m, x, speed)) {
@@ -163,10 +221,10 @@ float PlatformPilot::RollingSpeed(Engine& engine, int n, float x, float speed) {
   if (waiting_.platform != m || waitedFor_ > waiting_.depart + 2) PickWait(engine, n, m, x, speed);
   if (waiting_.x == 0) {
     // No stop from which a crossing works: across at once, as fast as it goes.
-    committed_ = {m, pace.cruise, true};
+    committed_ = {m, ForcedSpeed(m), true};
     Say("platforms: no waiting for the turning box %d (%.0f s old): on at %.0f", m, SpinnerOf(engine, m)->aci * 100,
-        pace.cruise);
-    return pace.cruise;
+        committed_.speed);
+    return committed_.speed;
   }
   Say("platforms: waiting at %.0f for the turning box %d, %.1f s", waiting_.x, m, waiting_.depart - waitedFor_);
   waitedFor_ += kPlanSeconds;
@@ -184,6 +242,8 @@ bool PlatformPilot::HopLandsWell(Engine& engine, int n, float seconds, float spe
   // next tops.
   float rise = (box.right - box.left) / 2 * PortableSin(lean * kDegToRad);
   float length = HopLength(speed, lean, rise + PaceAt(n).drop, kGravity);
+  // Before the jumps begin the car comes down where it can still slow for them.
+  if (handover_.platform > n && PlatformAtX(box.right + length) > handover_.platform) return false;
   // Anywhere from a short hop to the full one: no turning box there that leans, at touch-down
   // or while the car rolls off it.
   for (float share = kShortestHop; share <= 1.01f; share += 0.05f) {

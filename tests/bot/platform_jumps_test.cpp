@@ -128,6 +128,28 @@ TEST(PlatformJumps, TheSpeedAtAnEdgeIsWhatTheSlabLeftAllows) {
   }
 }
 
+TEST(PlatformJumps, TheCarFliesFromTheLastPlatformOfTheMetreDrops) {
+  struct Case {
+    int n, ahead, first;
+  };
+  // Level to platform 100, a metre down each to 199, two from there; none within reach is -1.
+  const Case cases[] = {{0, 4, -1},   {96, 4, -1},   {150, 4, -1},  {195, 4, 199},
+                        {195, 3, -1}, {199, 0, 199}, {200, 4, 200}, {350, 1, 350}};
+  for (const Case& c : cases) EXPECT_EQ(FirstJumpedFrom(c.n, c.ahead), c.first) << c.n << " +" << c.ahead;
+  EXPECT_FALSE(JumpedFrom(99));
+  EXPECT_FALSE(JumpedFrom(198));
+  EXPECT_TRUE(JumpedFrom(199));
+}
+
+TEST(PlatformJumps, ACarSlowsInTimeForWhatComesNext) {
+  struct Case {
+    float distance, arrival, most;
+  };
+  // Braking at 8; at or past the point, the arrival itself.
+  const Case cases[] = {{0, 12, 12}, {-3, 12, 12}, {9, 0, 12}, {24, 18, std::sqrt(708.0f)}};
+  for (const Case& c : cases) EXPECT_NEAR(SlowingSpeed(c.distance, c.arrival, 8), c.most, 1e-3f) << c.distance;
+}
+
 TEST(PlatformJumps, ASpeedBringsTheCarDownWhereItIsWanted) {
   // Tier 200: 2 m lower each, a chain's block about as low as the slab after it.
   const PlatformSpan from = PlatformSpanOf(250), to = PlatformSpanOf(251);

@@ -18,6 +18,10 @@ constexpr float kHalfLength = 9.3f, kHalfThickness = 0.975f;
 constexpr float kHalfBase = 1.4f;
 // Below this the car rolls across a gap rather than flying it.
 constexpr float kLeastDrop = 0.5f;
+// Below this drop the car cannot fly over a turning box: it rolls across (or off each edge
+// onto the next slab) and times each box. The drops are whole metres, 1 below, 2 and more
+// above; tops differ by a hair less than 2 in single precision.
+constexpr float kLeastJumpedDrop = 1.5f;
 
 // Middle and height of platform n: ten platforms a row, a row's spacing that of its tier.
 void MiddleOf(int n, float& x, float& y) {
@@ -56,6 +60,14 @@ int PlatformAtX(float x) {
     ++n;
   }
   return n;
+}
+
+bool JumpedFrom(int n) { return PlatformSpanOf(n).top - PlatformSpanOf(n + 1).top >= kLeastJumpedDrop; }
+
+int FirstJumpedFrom(int n, int ahead) {
+  for (int j = n; j <= n + ahead; ++j)
+    if (JumpedFrom(j)) return j;
+  return -1;
 }
 
 float SpinnerAngleAfter(float angle, float turn, float growth, float frameSeconds, int frames) {
@@ -105,6 +117,10 @@ float HopLength(float speed, float leanDegrees, float drop, float gravity) {
 bool RoomToLand(float x, float margin) {
   PlatformSpan p = PlatformSpanOf(PlatformAtX(x));
   return x - kHalfBase >= p.left + margin && x + kHalfBase <= p.right - margin;
+}
+
+float SlowingSpeed(float distance, float arrival, float deceleration) {
+  return std::sqrt(arrival * arrival + 2 * deceleration * std::max(distance, 0.0f));
 }
 
 SpeedRange ReachableSpeeds(float speed, float distance, float acceleration, float braking, float topSpeed) {

@@ -15,6 +15,11 @@ PlatformSpan PlatformSpanOf(int n);
 // The platform whose slab, or the gap after it, holds x (0 before the first).
 int PlatformAtX(float x);
 
+// Whether the row drops enough after platform n to fly from it (less, the car rolls across).
+bool JumpedFrom(int n);
+// The first of platforms n to n + ahead the car flies from; -1 when none is.
+int FirstJumpedFrom(int n, int ahead);
+
 // A turning box after `frames` more frames: each frame its turn grows by `growth` × the frame
 // time and the box turns by the turn (degrees).
 float SpinnerAngleAfter(float angle, float turn, float growth, float frameSeconds, int frames);
@@ -47,6 +52,10 @@ float SignedLean(float lean);
 float HopLength(float speed, float leanDegrees, float drop, float gravity);
 // Whether a body coming down at x has room on its platform for both wheels, `margin` spare.
 bool RoomToLand(float x, float margin);
+
+// The most a car may go `distance` before a point to be down to `arrival` there, braking at
+// `deceleration` (`arrival` past it).
+float SlowingSpeed(float distance, float arrival, float deceleration);
 
 // The speeds a car at `speed` can have after `distance` more of slab, speeding up or braking
 // all the way: [low, high], low 0 when it can stop.

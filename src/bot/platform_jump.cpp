@@ -156,13 +156,23 @@ std::optional<PlatformPilot::Jump> PlatformPilot::FindJump(Engine& engine, int f
       // From a slab landed on, the car must be able to go on, or to stop before its edge.
       if (kind == PlatformKind::Slab && depth > 1) {
         const float stopRoom = PlatformSpanOf(to).right - kEdgeRoom - down;
-        bool stops = v * v <= 2 * kBraking * stopRoom;
+        bool stops = v * v <= 2 * kBraking * stopRoom && !RunUpBetter(engine, from, to);
         if (!stops && !FindJump(engine, to, down, v, landing, depth - 1, true, margin)) continue;
       }
       return Jump{to, v, down, landing};
     }
   }
   return std::nullopt;
+}
+
+bool PlatformPilot::RunUpBetter(Engine& engine, int from, int to) {
+  return from == canWaitOn_ && KindOf(engine, from) == PlatformKind::Slab &&
+         KindOf(engine, to + 1) == PlatformKind::Turning && stalled_.seconds < kPatience;
+}
+
+float PlatformPilot::TurnRate(Engine& engine, int n) {
+  Dondur* spin = SpinnerOf(engine, n);
+  return spin ? spin->aci / GameSession::kFrameSeconds : 0;
 }
 
 float PlatformPilot::WaitingSpeed(Engine& engine, int n, float x, float speed) {
@@ -192,21 +202,25 @@ float PlatformPilot::JumpSpeed(Engine& engine, int n, float x, float speed) {
   if (KindOf(engine, n) == PlatformKind::Turning) {
     auto exit = TurningBoxExit(engine, n, x, speed, 0);
     // No speed lands well: off it as fast as it goes, before it leans further.
-    Say("platforms %s: off the turning box %d at %.1f", ahead_.c_str(), n, exit.value_or(kTopSpeed));
+    Say("platforms %s: off the turning box %d (%.0f deg/s) at %.1f", ahead_.c_str(), n, TurnRate(engine, n),
+        exit.value_or(kTopSpeed));
     return exit.value_or(kTopSpeed);
   }
+  const float stopRoom = here.right - kEdgeRoom - x;
+  // Crawling, even near the edge, the car stops and backs up rather than roll off.
+  const bool canStop = speed * speed <= 2 * kBraking * std::max(stopRoom, 0.0f) || speed < kCrawl;
+  canWaitOn_ = canStop ? n : -1;
   auto jump = FindJump(engine, n, x, speed, 0, kLookAhead, true, kLandingMargin);
   if (jump) {
     Say("platforms %s: %d to %d at %.1f, down at %.1f in %.1f s", ahead_.c_str(), n, jump->to, jump->speed, jump->x,
         jump->seconds);
     return jump->speed;
   }
-  const float stopRoom = here.right - kEdgeRoom - x;
-  // Crawling, even near the edge, the car stops and backs up rather than roll off.
-  if (speed * speed <= 2 * kBraking * std::max(stopRoom, 0.0f) || speed < kCrawl) {
+  if (canStop) {
     if (stalled_.platform != n) stalled_ = {n, 0};
     stalled_.seconds += kPlanSeconds;
-    Say("platforms %s: waiting on %d for a platform to land on (%.0f s)", ahead_.c_str(), n, stalled_.seconds);
+    Say("platforms %s: waiting on %d for a platform to land on (%.0f s, %.0f deg/s)", ahead_.c_str(), n,
+        stalled_.seconds, TurnRate(engine, n + 1));
     return WaitingSpeed(engine, n, x, speed);
   }
   // Too fast to stop: the jump that sees furthest ahead.

@@ -86,6 +86,12 @@ class PlatformPilot {
   // Where the row drops but nothing ahead can be landed on yet: stop well back on the slab for
   // a run-up, and wait.
   float WaitingSpeed(Engine& engine, int n, float x, float speed);
+  // Whether a car about to jump from slab `from` onto slab `to` should rather wait on `from`
+  // than stop on `to`: a turning box after `to` is met at the speed of a run across `to`,
+  // and so crossed in less time, than from a standing start on it.
+  bool RunUpBetter(Engine& engine, int from, int to);
+  // How fast turning box n turns now (degrees a second); 0 if it is none.
+  float TurnRate(Engine& engine, int n);
   template <class... Args>
   void Say(const char* format, Args... args) {
     char buf[256];
@@ -129,6 +135,7 @@ class PlatformPilot {
     float plannedFor = 0;  // seconds until it is planned again
   };
   Handover handover_;
+  int canWaitOn_ = -1;  // the platform the car is on, if it can stop there
 };
 
 }  // namespace yokus

@@ -299,8 +299,10 @@ TEST(GameClient, ARunThatCannotBeRacedIsDroppedWithOneLineAndTheLevelStarts) {
 
 TEST(GameClient, ALevelStartedFromTheCommandLineSignsInLikeTheMenu) {
   TempFolder folder;
-  ChildResult game =
-      RunGame({"--headless", "--world", "6", "--level", "1", "--bot", "--data-dir", folder.path().string()});
+  // Scripted pedals end the run in a fall within seconds; the autopilot now lasts the whole
+  // of its 30 minutes on this seed, and a run cut off unfinished posts no score.
+  ChildResult game = RunGame(
+      {"--headless", "--world", "6", "--level", "1", "--drive", "gas 10", "--data-dir", folder.path().string()});
   ASSERT_EQ(game.status, 0) << game.err;
   EXPECT_EQ(game.err.find("not signed in"), std::string::npos) << game.err;
   std::string notice, error;

@@ -47,6 +47,10 @@ constexpr float kHalfBase = 1.4f;                               // from the body
 // The car's nose, ahead of its body; pitched down off an edge, it is lower than the wheels.
 constexpr float kNose = 2.0f, kNoseAbove = -0.3f;
 
+// Onto a turning box, the faster the car comes the further on it lands and the sooner it is
+// off again, before the box has turned far.
+void FastestFirst(std::vector<float>& speeds) { std::sort(speeds.begin(), speeds.end(), std::greater<float>()); }
+
 }  // namespace
 
 bool PlatformPilot::ClearsOver(Engine& engine, int from, int to, float speed, float seconds) {
@@ -139,6 +143,7 @@ std::optional<PlatformPilot::Jump> PlatformPilot::FindJump(Engine& engine, int f
       // Braking or speeding up toward the window's edge, the car may overshoot out of it.
       speeds.push_back(std::clamp(speed, low, std::max(low, high)));
       for (float v = low; v <= high; v += 1.5f) speeds.push_back(v);
+      if (kind == PlatformKind::Turning) FastestFirst(speeds);
     }
     for (float v : speeds) {
       if (reachable && (v < reach.low - kSpeedSlack || v > reach.high + kSpeedSlack)) continue;

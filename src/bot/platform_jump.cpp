@@ -49,7 +49,7 @@ constexpr float kNose = 2.0f, kNoseAbove = -0.3f;
 
 // Onto a turning box, the faster the car comes the further on it lands and the sooner it is
 // off again, before the box has turned far.
-void FastestFirst(std::vector<float>& speeds) { std::sort(speeds.begin(), speeds.end(), std::greater<float>()); }
+void FastestFirst(std::vector<float>& speeds) { std::sort(speeds.begin(), speeds.end(), std::greater<>()); }
 
 }  // namespace
 

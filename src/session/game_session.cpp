@@ -1,6 +1,7 @@
 #include "session/game_session.h"
 
 #include "frontend/language_tables.h"
+#include "game/object_names.h"
 #include "game/own_level.h"
 #include "game/store_keys.h"
 #include "level/level_description.h"
@@ -163,6 +164,15 @@ std::optional<Replay> GameSession::LastRun() {
   CarState car = Car();
   if (car.exists) run.result = ReplayResult{car.x, car.y, car.state};
   return run;
+}
+
+size_t GameSession::RunRecordBytes() {
+  size_t bytes = 0;
+  // The buttons' names are short enough to sit inside their steps.
+  if (recorder_->recording()) bytes += recorder_->run().steps.size() * sizeof(ReplayStep);
+  if (SceneObject* holder = engine_->Find(kHayalet))
+    if (const auto* ghost = holder->GetComponent<GhostCar>()) bytes += ghost->live().frames.size() * sizeof(GhostFrame);
+  return bytes;
 }
 
 void GameSession::Watch(Replay run) {

@@ -31,12 +31,13 @@ size_t ResidentKilobytes() {
   return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE)) / 1024;
 }
 
-std::string SoakTableHeader() { return "minute  objects  bodies  fixtures  joints  resident kB  ms/frame"; }
+std::string SoakTableHeader() { return "minute  objects  bodies  fixtures  joints  resident kB  record kB  ms/frame"; }
 
-std::string SoakTableRow(int minute, const SceneCensus& c, size_t residentKb, double frameMilliseconds) {
+std::string SoakTableRow(int minute, const SceneCensus& c, size_t residentKb, size_t recordKb,
+                         double frameMilliseconds) {
   char buf[160];
-  std::snprintf(buf, sizeof buf, "%6d  %7zu  %6zu  %8zu  %6zu  %11zu  %8.3f", minute, c.objects, c.bodies, c.fixtures,
-                c.joints, residentKb, frameMilliseconds);
+  std::snprintf(buf, sizeof buf, "%6d  %7zu  %6zu  %8zu  %6zu  %11zu  %9zu  %8.3f", minute, c.objects, c.bodies,
+                c.fixtures, c.joints, residentKb, recordKb, frameMilliseconds);
   return buf;
 }
 

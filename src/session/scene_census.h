@@ -16,8 +16,10 @@ SceneCensus TakeCensus(Engine& engine);
 // Resident memory of this process in kilobytes (0 where the system does not say).
 size_t ResidentKilobytes();
 
-// " 12   8   9   2  50 312 kB  0.412 ms": one minute of a soak, under SoakTableHeader().
+// One minute of a soak, under SoakTableHeader(): the census, resident memory, the part of it
+// the run keeps as its own record (`recordKb`), and the frame's cost.
 std::string SoakTableHeader();
-std::string SoakTableRow(int minute, const SceneCensus& census, size_t residentKb, double frameMilliseconds);
+std::string SoakTableRow(int minute, const SceneCensus& census, size_t residentKb, size_t recordKb,
+                         double frameMilliseconds);
 
 }  // namespace yokus

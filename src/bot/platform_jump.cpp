@@ -40,7 +40,10 @@ constexpr float kChainLandIn = 7.5f;  // from the block's left end to the body
 constexpr float kChainRoll = 28;      // across the block: as fast as it goes
 // Off a turning box that leans, the car flies like off a ramp: up to this lean, far end up.
 constexpr float kSteepestRamp = 30;
-constexpr float kPatience = 12;  // seconds of waiting on a slab before any landing on a turning box will do
+// Turning faster than this, a box is not crossed well from a standstill on the slab before
+// it (nor ever again: it only turns faster): a car waiting there takes any landing on it.
+constexpr float kHopelessRate = 21;  // degrees a second
+constexpr float kPatience = 12;      // seconds of waiting on a slab before any landing on a turning box will do
 constexpr float kPlanSeconds = 3 * GameSession::kFrameSeconds;  // the autopilot plans every third frame
 constexpr float kFlatLanding = 12;                              // degrees a turning box may lean and still be landed on
 constexpr float kHalfBase = 1.4f;                               // from the body's middle to either axle
@@ -154,7 +157,7 @@ std::optional<PlatformPilot::Jump> PlatformPilot::FindJump(Engine& engine, int f
       if (kind == PlatformKind::Turning) {
         auto on = LandsOnTurningBox(engine, from, to, v, takeOff);
         // Kept waiting, the box only turns faster: then any landing on it will do.
-        bool patient = stalled_.platform != from || stalled_.seconds < kPatience;
+        bool patient = (stalled_.platform != from || stalled_.seconds < kPatience) && !Hopeless(engine, from, to);
         if (!on || (patient && !TurningBoxExit(engine, to, *on, v, landing))) continue;
         down = *on;
       }
@@ -168,6 +171,10 @@ std::optional<PlatformPilot::Jump> PlatformPilot::FindJump(Engine& engine, int f
     }
   }
   return std::nullopt;
+}
+
+bool PlatformPilot::Hopeless(Engine& engine, int from, int to) {
+  return stalled_.platform == from && TurnRate(engine, to) >= kHopelessRate;
 }
 
 bool PlatformPilot::RunUpBetter(Engine& engine, int from, int to) {

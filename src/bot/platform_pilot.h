@@ -90,6 +90,9 @@ class PlatformPilot {
   // than stop on `to`: a turning box after `to` is met at the speed of a run across `to`,
   // and so crossed in less time, than from a standing start on it.
   bool RunUpBetter(Engine& engine, int from, int to);
+  // Whether the car waiting on `from` for turning box `to` can no longer hope for a landing
+  // that leaves the box well: from a standstill, the box turns too far while the car is on it.
+  bool Hopeless(Engine& engine, int from, int to);
   // How fast turning box n turns now (degrees a second); 0 if it is none.
   float TurnRate(Engine& engine, int n);
   template <class... Args>

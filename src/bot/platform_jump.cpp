@@ -187,6 +187,11 @@ float PlatformPilot::TurnRate(Engine& engine, int n) {
   return spin ? spin->aci / GameSession::kFrameSeconds : 0;
 }
 
+bool PlatformPilot::OffChainOverGap(Engine& engine, int n, float x) {
+  return KindOf(engine, n - 1) == PlatformKind::Chain && x < PlatformSpanOf(n).left + kHalfBase + kOffTheGap &&
+         std::abs(SpanOf(engine, n - 1).top - PlatformSpanOf(n).top) < 0.5f;
+}
+
 float PlatformPilot::WaitingSpeed(Engine& engine, int n, float x, float speed) {
   const PlatformSpan here = SpanOf(engine, n);
   const float waitAt = here.left + kWaitIn;
@@ -208,6 +213,12 @@ float PlatformPilot::JumpSpeed(Engine& engine, int n, float x, float speed) {
   // A chain's block hangs at the height of the platform after it: across it fast.
   if (here.top - SpanOf(engine, n + 1).top < 0.5f) {
     Say("platforms %s: across %d at %.0f", ahead_.c_str(), n, kChainRoll);
+    return kChainRoll;
+  }
+  // And on until the rear wheel is off the gap after it: braked over the gap for the next
+  // jump, the rear wheel drops in and the car hangs on the slab's edge.
+  if (OffChainOverGap(engine, n, x)) {
+    Say("platforms %s: off the chain's block onto %d at %.0f", ahead_.c_str(), n, kChainRoll);
     return kChainRoll;
   }
   // On a turning box: off it at the speed that comes down well from the ramp it has become.

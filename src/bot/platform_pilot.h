@@ -83,6 +83,9 @@ class PlatformPilot {
   // The speed at which a car on turning box n at `x` at `speed`, `seconds` from now, leaves it
   // before it leans too far and comes down with room on the slab after it; none if no speed does.
   std::optional<float> TurningBoxExit(Engine& engine, int n, float x, float speed, float seconds);
+  // Whether a car at x has just rolled off a chain's block onto slab n, its rear wheel still
+  // over the gap between them.
+  bool OffChainOverGap(Engine& engine, int n, float x);
   // Where the row drops but nothing ahead can be landed on yet: stop well back on the slab for
   // a run-up, and wait.
   float WaitingSpeed(Engine& engine, int n, float x, float speed);

@@ -118,9 +118,8 @@ int RunSoakCommand(const std::vector<std::string>& args, const std::filesystem::
       [&](int minute) {
         auto now = std::chrono::steady_clock::now();
         double ms = std::chrono::duration<double, std::milli>(now - minuteStart).count() / framesPerMinute;
-        out << SoakTableRow(minute, TakeCensus(session.engine()), ResidentKilobytes(), session.RunRecordBytes() / 1024,
-                            ms)
-            << std::endl;
+        const SoakMemory memory{ResidentKilobytes(), HeapInUseKilobytes(), session.RunRecordBytes() / 1024};
+        out << SoakTableRow(minute, TakeCensus(session.engine()), memory, ms) << std::endl;
         minuteStart = now;
       },
       [&](int run, const BotResult& r) { out << "run " << run << ": " << FormatBotResult(r) << std::endl; });

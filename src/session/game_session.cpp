@@ -171,7 +171,7 @@ size_t GameSession::RunRecordBytes() {
   // The buttons' names are short enough to sit inside their steps.
   if (recorder_->recording()) bytes += recorder_->run().steps.size() * sizeof(ReplayStep);
   if (SceneObject* holder = engine_->Find(kHayalet))
-    if (const auto* ghost = holder->GetComponent<GhostCar>()) bytes += ghost->live().frames.size() * sizeof(GhostFrame);
+    if (const auto* ghost = holder->GetComponent<GhostCar>()) bytes += ghost->TrackBytes();
   return bytes;
 }
 

@@ -3,6 +3,10 @@
 #include <box2d/box2d.h>
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <fstream>
 
@@ -31,13 +35,23 @@ size_t ResidentKilobytes() {
   return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE)) / 1024;
 }
 
-std::string SoakTableHeader() { return "minute  objects  bodies  fixtures  joints  resident kB  record kB  ms/frame"; }
+size_t HeapInUseKilobytes() {
+#ifdef __GLIBC__
+  const struct mallinfo2 heap = mallinfo2();
+  return (heap.uordblks + heap.hblkhd) / 1024;
+#else
+  return 0;
+#endif
+}
 
-std::string SoakTableRow(int minute, const SceneCensus& c, size_t residentKb, size_t recordKb,
-                         double frameMilliseconds) {
+std::string SoakTableHeader() {
+  return "minute  objects  bodies  fixtures  joints  resident kB  heap kB  record kB  ms/frame";
+}
+
+std::string SoakTableRow(int minute, const SceneCensus& c, const SoakMemory& m, double frameMilliseconds) {
   char buf[160];
-  std::snprintf(buf, sizeof buf, "%6d  %7zu  %6zu  %8zu  %6zu  %11zu  %9zu  %8.3f", minute, c.objects, c.bodies,
-                c.fixtures, c.joints, residentKb, recordKb, frameMilliseconds);
+  std::snprintf(buf, sizeof buf, "%6d  %7zu  %6zu  %8zu  %6zu  %11zu  %7zu  %9zu  %8.3f", minute, c.objects, c.bodies,
+                c.fixtures, c.joints, m.residentKb, m.heapKb, m.recordKb, frameMilliseconds);
   return buf;
 }
 

@@ -15,11 +15,16 @@ SceneCensus TakeCensus(Engine& engine);
 
 // Resident memory of this process in kilobytes (0 where the system does not say).
 size_t ResidentKilobytes();
+// Kilobytes the heap has handed out and not had back (0 where the C library does not say):
+// unlike resident memory, this falls again when a run's records are freed.
+size_t HeapInUseKilobytes();
 
-// One minute of a soak, under SoakTableHeader(): the census, resident memory, the part of it
-// the run keeps as its own record (`recordKb`), and the frame's cost.
+struct SoakMemory {
+  size_t residentKb = 0, heapKb = 0, recordKb = 0;  // `recordKb`: the run's records, in the heap
+};
+
+// One minute of a soak, under SoakTableHeader(): the census, the memory and the frame's cost.
 std::string SoakTableHeader();
-std::string SoakTableRow(int minute, const SceneCensus& census, size_t residentKb, size_t recordKb,
-                         double frameMilliseconds);
+std::string SoakTableRow(int minute, const SceneCensus& census, const SoakMemory& memory, double frameMilliseconds);
 
 }  // namespace yokus

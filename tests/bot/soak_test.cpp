@@ -61,8 +61,8 @@ TEST(Soak, TheArenaHoldsAsManyBodiesAtMinuteThreeAsAtMinuteOne) {
 }
 
 TEST(Soak, TheTableRowNamesEveryCount) {
-  EXPECT_EQ(SoakTableRow(3, {164, 20, 21, 2}, 17420, 96, 0.25),
-            "     3      164      20        21       2        17420         96     0.250");
+  EXPECT_EQ(SoakTableRow(3, {164, 20, 21, 2}, {17420, 1250, 96}, 0.25),
+            "     3      164      20        21       2        17420     1250         96     0.250");
 }
 
 }  // namespace

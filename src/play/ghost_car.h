@@ -36,10 +36,11 @@ class GhostCar : public Component {
   const GhostTrack& live() const { return live_; }
   // The frame of the best run shown now, -1 when none is.
   int shownFrame() const { return shown_; }
-  // Bytes the tracks take: the best, the one raced and the live one, which grows each frame.
+  // Bytes the heap holds for the tracks: the best, the one raced and the live one, which grows
+  // each frame.
   size_t TrackBytes() const {
-    return (best_.frames.size() + race_.frames.size() + live_.frames.size()) * sizeof(GhostFrame) +
-           reach_.size() * sizeof(float);
+    return (best_.frames.capacity() + race_.frames.capacity() + live_.frames.capacity()) * sizeof(GhostFrame) +
+           reach_.capacity() * sizeof(float);
   }
 
   // The shelf name of a level's ghost: "ghost-w0-l7"; for a level the player made, one named

@@ -169,7 +169,7 @@ std::optional<Replay> GameSession::LastRun() {
 size_t GameSession::RunRecordBytes() {
   size_t bytes = 0;
   // The buttons' names are short enough to sit inside their steps.
-  if (recorder_->recording()) bytes += recorder_->run().steps.size() * sizeof(ReplayStep);
+  if (recorder_->recording()) bytes += recorder_->run().steps.capacity() * sizeof(ReplayStep);
   if (SceneObject* holder = engine_->Find(kHayalet))
     if (const auto* ghost = holder->GetComponent<GhostCar>()) bytes += ghost->TrackBytes();
   return bytes;

@@ -89,8 +89,9 @@ class GameSession : public ReplayTheater {
   // Every level run is recorded as it is played. The run now played (up to its last whole
   // frame, with where the car stands), else the one last watched.
   std::optional<Replay> LastRun();
-  // Bytes the run now played keeps as records: its recording and its ghost track, which grow
-  // as it lasts (the ghost up to its twenty minutes), and the earlier run's ghost it races.
+  // Bytes the heap holds for the run now played's records: its recording and its ghost track,
+  // which grow as it lasts (the ghost up to its twenty minutes), and the earlier run's ghost
+  // it races.
   size_t RunRecordBytes();
   // Watches `run` from its start, beginning with the next frame: the scene is rebuilt from
   // the run's saved values and seed, and nothing it does reaches the save or the services.

@@ -16,7 +16,7 @@ SceneCensus TakeCensus(Engine& engine);
 // Resident memory of this process in kilobytes (0 where the system does not say).
 size_t ResidentKilobytes();
 // Kilobytes the heap has handed out and not had back (0 where the C library does not say):
-// unlike resident memory, this falls again when a run's records are freed.
+// what the game holds, without the freed pages the allocator may keep resident.
 size_t HeapInUseKilobytes();
 
 struct SoakMemory {

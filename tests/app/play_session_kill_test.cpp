@@ -58,8 +58,9 @@ std::atomic<long>* SharedFrameCounter() {
 void Play(GameSession& s, float seconds) {
   constexpr int kStep = 6;
   for (int left = static_cast<int>(std::lround(seconds / GameSession::kFrameSeconds)); left > 0; left -= kStep) {
-    s.RunFrames(std::min(left, kStep));
-    SharedFrameCounter()->fetch_add(std::min(left, kStep));
+    const int step = std::min(left, kStep);
+    s.RunFrames(step);
+    SharedFrameCounter()->fetch_add(step);
   }
 }
 
